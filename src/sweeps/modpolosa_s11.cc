@@ -1,0 +1,45 @@
+#include "sweeps/modpolosa_s11.h"
+
+#include <vector>
+
+#include "analysis/network.h"
+#include "analysis/sub.h"
+
+namespace pinet::modpolosa_s11 {
+
+namespace {
+constexpr double kLevel = 0.1;
+constexpr int kStoredCrossings = 5;
+}  // namespace
+
+void s11_band_width(const double* freq, const double* s11, int n, double& width) {
+  int count = 0;
+  double e[kStoredCrossings] = {0, 0, 0, 0, 0};
+  for (int i = 1; i < n; ++i) {
+    const bool down = s11[i - 1] > kLevel && s11[i] < kLevel;
+    const bool up = s11[i - 1] < kLevel && s11[i] > kLevel;
+    if (!down && !up) continue;
+    if (count < kStoredCrossings) e[count] = freq[i - 1];
+    ++count;
+  }
+  if (count == 1) width = 0.001 * e[0];
+  if (count >= 2 && count <= kStoredCrossings) width = 0.001 * (e[count - 1] - e[count - 2]);
+}
+
+void polosas11(const double& Q01, const double& Q02, const double& C1, const double& C2,
+               const double& L1, const double& L2, const double& lower, const double& df,
+               const int& n, const double& Rin, const double& Rload, double& width) {
+  const element_values v{C1, C2, L1, L2, Q01, Q02};
+  std::vector<double> freq(n);
+  std::vector<double> s11(n);
+  double f = lower;
+  for (int i = 0; i < n; ++i) {
+    freq[i] = f;
+    const cplx zin = build_input_side(elements_at_frequency(v, f), Rload).Zin;
+    sub::s11sub(zin, cplx{Rin, 0.0}, s11[i]);
+    f = f + df;
+  }
+  s11_band_width(freq.data(), s11.data(), n, width);
+}
+
+}  // namespace pinet::modpolosa_s11

@@ -1,0 +1,111 @@
+#include "sweeps/subpolosa.h"
+
+#include <cmath>
+#include <vector>
+
+#include "analysis/network.h"
+
+namespace pinet::subpolosa {
+
+void delta(const double& F, const double& origin, const double& upper, double& df, int& K) {
+  if (F < 1100000) {
+    df = 500;
+  } else if (F < 30100000) {
+    df = std::round(329.31 + 0.0001552 * F);
+  } else {
+    df = 5000;
+  }
+  K = static_cast<int>(std::round((upper - origin) / df));
+}
+
+int reflection_point_count(double lower, double upper, int K) {
+  return K - static_cast<int>(std::round((lower * K) / upper));
+}
+
+double response_band_width(const double* freq, const double* level, int K) {
+  std::vector<bool> in_band(K);
+  for (int k = 0; k < K; ++k) in_band[k] = level[k] <= 1;
+
+  // A band exit is an out-of-band point right after an in-band point whose
+  // level is above 0.
+  int exits = 0;
+  int first_exits[2] = {0, 0};
+  for (int k = 1; k < K; ++k) {
+    if (!in_band[k] && in_band[k - 1] && level[k - 1] > 0) {
+      if (exits < 2) first_exits[exits] = k;
+      ++exits;
+    }
+  }
+  int discard_through = -1;
+  if (exits == 2) discard_through = first_exits[0];
+  if (exits == 3) discard_through = first_exits[1];
+  for (int k = 0; k <= discard_through; ++k) in_band[k] = false;
+
+  int m = 0;
+  for (int k = 0; k < K; ++k) {
+    if (in_band[k] && level[k] > 0) ++m;
+  }
+  if (m == 0) return 0;
+  // P(1) and P(m): the first and the m-th in-band frequency, counting every
+  // in-band point, those of level 0 included.
+  double first = 0;
+  int seen = 0;
+  for (int k = 0; k < K; ++k) {
+    if (!in_band[k]) continue;
+    if (++seen == 1) first = freq[k];
+    if (seen == m) return freq[k] - first;
+  }
+  return 0;  // not reached: there are at least m in-band points
+}
+
+namespace {
+
+// The main pass over the response grid, shared by the twins: level(u) turns
+// the load voltage at a grid point into its level in dB.
+template <typename Level>
+double response_sweep(const element_values& v, cplx e, double rs, double Rload, double origin,
+                      double df, int K, Level level_of) {
+  std::vector<double> freq(K);
+  std::vector<double> level(K);
+  double f = origin;
+  for (int k = 0; k < K; ++k) {
+    freq[k] = f;
+    level[k] = std::abs(20 * level_of(load_voltage(v, f, e, rs, Rload)));
+    f = f + df;
+  }
+  return response_band_width(freq.data(), level.data(), K);
+}
+
+}  // namespace
+
+void fpolosa1(const double& C1, const double& C2, const double& L1, const double& L2,
+              const cplx& E, const double& Rin, const double& Rload, const double& Q01,
+              const double& Q02, const double& origin, const double& df, const int& K,
+              double& width) {
+  const element_values v{C1, C2, L1, L2, Q01, Q02};
+  const double rs = 10 * Rin;
+
+  // Reference: the largest load voltage over the upper part of the range, on
+  // a grid of its own.
+  const int i0 = static_cast<int>(K / 1.6);
+  double g = static_cast<double>(K) * df / 1.6;
+  double reference = 0;
+  for (int i = i0; i <= K; ++i) {
+    const double u = abs(load_voltage(v, g, E, rs, Rload));
+    if (u > reference) reference = u;
+    g = g + df;
+  }
+  width = response_sweep(v, E, rs, Rload, origin, df, K,
+                         [reference](cplx u) { return std::log10(reference / abs(u)); });
+}
+
+void fpolosa2(const double& C1, const double& C2, const double& L1, const double& L2,
+              const cplx& E, const double& Rin, const double& Rload, const double& Q01,
+              const double& Q02, const double& origin, const double& df, const cplx& Uout,
+              const int& K, double& width) {
+  const element_values v{C1, C2, L1, L2, Q01, Q02};
+  width = response_sweep(v, E, Rin, Rload, origin, df, K,
+                         [&Uout](cplx u) { return std::log10(abs(Uout / u)); });
+}
+
+}  // namespace pinet::subpolosa

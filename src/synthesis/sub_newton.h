@@ -1,0 +1,20 @@
+// Newton's method with a central-difference Jacobian for the L section.
+#pragma once
+
+namespace pinet::sub_newton {
+
+// What the iteration did; the calculation itself ignores it, tests and
+// diagnostics read it.
+struct newton_trace {
+  int steps = 0;
+  int evaluations = 0;  // of the residual
+  double last_step = 0;  // largest component of the last step
+};
+
+inline constexpr int kMaxSteps = 1000;
+
+// On entry x holds the starting estimate, on return the solution after the
+// step whose largest component is no more than 0.001 ohm, or after 1000 steps.
+newton_trace newton(const int& n, double* x, const double* params);
+
+}  // namespace pinet::sub_newton
