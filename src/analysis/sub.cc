@@ -6,7 +6,7 @@ namespace pinet::sub {
 
 cplx parall(const cplx& z1, const cplx& z2) {
   const cplx z = (z1 * z2) / (z1 + z2);
-  return {static_cast<float>(z.re), static_cast<float>(z.im)};
+  return {round_to_single(z.re), round_to_single(z.im)};
 }
 
 void s11sub(const cplx& z1, const cplx& z2, double& s) { s = abs((z2 - z1) / (z2 + z1)); }
