@@ -1,0 +1,135 @@
+#include "analysis/sub1.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "analysis/network.h"
+#include "analysis/sub.h"
+#include "support/design_box.h"
+#include "synthesis/l_section.h"
+#include "synthesis/pi_section.h"
+
+namespace pinet {
+namespace {
+
+// An arbitrary network, not a matched design.
+struct worked_network {
+  double Q01 = 200, Q02 = 200, XC1 = 200, XC2 = 60, XL1 = 250, XL2 = 100, Rin = 2000,
+         Rload = 50, Pin = 100;
+};
+
+TEST(S11s22, WorkedNetwork) {
+  const worked_network w;
+  double S11, S22;
+  cplx zin;
+  sub1::s11s22(w.Q01, w.Q02, w.XC1, w.XC2, w.XL1, w.XL2, w.Rin, w.Rload, S11, S22, zin);
+  EXPECT_NEAR(zin.re, 447.512, 5e-4);
+  EXPECT_NEAR(zin.im, 243.665, 5e-4);
+  EXPECT_NEAR(S11, 0.6389, 5e-5);
+  EXPECT_NEAR(S22, 0.6261, 5e-5);
+
+  // The harmonic analysis rebuilds the same Zin at harmonic 1.
+  const input_side side = build_input_side(
+      elements_at_harmonic(w.XC1, w.XC2, w.XL1, w.XL2, w.Q01, w.Q02, 1), w.Rload);
+  EXPECT_EQ(side.Zin.re, zin.re);
+  EXPECT_EQ(side.Zin.im, zin.im);
+}
+
+TEST(Garmonica, WorkedNetwork) {
+  const worked_network w;
+  double S11, S22;
+  cplx zin, e, u;
+  sub1::s11s22(w.Q01, w.Q02, w.XC1, w.XC2, w.XL1, w.XL2, w.Rin, w.Rload, S11, S22, zin);
+  sub::uvhoda(w.Rin, w.Pin, zin, e, u);
+  double kf_i, kf_u;
+  cplx uout;
+  element_stresses st;
+  sub1::garmonica1(w.Rin, w.Rload, w.XC1, w.XC2, w.XL1, w.XL2, w.Q01, w.Q02, e, kf_i);
+  sub1::garmonica2(w.Rin, w.Rload, w.XC1, w.XC2, w.XL1, w.XL2, w.Q01, w.Q02, e, kf_u, uout, st);
+
+  struct Expected {
+    double current, reactive, loss;
+  };
+  const Expected expected[4] = {{1.204, -290.09, 0.029},
+                                {1.489, 554.58, 2.773},
+                                {2.590, -402.43, 0.040},
+                                {1.387, 192.39, 0.962}};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(st[i].current, expected[i].current, 5e-4);
+    EXPECT_NEAR(st[i].reactive, expected[i].reactive, 5e-3);
+    EXPECT_NEAR(st[i].loss, expected[i].loss, 5e-4);
+  }
+  EXPECT_NEAR(st[kC1].loss + st[kL1].loss + st[kC2].loss + st[kL2].loss, 3.804, 5e-4);
+  EXPECT_NEAR(uout.re, -64.215, 5e-4);
+  EXPECT_NEAR(uout.im, 26.196, 5e-4);
+  EXPECT_NEAR(abs(uout), 69.353, 5e-4);
+  EXPECT_NEAR(kf_u, 34.263, 5e-4);
+  EXPECT_NEAR(kf_i, 35.848, 5e-4);
+}
+
+struct analysed {
+  design_state s;
+  cplx V1;  // input node voltage of the driven solution at F
+};
+
+analysed analyse(design_state s) {
+  synthesize_pi_section(s);
+  synthesize_l_section(s);
+  sub1::s11s22(s.Q01, s.Q02, s.XC1, s.XC2, s.XL1, s.XL2, s.Rin, s.Rload, s.S11, s.S22, s.Zin);
+  sub::uvhoda(s.Rin, s.Pin, s.Zin, s.E, s.U);
+  sub1::garmonica1(s.Rin, s.Rload, s.XC1, s.XC2, s.XL1, s.XL2, s.Q01, s.Q02, s.E, s.KF_I);
+  sub1::garmonica2(s.Rin, s.Rload, s.XC1, s.XC2, s.XL1, s.XL2, s.Q01, s.Q02, s.E, s.KF_U, s.Uout,
+                   s.stresses);
+  const element_impedances z = elements_at_harmonic(s.XC1, s.XC2, s.XL1, s.XL2, s.Q01, s.Q02, 1);
+  return {s, drive(build_input_side(z, s.Rload), s.E, s.Rin, s.Rload).V1};
+}
+
+// Physical invariants of the driven network at F over designs from the whole
+// input box.
+TEST(Garmonica, InvariantsOverTheInputBox) {
+  std::mt19937_64 rng(20261215);
+  for (int i = 0; i < 300; ++i) {
+    const design_state input = testing::random_design(rng);
+    SCOPED_TRACE(::testing::Message() << "F=" << input.F << " Rin=" << input.Rin
+                                      << " Rload=" << input.Rload << " Qn1=" << input.Qn1
+                                      << " Qn2=" << input.Qn2 << " Q01=" << input.Q01
+                                      << " Q02=" << input.Q02 << " Pin=" << input.Pin);
+    const analysed a = analyse(input);
+    const design_state& s = a.s;
+    const element_stresses& st = s.stresses;
+
+    const double loss = st[kC1].loss + st[kL1].loss + st[kC2].loss + st[kL2].loss;
+    const double pout = abs(s.Uout) * abs(s.Uout) / s.Rload;
+    EXPECT_NEAR((s.Pin - loss) / pout, 1, 1e-6);
+    EXPECT_NEAR(abs(a.V1) / s.U.re, 1, 1e-9);
+
+    const double x[4] = {-s.XC1, s.XL1, -s.XC2, s.XL2};
+    const double r[4] = {s.XC1 / 10000, s.XL1 / s.Q01, s.XC2 / 10000, s.XL2 / s.Q02};
+    for (int e = 0; e < 4; ++e) {
+      SCOPED_TRACE(e);
+      EXPECT_GT(st[e].current, 0);
+      EXPECT_GT(st[e].loss, 0);
+      EXPECT_EQ(st[e].reactive > 0, e == kL1 || e == kL2);
+      const double i2 = st[e].current * st[e].current;
+      EXPECT_NEAR(st[e].reactive / (i2 * x[e]), 1, 1e-5);
+      EXPECT_NEAR(st[e].loss / (i2 * r[e]), 1, 1e-5);
+    }
+    EXPECT_TRUE(std::isfinite(s.KF_U));
+    EXPECT_TRUE(std::isfinite(s.KF_I));
+
+    // The harmonic figures do not depend on the power; the stresses scale
+    // with it.
+    design_state quarter = input;
+    quarter.Pin = input.Pin / 4;
+    const analysed q = analyse(quarter);
+    EXPECT_NEAR(q.s.KF_U, s.KF_U, 1e-9 * std::max(1.0, std::abs(s.KF_U)));
+    EXPECT_NEAR(q.s.KF_I, s.KF_I, 1e-3);
+    EXPECT_NEAR(q.s.stresses[kL1].current * 2, st[kL1].current, 1e-9 * st[kL1].current);
+    EXPECT_NEAR(q.s.stresses[kC2].loss * 4, st[kC2].loss, 1e-9 * st[kC2].loss);
+  }
+}
+
+}  // namespace
+}  // namespace pinet

@@ -1,0 +1,66 @@
+#include "analysis/sub.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace pinet {
+namespace {
+
+TEST(Parall, CombinesAndRoundsToSinglePrecision) {
+  const cplx z{30, -40};
+  const cplx half = sub::parall(z, z);
+  EXPECT_EQ(half.re, 15);
+  EXPECT_EQ(half.im, -20);
+
+  const cplx a{123.456, 78.9}, b{-3.25, 1000.5};
+  const cplx ab = sub::parall(a, b), ba = sub::parall(b, a);
+  EXPECT_EQ(ab.re, ba.re);
+  EXPECT_EQ(ab.im, ba.im);
+  // Each part is a single-precision value.
+  EXPECT_EQ(ab.re, static_cast<double>(static_cast<float>(ab.re)));
+  EXPECT_EQ(ab.im, static_cast<double>(static_cast<float>(ab.im)));
+
+  const cplx r = sub::parall(cplx{100, 0}, cplx{300, 0});
+  EXPECT_EQ(r.re, 75);
+  EXPECT_EQ(r.im, 0);
+}
+
+TEST(S11sub, ReflectionMagnitudes) {
+  struct Case {
+    cplx z1, z2;
+    double s;
+  };
+  for (const Case& c : {Case{{50, 0}, {50, 0}, 0}, Case{{50, 0}, {0, 0}, 1},
+                        Case{{50, 0}, {100, 0}, 1.0 / 3}, Case{{100, 0}, {50, 0}, 1.0 / 3},
+                        Case{{50, 0}, {0, 50}, 1}}) {
+    double s = -1;
+    sub::s11sub(c.z1, c.z2, s);
+    EXPECT_NEAR(s, c.s, 1e-15);
+  }
+}
+
+TEST(Uvhoda, MatchedLoad) {
+  cplx e, u;
+  sub::uvhoda(50, 100, cplx{50, 0}, e, u);
+  EXPECT_DOUBLE_EQ(u.re, std::sqrt(5000.0));
+  EXPECT_EQ(u.im, 0);
+  EXPECT_DOUBLE_EQ(e.re, 2 * std::sqrt(5000.0));
+  EXPECT_DOUBLE_EQ(e.im, 0);
+}
+
+TEST(Uvhoda, ComplexInputImpedanceAbsorbsPin) {
+  const cplx zin{447.512, 243.665};
+  cplx e, u;
+  sub::uvhoda(2000, 100, zin, e, u);
+  const double zin2 = zin.re * zin.re + zin.im * zin.im;
+  EXPECT_NEAR(u.re * u.re * zin.re / zin2, 100, 1e-10);
+  EXPECT_EQ(u.im, 0);
+  EXPECT_NE(e.im, 0);
+  EXPECT_NEAR(u.re, 240.870, 5e-4);
+  EXPECT_NEAR(e.re, 1071.193, 5e-4);
+  EXPECT_NEAR(e.im, -452.101, 5e-4);
+}
+
+}  // namespace
+}  // namespace pinet

@@ -1,0 +1,116 @@
+#include "synthesis/calc.h"
+
+#include <gtest/gtest.h>
+
+#include "design_state.h"
+#include "synthesis/pi_section.h"
+
+namespace pinet {
+namespace {
+
+design_state typical_design() {
+  design_state s;
+  s.F = 7000000;
+  s.Rin = 2000;
+  s.Rload = 50;
+  s.Qn1 = 12;
+  s.Qn2 = 3;
+  s.Q01 = 200;
+  s.Q02 = 200;
+  s.Pin = 100;
+  return s;
+}
+
+TEST(PiSection, TypicalDesign) {
+  design_state s = typical_design();
+  synthesize_pi_section(s);
+  EXPECT_DOUBLE_EQ(s.k, 0.94);
+  EXPECT_DOUBLE_EQ(s.Rmid, 500);
+  EXPECT_NEAR(s.Qcrit, 1.6613, 5e-5);
+  EXPECT_EQ(s.Qn1, 12);  // no raise
+  EXPECT_NEAR(s.XC2, 121.699, 5e-4);
+  EXPECT_NEAR(s.XC1, 245.760, 5e-4);
+  EXPECT_NEAR(s.XL1, 356.997, 5e-4);
+  EXPECT_NEAR(s.C1 * 1e12, 92.515, 5e-4);
+  EXPECT_NEAR(s.C2 * 1e12, 186.824, 5e-4);
+  EXPECT_NEAR(s.L1 * 1e6, 8.117, 5e-4);
+}
+
+TEST(PiSection, LowQn1IsRaisedAndKKeepsTheTypedOne) {
+  design_state s = typical_design();
+  s.Rin = 100000;
+  s.Rload = 100;
+  s.Qn2 = 5;
+  s.Qn1 = 5;
+  s.Q01 = 100;
+  synthesize_pi_section(s);
+  EXPECT_DOUBLE_EQ(s.k, 0.95);
+  EXPECT_DOUBLE_EQ(s.Rmid, 2600);
+  EXPECT_NEAR(s.Qcrit, 5.9614, 5e-5);
+  EXPECT_NEAR(s.Qn1, 6.6172, 5e-5);
+  EXPECT_DOUBLE_EQ(s.Qn1, 1.11 * static_cast<double>(s.Qcrit));
+}
+
+TEST(PiSection, RaiseOnlyStrictlyBelowTheLimit) {
+  design_state probe = typical_design();
+  probe.Rin = 100000;
+  probe.Rload = 100;
+  probe.Qn2 = 5;
+  probe.Qn1 = 5;
+  probe.Q01 = 100;
+  synthesize_pi_section(probe);
+  const double limit = 1.1 * static_cast<double>(probe.Qcrit);
+
+  // Qcrit depends on k, and k on the typed Qn1: keep k fixed through Q01.
+  for (double typed : {limit, std::nextafter(limit, 0.0)}) {
+    design_state s = probe;
+    s.Qn1 = typed;
+    s.Q01 = typed / 0.05;  // k = 0.95 as in the probe
+    synthesize_pi_section(s);
+    ASSERT_EQ(s.Qcrit, probe.Qcrit);
+    if (typed == limit) {
+      EXPECT_EQ(s.Qn1, typed);
+    } else {
+      EXPECT_DOUBLE_EQ(s.Qn1, 1.11 * static_cast<double>(s.Qcrit));
+    }
+  }
+}
+
+TEST(Qkritich, NeverBelowOneAndSymmetricInTheResistances) {
+  EXPECT_EQ(calc::qkritich(1800, 1000, 1.0), 1.0f);  // a = 0.8
+  EXPECT_EQ(calc::qkritich(2000, 1000, 1.0), 1.0f);  // a = 1 exactly
+  EXPECT_EQ(calc::qkritich(2000, 500, 0.94), calc::qkritich(500, 2000, 0.94));
+  EXPECT_EQ(calc::qkritich(2000, 500, 0.94), static_cast<float>(std::sqrt(4 * 0.94 - 1)));
+}
+
+TEST(Element2, WorkedValues) {
+  struct Case {
+    double k, XC2pi, XC1, XL1;
+  };
+  for (const Case& c : {Case{1.0, 153.473, 296.644, 430.517}, Case{0.95, 148.068, 294.464, 424.346}}) {
+    SCOPED_TRACE(c.k);
+    double C1, C2, L1, XC1, XC2, XL1;
+    calc::element2(2000, 500, c.k, 4, 10, 7000000, C1, C2, L1, XC1, XC2, XL1);
+    EXPECT_NEAR(XC2, c.XC2pi, 5e-4);
+    EXPECT_NEAR(XC1, c.XC1, 5e-4);
+    EXPECT_NEAR(XL1, c.XL1, 5e-4);
+  }
+}
+
+TEST(Element2, LosslessPiSectionPresentsRinAtF) {
+  double C1, C2, L1, XC1, XC2, XL1;
+  calc::element2(2000, 500, 1.0, 4, 10, 7000000, C1, C2, L1, XC1, XC2, XL1);
+  // 500 ohm across -j*XC2, plus j*XL1, across -j*XC1.
+  const double zb_den = 500.0 * 500.0 + XC2 * XC2;
+  const double zb_re = 500.0 * XC2 * XC2 / zb_den;
+  const double zb_im = -500.0 * 500.0 * XC2 / zb_den + XL1;
+  // (zb) || (-j XC1)
+  const double n_re = zb_im * XC1, n_im = -zb_re * XC1;
+  const double d_re = zb_re, d_im = zb_im - XC1;
+  const double den = d_re * d_re + d_im * d_im;
+  EXPECT_NEAR((n_re * d_re + n_im * d_im) / den, 2000, 1e-6);
+  EXPECT_NEAR((n_im * d_re - n_re * d_im) / den, 0, 1e-6);
+}
+
+}  // namespace
+}  // namespace pinet
