@@ -7,7 +7,8 @@
 #include <thread>
 
 #ifdef _WIN32
-#include <io.h>
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
 #else
 #include <unistd.h>
 #endif
@@ -18,8 +19,9 @@ void system_platform::clear_screen() {
   std::fflush(stdout);
 #ifdef _WIN32
   // Only a real console is cleared: "cls" on redirected output would put a
-  // form feed into it.
-  if (_isatty(_fileno(stdout))) (void)std::system("cls");
+  // form feed into it. _isatty is no such test, as it also holds for NUL.
+  DWORD mode = 0;
+  if (GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode)) (void)std::system("cls");
 #else
   if (isatty(STDOUT_FILENO)) {
     std::fputs("\x1b[H\x1b[2J", stdout);
