@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# One scripted session of a Windows program under Wine and the same session
+# of the Linux program of the same code page. They must leave the same screen
+# bytes (CR LF line ends on Windows), the same report file and the same exit
+# status.
+# Usage: wine_session.sh SCENARIO LINUX_PROGRAM WINDOWS_PROGRAM EMULATOR...
+# SCENARIO: session (a calculation, a report, exit), input_ends (standard
+# input ends inside the dialogue), report_fails (rezultat.txt is a directory).
+set -uo pipefail
+
+scenario=$1
+# Each program runs in a directory of its own.
+linux_program=$(realpath "$2") windows_program=$(realpath "$3") || exit 2
+shift 3
+emulator=("$@")
+
+work=$(mktemp -d "$PWD/wine-run.XXXXXX") || exit 1
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/linux" "$work/windows"
+
+failed=0
+fail() {
+  echo "FAIL: $*" >&2
+  failed=1
+}
+
+# Ends every line in CR LF; an unfinished last line (a prompt) stays as it is.
+to_crlf() { LC_ALL=C sed -z 's/\n/\r\n/g'; }
+
+# run DIR INPUT COMMAND...: feeds INPUT through a pipe, with DIR as working
+# directory; the screen goes to DIR/screen. Prints the exit status.
+run() {
+  local dir=$1 input=$2
+  shift 2
+  (cd "$dir" && printf '%s' "$input" | timeout -k 5 60 "$@" >screen 2>stderr)
+  echo $?
+}
+
+calculation=(7 2000 50 12 3 200 200 100)
+case $scenario in
+  session)
+    # Lines typed on Windows end in CR LF.
+    lines=("${calculation[@]}" 3 5)
+    printf -v linux_input "%s\n" "${lines[@]}"
+    printf -v windows_input "%s\r\n" "${lines[@]}"
+    expected=0
+    ;;
+  input_ends)
+    # Input ends in the middle of the dialogue, on a line with no line end.
+    linux_input=$'7\n2000\n50'
+    windows_input=$linux_input
+    expected=1
+    ;;
+  report_fails)
+    lines=("${calculation[@]}" 3)
+    printf -v linux_input "%s\n" "${lines[@]}"
+    windows_input=$linux_input
+    mkdir "$work/linux/rezultat.txt" "$work/windows/rezultat.txt"
+    expected=2
+    ;;
+  *)
+    echo "unknown scenario: $scenario" >&2
+    exit 2
+    ;;
+esac
+
+linux_status=$(run "$work/linux" "$linux_input" "$linux_program")
+windows_status=$(run "$work/windows" "$windows_input" "${emulator[@]}" "$windows_program")
+
+[ "$linux_status" = "$expected" ] || fail "Linux program: exit status $linux_status, expected $expected"
+[ "$windows_status" = "$expected" ] || fail "Windows program: exit status $windows_status, expected $expected"
+
+# Piped output holds no clearing at all: no form feed from "cls", no escape
+# sequence.
+if [ -n "$(LC_ALL=C tr -d -c '\f\033' <"$work/windows/screen")" ]; then
+  fail "Windows screen holds a form feed or an escape character"
+fi
+
+expected_screen=$(to_crlf <"$work/linux/screen" | cat -A)
+windows_screen=$(cat -A "$work/windows/screen")
+if [ "$scenario" = report_fails ]; then
+  # The operating system's reason for the failure is its own on each side.
+  strip_reason() { LC_ALL=C sed 's/\(rezultat\.txt: \)[^\r]*/\1/'; }
+  echo "Linux reason: $(LC_ALL=C grep -a -o 'rezultat\.txt: .*' "$work/linux/screen")"
+  echo "Windows reason: $(LC_ALL=C grep -a -o 'rezultat\.txt: .*' "$work/windows/screen")"
+  expected_screen=$(to_crlf <"$work/linux/screen" | strip_reason | cat -A)
+  windows_screen=$(strip_reason <"$work/windows/screen" | cat -A)
+fi
+if [ "$windows_screen" != "$expected_screen" ]; then
+  fail "screens differ (Linux with CR LF, then Windows):"
+  diff <(echo "$expected_screen") <(echo "$windows_screen") | head -n 20 >&2
+fi
+
+if [ "$scenario" = session ]; then
+  if [ ! -s "$work/windows/rezultat.txt" ]; then
+    fail "Windows program wrote no report"
+  elif ! cmp "$work/linux/rezultat.txt" "$work/windows/rezultat.txt" >&2; then
+    fail "report files differ"
+  fi
+else
+  [ -f "$work/windows/rezultat.txt" ] && fail "Windows program wrote a report"
+fi
+
+if [ "$failed" != 0 ]; then
+  echo "Windows program's standard error:" >&2
+  cat "$work/windows/stderr" >&2
+fi
+exit "$failed"
