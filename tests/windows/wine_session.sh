@@ -96,6 +96,8 @@ if [ "$scenario" = session ]; then
     fail "Windows program wrote no report"
   elif ! cmp "$work/linux/rezultat.txt" "$work/windows/rezultat.txt" >&2; then
     fail "report files differ"
+  elif LC_ALL=C grep -q -v $'\r$' "$work/windows/rezultat.txt"; then
+    fail "a report line does not end in CR LF"
   fi
 else
   [ -f "$work/windows/rezultat.txt" ] && fail "Windows program wrote a report"
