@@ -1,0 +1,25 @@
+// The Newton solve of the lossy L section alone.
+#include <benchmark/benchmark.h>
+
+#include "synthesis/l_section.h"
+#include "synthesis/pi_section.h"
+#include "synthesis/sub_newton.h"
+#include "typical_design.h"
+
+namespace {
+
+void BM_newton(benchmark::State& state) {
+  pinet::design_state s = pinet::bench::typical_design(14, 10);
+  pinet::synthesize_pi_section(s);
+  const pinet::l_section_problem start = pinet::l_section_start(s);
+  int evaluations = 0;
+  for (auto _ : state) {
+    pinet::l_section_problem p = start;
+    evaluations = pinet::sub_newton::newton(2, p.x.data(), p.params.data()).evaluations;
+    benchmark::DoNotOptimize(p.x);
+  }
+  state.counters["evaluations"] = evaluations;
+}
+BENCHMARK(BM_newton);
+
+}  // namespace
