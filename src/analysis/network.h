@@ -2,9 +2,14 @@
 // and sweep: C1 across the input, L1 in series, C2 across the middle node,
 // L2 in series to the load. Each element is its reactance in series with a
 // loss resistance of the reactance's magnitude over the element's Q.
+//
+// Everything here is inline: the sweeps evaluate it at tens of thousands of
+// points per calculation, and calls across files cost more than the sums.
 #pragma once
 
 #include "analysis/complex.h"
+#include "analysis/sub.h"
+#include "synthesis/constants.h"
 
 namespace pinet {
 
@@ -13,8 +18,13 @@ struct element_impedances {
 };
 
 // At harmonic n of the operating frequency, from the reactances at F.
-element_impedances elements_at_harmonic(double XC1, double XC2, double XL1, double XL2, double Q01,
-                                        double Q02, double n);
+inline element_impedances elements_at_harmonic(double XC1, double XC2, double XL1, double XL2,
+                                               double Q01, double Q02, double n) {
+  return {{(XC1 / n) / kCapacitorQ, -(XC1 / n)},
+          {n * XL1 / Q01, n * XL1},
+          {(XC2 / n) / kCapacitorQ, -(XC2 / n)},
+          {n * XL2 / Q02, n * XL2}};
+}
 
 // The element values in F and H with the coils' unloaded Qs.
 struct element_values {
@@ -22,7 +32,17 @@ struct element_values {
 };
 
 // At a swept frequency f.
-element_impedances elements_at_frequency(const element_values& v, double f);
+inline element_impedances elements_at_frequency(const element_values& v, double f) {
+  const double w = kTwoPi * f;
+  const double xc1 = 1 / (w * v.C1);
+  const double xc2 = 1 / (w * v.C2);
+  const double xl1 = w * v.L1;
+  const double xl2 = w * v.L2;
+  return {{xc1 / kCapacitorQ, -xc1},
+          {xl1 / v.Q01, xl1},
+          {xc2 / kCapacitorQ, -xc2},
+          {xl2 / v.Q02, xl2}};
+}
 
 // The input impedance, built from the load end; every analysis keeps the
 // intermediate branches.
@@ -33,7 +53,14 @@ struct input_side {
   cplx Zin;  // Zc across C1
 };
 
-input_side build_input_side(const element_impedances& z, double Rload);
+inline input_side build_input_side(const element_impedances& z, double Rload) {
+  input_side s;
+  s.Za = cplx{Rload, 0.0} + z.L2;
+  s.Zb = sub::parall(s.Za, z.C2);
+  s.Zc = s.Zb + z.L1;
+  s.Zin = sub::parall(s.Zc, z.C1);
+  return s;
+}
 
 // The network driven by the EMF e behind the source resistance rs.
 struct driven_network {
@@ -44,9 +71,20 @@ struct driven_network {
   cplx Uload;  // across the load
 };
 
-driven_network drive(const input_side& side, cplx e, double rs, double Rload);
+inline driven_network drive(const input_side& side, cplx e, double rs, double Rload) {
+  driven_network d;
+  const cplx i1 = e / (cplx{rs, 0.0} + side.Zin);
+  d.V1 = i1 * side.Zin;
+  d.IL1 = d.V1 / side.Zc;
+  d.V2 = d.IL1 * side.Zb;
+  d.IL2 = d.V2 / side.Za;
+  d.Uload = d.IL2 * cplx{Rload, 0.0};
+  return d;
+}
 
 // Load voltage at the swept frequency f, driven by e behind rs.
-cplx load_voltage(const element_values& v, double f, cplx e, double rs, double Rload);
+inline cplx load_voltage(const element_values& v, double f, cplx e, double rs, double Rload) {
+  return drive(build_input_side(elements_at_frequency(v, f), Rload), e, rs, Rload).Uload;
+}
 
 }  // namespace pinet

@@ -7,11 +7,15 @@ namespace pinet::sub {
 
 // Parallel combination z1*z2/(z1 + z2). Computed in double precision, but
 // each part is handed back rounded to single precision: the figures users
-// compare against carry exactly that rounding.
-cplx parall(const cplx& z1, const cplx& z2);
+// compare against carry exactly that rounding. Inline, like s11sub: the
+// sweeps call both at every point.
+inline cplx parall(const cplx& z1, const cplx& z2) {
+  const cplx z = (z1 * z2) / (z1 + z2);
+  return {round_to_single(z.re), round_to_single(z.im)};
+}
 
 // Magnitude of the reflection coefficient (z2 - z1)/(z2 + z1); symmetric.
-void s11sub(const cplx& z1, const cplx& z2, double& s);
+inline void s11sub(const cplx& z1, const cplx& z2, double& s) { s = abs((z2 - z1) / (z2 + z1)); }
 
 // Source model: from the input power and the input impedance, the input
 // voltage u (real, the phase reference) and the EMF e that drives the network
