@@ -38,10 +38,12 @@ inline element_impedances elements_at_frequency(const element_values& v, double 
   const double xc2 = 1 / (w * v.C2);
   const double xl1 = w * v.L1;
   const double xl2 = w * v.L2;
-  return {{xc1 / kCapacitorQ, -xc1},
-          {xl1 / v.Q01, xl1},
-          {xc2 / kCapacitorQ, -xc2},
-          {xl2 / v.Q02, xl2}};
+  return {
+      {xc1 / kCapacitorQ, -xc1},
+      {xl1 / v.Q01, xl1},
+      {xc2 / kCapacitorQ, -xc2},
+      {xl2 / v.Q02, xl2},
+  };
 }
 
 // The input impedance, built from the load end; every analysis keeps the

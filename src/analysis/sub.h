@@ -15,7 +15,9 @@ inline cplx parall(const cplx& z1, const cplx& z2) {
 }
 
 // Magnitude of the reflection coefficient (z2 - z1)/(z2 + z1); symmetric.
-inline void s11sub(const cplx& z1, const cplx& z2, double& s) { s = abs((z2 - z1) / (z2 + z1)); }
+inline void s11sub(const cplx& z1, const cplx& z2, double& s) {
+  s = abs((z2 - z1) / (z2 + z1));
+}
 
 // Source model: from the input power and the input impedance, the input
 // voltage u (real, the phase reference) and the EMF e that drives the network
