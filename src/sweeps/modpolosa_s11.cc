@@ -1,6 +1,7 @@
 #include "sweeps/modpolosa_s11.h"
 
-#include <vector>
+#include <cstddef>
+#include <memory>
 
 #include "analysis/network.h"
 #include "analysis/sub.h"
@@ -30,8 +31,12 @@ void polosas11(const double& Q01, const double& Q02, const double& C1, const dou
                const double& L1, const double& L2, const double& lower, const double& df,
                const int& n, const double& Rin, const double& Rload, double& width) {
   const element_values v{C1, C2, L1, L2, Q01, Q02};
-  std::vector<double> freq(n);
-  std::vector<double> s11(n);
+  // One work table for the call, frequencies then magnitudes; every entry
+  // is written before it is read.
+  const std::unique_ptr<double[]> table =
+      std::make_unique_for_overwrite<double[]>(2 * static_cast<std::size_t>(n));
+  double* const freq = table.get();
+  double* const s11 = freq + n;
   double f = lower;
   for (int i = 0; i < n; ++i) {
     freq[i] = f;
@@ -39,7 +44,7 @@ void polosas11(const double& Q01, const double& Q02, const double& C1, const dou
     sub::s11sub(zin, cplx{Rin, 0.0}, s11[i]);
     f = f + df;
   }
-  s11_band_width(freq.data(), s11.data(), n, width);
+  s11_band_width(freq, s11, n, width);
 }
 
 }  // namespace pinet::modpolosa_s11

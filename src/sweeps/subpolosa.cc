@@ -1,7 +1,8 @@
 #include "sweeps/subpolosa.h"
 
 #include <cmath>
-#include <vector>
+#include <cstddef>
+#include <memory>
 
 #include "analysis/network.h"
 
@@ -23,15 +24,14 @@ int reflection_point_count(double lower, double upper, int K) {
 }
 
 double response_band_width(const double* freq, const double* level, int K) {
-  std::vector<bool> in_band(K);
-  for (int k = 0; k < K; ++k) in_band[k] = level[k] <= 1;
+  auto within_1db = [level](int k) { return level[k] <= 1; };
 
   // A band exit is an out-of-band point right after an in-band point whose
   // level is above 0.
   int exits = 0;
   int first_exits[2] = {0, 0};
   for (int k = 1; k < K; ++k) {
-    if (!in_band[k] && in_band[k - 1] && level[k - 1] > 0) {
+    if (!within_1db(k) && within_1db(k - 1) && level[k - 1] > 0) {
       if (exits < 2) first_exits[exits] = k;
       ++exits;
     }
@@ -39,11 +39,11 @@ double response_band_width(const double* freq, const double* level, int K) {
   int discard_through = -1;
   if (exits == 2) discard_through = first_exits[0];
   if (exits == 3) discard_through = first_exits[1];
-  for (int k = 0; k <= discard_through; ++k) in_band[k] = false;
+  auto in_band = [&](int k) { return k > discard_through && within_1db(k); };
 
   int m = 0;
   for (int k = 0; k < K; ++k) {
-    if (in_band[k] && level[k] > 0) ++m;
+    if (in_band(k) && level[k] > 0) ++m;
   }
   if (m == 0) return 0;
   // P(1) and P(m): the first and the m-th in-band frequency, counting every
@@ -51,7 +51,7 @@ double response_band_width(const double* freq, const double* level, int K) {
   double first = 0;
   int seen = 0;
   for (int k = 0; k < K; ++k) {
-    if (!in_band[k]) continue;
+    if (!in_band(k)) continue;
     if (++seen == 1) first = freq[k];
     if (seen == m) return freq[k] - first;
   }
@@ -65,15 +65,19 @@ namespace {
 template <typename Level>
 double response_sweep(const element_values& v, cplx e, double rs, double Rload, double origin,
                       double df, int K, Level level_of) {
-  std::vector<double> freq(K);
-  std::vector<double> level(K);
+  // One work table for the call, frequencies then levels; every entry is
+  // written before it is read.
+  const std::unique_ptr<double[]> table =
+      std::make_unique_for_overwrite<double[]>(2 * static_cast<std::size_t>(K));
+  double* const freq = table.get();
+  double* const level = freq + K;
   double f = origin;
   for (int k = 0; k < K; ++k) {
     freq[k] = f;
     level[k] = std::abs(20 * level_of(load_voltage(v, f, e, rs, Rload)));
     f = f + df;
   }
-  return response_band_width(freq.data(), level.data(), K);
+  return response_band_width(freq, level, K);
 }
 
 }  // namespace
