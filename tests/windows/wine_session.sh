@@ -4,8 +4,9 @@
 # bytes (CR LF line ends on Windows), the same report file and the same exit
 # status.
 # Usage: wine_session.sh SCENARIO LINUX_PROGRAM WINDOWS_PROGRAM EMULATOR...
-# SCENARIO: session (a calculation, a report, exit), input_ends (standard
-# input ends inside the dialogue), report_fails (rezultat.txt is a directory).
+# SCENARIO: session (a calculation, a report, exit), input_ends (several
+# designs, then standard input ends inside the dialogue), report_fails
+# (rezultat.txt is a directory).
 set -uo pipefail
 
 scenario=$1
@@ -46,8 +47,15 @@ case $scenario in
     expected=0
     ;;
   input_ends)
-    # Input ends in the middle of the dialogue, on a line with no line end.
-    linux_input=$'7\n2000\n50'
+    # Designs across the input limits (menu choices 1, 2 and 4 do not pause),
+    # a value out of its limits, a decimal comma; then the input ends in the
+    # middle of the dialogue, on a line with no line end.
+    lines=("${calculation[@]}" 1 0.1 1 60 2 35 1
+           4 75 28,5 50 1.5 5 5.5 1000 1000 25000
+           4 1.8 100000 0.1 30 20 40 26 1
+           2)
+    printf -v linux_input "%s\n" "${lines[@]}"
+    linux_input+=12
     windows_input=$linux_input
     expected=1
     ;;
