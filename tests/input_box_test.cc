@@ -1,0 +1,285 @@
+// The whole box of inputs that the dialogue accepts: seeded designs spread
+// over every decade of every input and pushed against every limit, each typed
+// into the dialogue and calculated. Whatever a user can type must give finite
+// figures, conserve power, let the L section's Newton iteration meet its
+// tolerance, and match the input whenever Qn1 was left as typed.
+//
+// The count is reduced in a sanitizer build, where a calculation is many
+// times slower; PINET_INPUT_BOX_DESIGNS sets it for a longer search.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "design_state.h"
+#include "dialogue/main_loop.h"
+#include "dialogue/readers.h"
+#include "pipeline.h"
+#include "synthesis/l_section.h"
+#include "synthesis/sub_newton.h"
+
+namespace pinet {
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+int design_count() {
+  if (const char* text = std::getenv("PINET_INPUT_BOX_DESIGNS")) return std::atoi(text);
+  return kSanitized ? 1500 : 3000;
+}
+
+// Uniform numbers that are the same with every standard library: the raw
+// output of mt19937_64 is fixed by the standard, its distributions are not.
+struct box_random {
+  std::mt19937_64 engine{20240101};
+
+  double unit() { return static_cast<double>(engine() >> 11) * 0x1.0p-53; }
+  double log_uniform(double low, double high) { return low * std::pow(high / low, unit()); }
+  bool chance(double p) { return unit() < p; }
+  template <typename T, std::size_t N>
+  const T& pick(const std::array<T, N>& items) {
+    return items[static_cast<std::size_t>(unit() * N)];
+  }
+};
+
+// One number as the user types it: the text (never more than the 10
+// characters the reader looks at) and the value the reader makes of it.
+struct typed_number {
+  std::string text;
+  double value = 0;
+};
+
+typed_number typed(std::string text) {
+  const double value = sub::parse_real(text).value();
+  return {std::move(text), value};
+}
+
+enum class rounding { nearest, below, above, at_least };
+
+// x with 7 significant digits; below, above or at least x when asked: the
+// closest a user can come to a limit from inside.
+typed_number typed(double x, rounding r = rounding::nearest) {
+  const double digit = std::pow(10.0, std::floor(std::log10(x)) - 6);
+  const double direction = r == rounding::below ? -1 : 1;
+  for (double candidate = x;; candidate += direction * digit) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", candidate);
+    typed_number t = typed(text);
+    if (r == rounding::nearest || (r == rounding::below && t.value < x) ||
+        (r == rounding::above && t.value > x) || (r == rounding::at_least && t.value >= x)) {
+      return t;
+    }
+  }
+}
+
+struct box_design {
+  typed_number F, Rin, Rload, Qn1, Qn2, Q01, Q02, Pin;
+
+  std::string lines() const {
+    std::string text;
+    for (const typed_number* t : {&F, &Rin, &Rload, &Qn1, &Qn2, &Q01, &Q02, &Pin}) {
+      text += t->text + "\n";
+    }
+    return text;
+  }
+  std::string describe() const {
+    return "F=" + F.text + " Rin=" + Rin.text + " Rload=" + Rload.text + " Qn1=" + Qn1.text +
+           " Qn2=" + Qn2.text + " Q01=" + Q01.text + " Q02=" + Q02.text + " Pin=" + Pin.text;
+  }
+};
+
+double qn2_limit(double Rin, double Rload) {
+  return std::sqrt(Rin / Rload - 1) - 0.01;
+}
+
+// The limits of the dialogue, written out once more: the generator throws
+// away what falls outside, and the dialogue itself must then accept the rest.
+bool within_limits(const box_design& d) {
+  const double F = d.F.value, Rin = d.Rin.value, Rload = d.Rload.value, Qn1 = d.Qn1.value,
+               Qn2 = d.Qn2.value, Q01 = d.Q01.value, Q02 = d.Q02.value, Pin = d.Pin.value;
+  const double qn2max = qn2_limit(Rin, Rload);
+  const bool frequency = 0.1 <= F && F <= 60;
+  const bool resistances = 0.1 <= Rin && Rin <= 100000 && 0.1 <= Rload && Rload <= 100000 &&
+                           Rload <= 0.95 * Rin && qn2max >= 1.205;
+  const bool loaded_qs = 4.9 < Qn1 && Qn1 <= 35.1 && 0.95 < Qn2 && Qn2 < qn2max;
+  const bool unloaded_qs = 25 < Q01 && Q01 <= 1000.1 && Q01 >= 1.1 * Qn1 && 25 < Q02 &&
+                           Q02 <= 1000.1 && Q02 >= 1.1 * Qn2;
+  const bool power = 1 <= Pin && Pin <= 25000;
+  return frequency && resistances && loaded_qs && unloaded_qs && power;
+}
+
+// An unloaded Q from its lower limit (the larger of 25 and 1.1 times the
+// loaded Q) up to 1000.1, the edges included.
+typed_number unloaded_q(box_random& rng, double loaded) {
+  const double low = std::max(25.0, 1.1 * loaded);
+  if (rng.chance(0.2))
+    return low == 25.0 ? typed(25, rounding::above) : typed(low, rounding::at_least);
+  if (rng.chance(0.1)) return typed("1000.1");
+  return typed(rng.log_uniform(low, 1000.1));
+}
+
+// One candidate design; the caller keeps it only when it is within the limits.
+box_design candidate(box_random& rng) {
+  box_design d;
+  d.F = rng.chance(0.2) ? typed(rng.pick(std::array<std::string, 4>{"0.1", "1.1", "30.1", "60"}))
+                        : typed(rng.log_uniform(0.1, 60));
+  d.Rin = rng.chance(0.1) ? typed("100000") : typed(rng.log_uniform(0.25, 100000));
+  // Rin/Rload from just above its least value, 2.476225, up to 1e6.
+  if (rng.chance(0.15)) {
+    d.Rload = typed(d.Rin.value / (2.476225 * (1 + 0.002 * rng.unit())), rounding::below);
+  } else if (rng.chance(0.05)) {
+    d.Rload = typed("0.1");
+  } else {
+    d.Rload = typed(d.Rin.value / rng.log_uniform(2.48, std::max(2.48, d.Rin.value / 0.1)));
+  }
+  const double qn2max = qn2_limit(d.Rin.value, d.Rload.value);
+  d.Qn1 = rng.chance(0.1)   ? typed("35.1")
+          : rng.chance(0.1) ? typed(4.9, rounding::above)
+                            : typed(rng.log_uniform(4.9, 35.1));
+  d.Qn2 = rng.chance(0.15) ? typed(qn2max, rounding::below)
+                           : typed(rng.log_uniform(0.95, std::max(0.95, qn2max)));
+  d.Q01 = unloaded_q(rng, d.Qn1.value);
+  d.Q02 = unloaded_q(rng, d.Qn2.value);
+  d.Pin = rng.chance(0.1)   ? typed("1")
+          : rng.chance(0.1) ? typed("25000")
+                            : typed(rng.log_uniform(1, 25000));
+  return d;
+}
+
+std::vector<box_design> box_designs(int count) {
+  box_random rng;
+  std::vector<box_design> designs;
+  while (static_cast<int>(designs.size()) < count) {
+    box_design d = candidate(rng);
+    if (within_limits(d)) designs.push_back(std::move(d));
+  }
+  return designs;
+}
+
+class silent_platform : public platform {
+ public:
+  void clear_screen() override {}
+  void pause(int) override { ++pauses; }
+  std::optional<std::string> today() override { return "20240101"; }
+  int pauses = 0;
+};
+
+// The design as the dialogue leaves it; every answer must be taken at the
+// first attempt, without a restart.
+design_state typed_into_dialogue(const box_design& d) {
+  std::istringstream in(d.lines());
+  std::ostringstream out;
+  silent_platform sys;
+  console c{in, out, code_page::utf8, sys};
+  design_state s;
+  ask_inputs(c, s);
+  EXPECT_EQ(sys.pauses, 0) << d.describe();
+  EXPECT_EQ(in.peek(), std::char_traits<char>::eof())
+      << "an answer was asked again: " << d.describe();
+  return s;
+}
+
+// Every figure of the results screen.
+std::vector<double> screen_figures(const design_state& s) {
+  std::vector<double> figures = {s.F,          s.Qn1,  s.Qn2,   s.Q01,      s.Q02,    s.Rin,
+                                 s.Rload,      s.Pin,  s.C1,    s.C2,       s.L1,     s.L2,
+                                 s.efficiency, s.Pout, s.U_abs, s.Uout_abs, s.KF_U,   s.KF_I,
+                                 s.Rmid,       s.S11,  s.S22,   s.band_S11, s.band_U, s.band_I};
+  for (const element_stress& e : s.stresses) {
+    figures.insert(figures.end(), {e.current, e.reactive, e.loss});
+  }
+  return figures;
+}
+
+// The largest value of a figure and the design that gave it.
+struct worst_case {
+  double value = 0;
+  std::string design;
+
+  void see(double v, const box_design& d) {
+    if (!(v <= value)) {  // a not-a-number value is the worst of all
+      value = v;
+      design = d.describe();
+    }
+  }
+};
+
+TEST(InputBox, EveryAcceptedDesignIsSound) {
+  const std::vector<box_design> designs = box_designs(design_count());
+  worst_case s11_matched, balance_error, balance_error_of_load, newton_steps, newton_last_step;
+  int not_finite = 0, raised = 0;
+  std::string first_not_finite;
+
+  for (const box_design& d : designs) {
+    design_state s = typed_into_dialogue(d);
+    ASSERT_EQ(s.Qn1, d.Qn1.value) << d.describe();
+    run_calculation(s);
+
+    const std::vector<double> figures = screen_figures(s);
+    if (!std::all_of(figures.begin(), figures.end(), [](double v) { return std::isfinite(v); })) {
+      if (not_finite++ == 0) first_not_finite = d.describe();
+    }
+
+    // Pout = Pin - losses (W) against the power in the load, |Uout|^2/Rload,
+    // relative to Pin: every term of the balance is a share of Pin, and the
+    // impedances carry single-precision rounding, so when the load gets only
+    // a few percent of Pin its own relative error grows by Pin/Pout.
+    const double load_power = s.Uout_abs * s.Uout_abs / s.Rload;
+    balance_error.see(std::abs(s.Pout - load_power) / s.Pin, d);
+    balance_error_of_load.see(std::abs(s.Pout - load_power) / load_power, d);
+
+    // The L section problem of this design, solved once more to see the trace.
+    l_section_problem p = l_section_start(s);
+    const sub_newton::newton_trace trace = sub_newton::newton(2, p.x.data(), p.params.data());
+    newton_steps.see(trace.steps, d);
+    newton_last_step.see(trace.last_step, d);
+
+    // A raised Qn1 keeps k from the typed one and is not matched by design.
+    if (s.Qn1 != d.Qn1.value) {
+      ++raised;
+    } else {
+      s11_matched.see(s.S11, d);
+    }
+  }
+
+  EXPECT_EQ(not_finite, 0) << "first: " << first_not_finite;
+  EXPECT_LE(balance_error.value, 1e-6) << balance_error.design;
+  EXPECT_LE(newton_last_step.value, 0.001) << newton_last_step.design;
+  EXPECT_LE(newton_steps.value, sub_newton::kMaxSteps / 20) << newton_steps.design;
+  EXPECT_LT(s11_matched.value, 0.002) << s11_matched.design;
+  // The box must reach the designs whose Qn1 is raised, and the others.
+  EXPECT_GT(raised, 0);
+  EXPECT_GT(static_cast<int>(designs.size()) - raised, 0);
+
+  std::cout << designs.size() << " designs, " << raised << " with Qn1 raised\n"
+            << "largest S11 at F, Qn1 as typed: " << s11_matched.value << "  " << s11_matched.design
+            << "\n"
+            << "largest power balance error, of Pin: " << balance_error.value << "  "
+            << balance_error.design << "\n"
+            << "largest power balance error, of the load power: " << balance_error_of_load.value
+            << "  " << balance_error_of_load.design << "\n"
+            << "most Newton steps: " << newton_steps.value << "  " << newton_steps.design << "\n";
+}
+
+}  // namespace
+}  // namespace pinet
