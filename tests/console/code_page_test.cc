@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,10 @@ struct page_case {
   code_page page;
   const char* charset;
 };
+
+void PrintTo(const page_case& c, std::ostream* os) {
+  *os << c.charset;
+}
 
 class code_page_test : public ::testing::TestWithParam<page_case> {};
 
