@@ -31,10 +31,18 @@ TEST(Delta, StepAndStepCounts) {
     EXPECT_EQ(df, c.df);
     subpolosa::delta(c.F, kGridOrigin, 1.5 * c.F, df, K15);
     subpolosa::delta(c.F, kGridOrigin, 1.7 * c.F, df, K17);
-    if (c.K13) EXPECT_EQ(K13, c.K13);
-    if (c.K15) EXPECT_EQ(K15, c.K15);
-    if (c.K17) EXPECT_EQ(K17, c.K17);
-    if (c.n) EXPECT_EQ(subpolosa::reflection_point_count(0.1 * c.F, 1.7 * c.F, K17), c.n);
+    if (c.K13) {
+      EXPECT_EQ(K13, c.K13);
+    }
+    if (c.K15) {
+      EXPECT_EQ(K15, c.K15);
+    }
+    if (c.K17) {
+      EXPECT_EQ(K17, c.K17);
+    }
+    if (c.n) {
+      EXPECT_EQ(subpolosa::reflection_point_count(0.1 * c.F, 1.7 * c.F, K17), c.n);
+    }
   }
 }
 
