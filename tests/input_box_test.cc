@@ -2,7 +2,8 @@
 // over every decade of every input and pushed against every limit, each typed
 // into the dialogue and calculated. Whatever a user can type must give finite
 // figures, conserve power, let the L section's Newton iteration meet its
-// tolerance, and match the input whenever Qn1 was left as typed.
+// tolerance, and match the input whenever Qn1 was left as typed. Some designs
+// take new loaded Qs through menu choice 2, whose limits differ.
 //
 // The count is reduced in a sanitizer build, where a calculation is many
 // times slower; PINET_INPUT_BOX_DESIGNS sets it for a longer search.
@@ -74,19 +75,20 @@ typed_number typed(std::string text) {
   return {std::move(text), value};
 }
 
-enum class rounding { nearest, below, above, at_least };
+enum class rounding { nearest, below, above, at_least, at_most };
 
 // x with 7 significant digits; below, above or at least x when asked: the
 // closest a user can come to a limit from inside.
 typed_number typed(double x, rounding r = rounding::nearest) {
   const double digit = std::pow(10.0, std::floor(std::log10(x)) - 6);
-  const double direction = r == rounding::below ? -1 : 1;
+  const double direction = r == rounding::below || r == rounding::at_most ? -1 : 1;
   for (double candidate = x;; candidate += direction * digit) {
     char text[32];
     std::snprintf(text, sizeof text, "%.7g", candidate);
     typed_number t = typed(text);
     if (r == rounding::nearest || (r == rounding::below && t.value < x) ||
-        (r == rounding::above && t.value > x) || (r == rounding::at_least && t.value >= x)) {
+        (r == rounding::above && t.value > x) || (r == rounding::at_least && t.value >= x) ||
+        (r == rounding::at_most && t.value <= x)) {
       return t;
     }
   }
@@ -94,6 +96,10 @@ typed_number typed(double x, rounding r = rounding::nearest) {
 
 struct box_design {
   typed_number F, Rin, Rload, Qn1, Qn2, Q01, Q02, Pin;
+  // Menu choice 2 after the first calculation: new loaded Qs under limits of
+  // their own (Qn1 up to 0.95*Q01, Qn2 not held against Q02).
+  bool new_qs = false;
+  typed_number new_Qn1, new_Qn2;
 
   std::string lines() const {
     std::string text;
@@ -104,7 +110,8 @@ struct box_design {
   }
   std::string describe() const {
     return "F=" + F.text + " Rin=" + Rin.text + " Rload=" + Rload.text + " Qn1=" + Qn1.text +
-           " Qn2=" + Qn2.text + " Q01=" + Q01.text + " Q02=" + Q02.text + " Pin=" + Pin.text;
+           " Qn2=" + Qn2.text + " Q01=" + Q01.text + " Q02=" + Q02.text + " Pin=" + Pin.text +
+           (new_qs ? ", then menu 2: Qn1=" + new_Qn1.text + " Qn2=" + new_Qn2.text : "");
   }
 };
 
@@ -125,7 +132,10 @@ bool within_limits(const box_design& d) {
   const bool unloaded_qs = 25 < Q01 && Q01 <= 1000.1 && Q01 >= 1.1 * Qn1 && 25 < Q02 &&
                            Q02 <= 1000.1 && Q02 >= 1.1 * Qn2;
   const bool power = 1 <= Pin && Pin <= 25000;
-  return frequency && resistances && loaded_qs && unloaded_qs && power;
+  const bool new_qs = !d.new_qs || (4.9 < d.new_Qn1.value && d.new_Qn1.value <= 35.1 &&
+                                    d.new_Qn1.value <= 0.95 * Q01 && 0.95 < d.new_Qn2.value &&
+                                    d.new_Qn2.value < qn2max);
+  return frequency && resistances && loaded_qs && unloaded_qs && power && new_qs;
 }
 
 // An unloaded Q from its lower limit (the larger of 25 and 1.1 times the
@@ -136,6 +146,12 @@ typed_number unloaded_q(box_random& rng, double loaded) {
     return low == 25.0 ? typed(25, rounding::above) : typed(low, rounding::at_least);
   if (rng.chance(0.1)) return typed("1000.1");
   return typed(rng.log_uniform(low, 1000.1));
+}
+
+// A loaded Q in (low, high), log-uniform or, at times, just below high.
+typed_number loaded_q(box_random& rng, double low, double high) {
+  return rng.chance(0.15) ? typed(high, rounding::below)
+                          : typed(rng.log_uniform(low, std::max(low, high)));
 }
 
 // One candidate design; the caller keeps it only when it is within the limits.
@@ -156,13 +172,19 @@ box_design candidate(box_random& rng) {
   d.Qn1 = rng.chance(0.1)   ? typed("35.1")
           : rng.chance(0.1) ? typed(4.9, rounding::above)
                             : typed(rng.log_uniform(4.9, 35.1));
-  d.Qn2 = rng.chance(0.15) ? typed(qn2max, rounding::below)
-                           : typed(rng.log_uniform(0.95, std::max(0.95, qn2max)));
+  d.Qn2 = loaded_q(rng, 0.95, qn2max);
   d.Q01 = unloaded_q(rng, d.Qn1.value);
   d.Q02 = unloaded_q(rng, d.Qn2.value);
   d.Pin = rng.chance(0.1)   ? typed("1")
           : rng.chance(0.1) ? typed("25000")
                             : typed(rng.log_uniform(1, 25000));
+  if (rng.chance(0.2)) {
+    d.new_qs = true;
+    const double qn1_top = std::min(35.1, 0.95 * d.Q01.value);
+    d.new_Qn1 =
+        rng.chance(0.3) ? typed(qn1_top, rounding::at_most) : typed(rng.log_uniform(4.9, qn1_top));
+    d.new_Qn2 = loaded_q(rng, 0.95, qn2max);
+  }
   return d;
 }
 
@@ -199,6 +221,16 @@ design_state typed_into_dialogue(const box_design& d) {
   return s;
 }
 
+// Menu choice 2 must take the new loaded Qs at the first attempt: the run
+// then ends at choice 5, not for want of input.
+void expect_menu_takes_new_qs(const box_design& d) {
+  std::istringstream in(d.lines() + "2\n" + d.new_Qn1.text + "\n" + d.new_Qn2.text + "\n5\n");
+  std::ostringstream out;
+  silent_platform sys;
+  console c{in, out, code_page::utf8, sys};
+  EXPECT_EQ(run_main_loop(c), kExitDone) << "menu 2 asked again: " << d.describe();
+}
+
 // Every figure of the results screen.
 std::vector<double> screen_figures(const design_state& s) {
   std::vector<double> figures = {s.F,          s.Qn1,  s.Qn2,   s.Q01,      s.Q02,    s.Rin,
@@ -232,7 +264,12 @@ TEST(InputBox, EveryAcceptedDesignIsSound) {
 
   for (const box_design& d : designs) {
     design_state s = typed_into_dialogue(d);
-    ASSERT_EQ(s.Qn1, d.Qn1.value) << d.describe();
+    if (d.new_qs) {
+      expect_menu_takes_new_qs(d);
+      s.Qn1 = d.new_Qn1.value;
+      s.Qn2 = d.new_Qn2.value;
+    }
+    const double typed_Qn1 = s.Qn1;
     run_calculation(s);
 
     const std::vector<double> figures = screen_figures(s);
@@ -255,7 +292,7 @@ TEST(InputBox, EveryAcceptedDesignIsSound) {
     newton_last_step.see(trace.last_step, d);
 
     // A raised Qn1 keeps k from the typed one and is not matched by design.
-    if (s.Qn1 != d.Qn1.value) {
+    if (s.Qn1 != typed_Qn1) {
       ++raised;
     } else {
       s11_matched.see(s.S11, d);
