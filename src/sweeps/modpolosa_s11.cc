@@ -5,6 +5,7 @@
 
 #include "analysis/network.h"
 #include "analysis/sub.h"
+#include "sweeps/sweep_blocks.h"
 
 namespace pinet::modpolosa_s11 {
 
@@ -37,13 +38,14 @@ void polosas11(const double& Q01, const double& Q02, const double& C1, const dou
       std::make_unique_for_overwrite<double[]>(2 * static_cast<std::size_t>(n));
   double* const freq = table.get();
   double* const s11 = freq + n;
-  double f = lower;
-  for (int i = 0; i < n; ++i) {
-    freq[i] = f;
-    const cplx zin = build_input_side(elements_at_frequency(v, f), Rload).Zin;
-    sub::s11sub(zin, cplx{Rin, 0.0}, s11[i]);
-    f = f + df;
-  }
+  for_each_grid_block(lower, df, n, [&](int start, const double* f, int count) {
+    input_side sides[kSweepBlock];
+    input_sides(v, f, count, Rload, sides);
+    for (int j = 0; j < count; ++j) {
+      freq[start + j] = f[j];
+      sub::s11sub(sides[j].Zin, cplx{Rin, 0.0}, s11[start + j]);
+    }
+  });
   s11_band_width(freq, s11, n, width);
 }
 

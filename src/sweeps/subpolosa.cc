@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "analysis/network.h"
+#include "sweeps/sweep_blocks.h"
 
 namespace pinet::subpolosa {
 
@@ -60,23 +61,29 @@ double response_band_width(const double* freq, const double* level, int K) {
 
 namespace {
 
-// The main pass over the response grid, shared by the twins: level(u) turns
-// the load voltage at a grid point into its level in dB.
-template <typename Level>
+// The main pass over the response grid, shared by the twins: ratio_of(u)
+// turns the load voltage at a grid point into the ratio whose logarithm is
+// its level.
+template <typename Ratio>
 double response_sweep(const element_values& v, cplx e, double rs, double Rload, double origin,
-                      double df, int K, Level level_of) {
+                      double df, int K, Ratio ratio_of) {
   // One work table for the call, frequencies then levels; every entry is
   // written before it is read.
   const std::unique_ptr<double[]> table =
       std::make_unique_for_overwrite<double[]>(2 * static_cast<std::size_t>(K));
   double* const freq = table.get();
   double* const level = freq + K;
-  double f = origin;
-  for (int k = 0; k < K; ++k) {
-    freq[k] = f;
-    level[k] = std::abs(20 * level_of(load_voltage(v, f, e, rs, Rload)));
-    f = f + df;
-  }
+  for_each_grid_block(origin, df, K, [&](int start, const double* f, int n) {
+    cplx u[kSweepBlock];
+    load_voltages(v, f, n, e, rs, Rload, u);
+    // The logarithms as a step of their own, like the steps of the network.
+    double ratio[kSweepBlock];
+    for (int j = 0; j < n; ++j) ratio[j] = ratio_of(u[j]);
+    for (int j = 0; j < n; ++j) {
+      freq[start + j] = f[j];
+      level[start + j] = std::abs(20 * std::log10(ratio[j]));
+    }
+  });
   return response_band_width(freq, level, K);
 }
 
@@ -90,17 +97,20 @@ void fpolosa1(const double& C1, const double& C2, const double& L1, const double
   const double rs = 10 * Rin;
 
   // Reference: the largest load voltage over the upper part of the range, on
-  // a grid of its own.
+  // a grid of its own: the points i0 ... K from K*df/1.6 upwards.
   const int i0 = static_cast<int>(K / 1.6);
-  double g = static_cast<double>(K) * df / 1.6;
+  const double g = static_cast<double>(K) * df / 1.6;
   double reference = 0;
-  for (int i = i0; i <= K; ++i) {
-    const double u = abs(load_voltage(v, g, E, rs, Rload));
-    if (u > reference) reference = u;
-    g = g + df;
-  }
+  for_each_grid_block(g, df, K - i0 + 1, [&](int, const double* f, int n) {
+    cplx u[kSweepBlock];
+    load_voltages(v, f, n, E, rs, Rload, u);
+    for (int j = 0; j < n; ++j) {
+      const double magnitude = abs(u[j]);
+      if (magnitude > reference) reference = magnitude;
+    }
+  });
   width = response_sweep(v, E, rs, Rload, origin, df, K,
-                         [reference](cplx u) { return std::log10(reference / abs(u)); });
+                         [reference](cplx u) { return reference / abs(u); });
 }
 
 void fpolosa2(const double& C1, const double& C2, const double& L1, const double& L2,
@@ -108,8 +118,8 @@ void fpolosa2(const double& C1, const double& C2, const double& L1, const double
               const double& Q02, const double& origin, const double& df, const cplx& Uout,
               const int& K, double& width) {
   const element_values v{C1, C2, L1, L2, Q01, Q02};
-  width = response_sweep(v, E, Rin, Rload, origin, df, K,
-                         [&Uout](cplx u) { return std::log10(abs(Uout / u)); });
+  width =
+      response_sweep(v, E, Rin, Rload, origin, df, K, [&Uout](cplx u) { return abs(Uout / u); });
 }
 
 }  // namespace pinet::subpolosa
