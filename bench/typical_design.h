@@ -4,11 +4,8 @@
 
 #include <cmath>
 
-#include "analysis/sub.h"
-#include "analysis/sub1.h"
 #include "design_state.h"
-#include "synthesis/l_section.h"
-#include "synthesis/pi_section.h"
+#include "pipeline.h"
 
 namespace pinet::bench {
 
@@ -30,12 +27,7 @@ inline design_state typical_design(double F_mhz, double Qn1) {
 // The stages that run before the sweeps: element values in F and H, E and
 // Uout as the sweeps receive them.
 inline design_state ready_for_sweeps(design_state s) {
-  synthesize_pi_section(s);
-  synthesize_l_section(s);
-  sub1::s11s22(s.Q01, s.Q02, s.XC1, s.XC2, s.XL1, s.XL2, s.Rin, s.Rload, s.S11, s.S22, s.Zin);
-  sub::uvhoda(s.Rin, s.Pin, s.Zin, s.E, s.U);
-  sub1::garmonica2(s.Rin, s.Rload, s.XC1, s.XC2, s.XL1, s.XL2, s.Q01, s.Q02, s.E, s.KF_U, s.Uout,
-                   s.stresses);
+  synthesize_and_analyse(s);
   return s;
 }
 

@@ -50,7 +50,7 @@ void derive_figures(design_state& s) {
 
 }  // namespace
 
-void run_calculation(design_state& s) {
+void synthesize_and_analyse(design_state& s) {
   synthesize_pi_section(s);
   synthesize_l_section(s);
   sub1::s11s22(s.Q01, s.Q02, s.XC1, s.XC2, s.XL1, s.XL2, s.Rin, s.Rload, s.S11, s.S22, s.Zin);
@@ -58,6 +58,10 @@ void run_calculation(design_state& s) {
   sub1::garmonica1(s.Rin, s.Rload, s.XC1, s.XC2, s.XL1, s.XL2, s.Q01, s.Q02, s.E, s.KF_I);
   sub1::garmonica2(s.Rin, s.Rload, s.XC1, s.XC2, s.XL1, s.XL2, s.Q01, s.Q02, s.E, s.KF_U, s.Uout,
                    s.stresses);
+}
+
+void run_calculation(design_state& s) {
+  synthesize_and_analyse(s);
   run_sweeps(s);
   derive_figures(s);
 }

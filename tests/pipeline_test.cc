@@ -2,23 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "analysis/network.h"
-#include "analysis/sub.h"
+#include "support/fixed_design.h"
 
 namespace pinet {
 namespace {
 
 design_state typical_design(double F_hz, double Pin) {
-  design_state s;
+  design_state s = testing::typical_inputs();
   s.F = F_hz;
-  s.Rin = 2000;
-  s.Rload = 50;
-  s.Qn1 = 12;
-  s.Qn2 = 3;
-  s.Q01 = 200;
-  s.Q02 = 200;
   s.Pin = Pin;
-  s.Qn2max = std::sqrt(2000.0 / 50 - 1) - 0.01;
   return s;
 }
 

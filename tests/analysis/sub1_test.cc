@@ -7,8 +7,7 @@
 #include "analysis/network.h"
 #include "analysis/sub.h"
 #include "support/design_box.h"
-#include "synthesis/l_section.h"
-#include "synthesis/pi_section.h"
+#include "pipeline.h"
 
 namespace pinet {
 namespace {
@@ -75,13 +74,7 @@ struct analysed {
 };
 
 analysed analyse(design_state s) {
-  synthesize_pi_section(s);
-  synthesize_l_section(s);
-  sub1::s11s22(s.Q01, s.Q02, s.XC1, s.XC2, s.XL1, s.XL2, s.Rin, s.Rload, s.S11, s.S22, s.Zin);
-  sub::uvhoda(s.Rin, s.Pin, s.Zin, s.E, s.U);
-  sub1::garmonica1(s.Rin, s.Rload, s.XC1, s.XC2, s.XL1, s.XL2, s.Q01, s.Q02, s.E, s.KF_I);
-  sub1::garmonica2(s.Rin, s.Rload, s.XC1, s.XC2, s.XL1, s.XL2, s.Q01, s.Q02, s.E, s.KF_U, s.Uout,
-                   s.stresses);
+  synthesize_and_analyse(s);
   const element_impedances z = elements_at_harmonic(s.XC1, s.XC2, s.XL1, s.XL2, s.Q01, s.Q02, 1);
   return {s, drive(build_input_side(z, s.Rload), s.E, s.Rin, s.Rload).V1};
 }

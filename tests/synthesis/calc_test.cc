@@ -3,26 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "design_state.h"
+#include "support/fixed_design.h"
 #include "synthesis/pi_section.h"
 
 namespace pinet {
 namespace {
 
-design_state typical_design() {
-  design_state s;
-  s.F = 7000000;
-  s.Rin = 2000;
-  s.Rload = 50;
-  s.Qn1 = 12;
-  s.Qn2 = 3;
-  s.Q01 = 200;
-  s.Q02 = 200;
-  s.Pin = 100;
-  return s;
-}
-
 TEST(PiSection, TypicalDesign) {
-  design_state s = typical_design();
+  design_state s = testing::typical_inputs();
   synthesize_pi_section(s);
   EXPECT_DOUBLE_EQ(s.k, 0.94);
   EXPECT_DOUBLE_EQ(s.Rmid, 500);
@@ -37,7 +25,7 @@ TEST(PiSection, TypicalDesign) {
 }
 
 TEST(PiSection, LowQn1IsRaisedAndKKeepsTheTypedOne) {
-  design_state s = typical_design();
+  design_state s = testing::typical_inputs();
   s.Rin = 100000;
   s.Rload = 100;
   s.Qn2 = 5;
@@ -52,7 +40,7 @@ TEST(PiSection, LowQn1IsRaisedAndKKeepsTheTypedOne) {
 }
 
 TEST(PiSection, RaiseOnlyStrictlyBelowTheLimit) {
-  design_state probe = typical_design();
+  design_state probe = testing::typical_inputs();
   probe.Rin = 100000;
   probe.Rload = 100;
   probe.Qn2 = 5;

@@ -5,20 +5,14 @@
 #include "analysis/network.h"
 #include "analysis/sub.h"
 #include "analysis/sub1.h"
+#include "support/fixed_design.h"
 #include "synthesis/pi_section.h"
 
 namespace pinet {
 namespace {
 
 TEST(LSection, MergedCapacitorAndMatchAtF) {
-  design_state s;
-  s.F = 7000000;
-  s.Rin = 2000;
-  s.Rload = 50;
-  s.Qn1 = 12;
-  s.Qn2 = 3;
-  s.Q01 = 200;
-  s.Q02 = 200;
+  design_state s = testing::typical_inputs();
   synthesize_pi_section(s);
   const double xc2pi = s.XC2;
   const double c2pi = s.C2;
