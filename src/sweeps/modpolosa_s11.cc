@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "analysis/network.h"
-#include "analysis/sub.h"
+#include "sweeps/levels.h"
 #include "sweeps/sweep_blocks.h"
 
 namespace pinet::modpolosa_s11 {
@@ -33,17 +33,18 @@ void polosas11(const double& Q01, const double& Q02, const double& C1, const dou
                const int& n, const double& Rin, const double& Rload, double& width) {
   const element_values v{C1, C2, L1, L2, Q01, Q02};
   // One work table for the call, frequencies then magnitudes; every entry
-  // is written before it is read.
+  // is written before it is read. Points decided early hold stand-ins.
   const std::unique_ptr<double[]> table =
       std::make_unique_for_overwrite<double[]>(2 * static_cast<std::size_t>(n));
   double* const freq = table.get();
   double* const s11 = freq + n;
+  const s11_screen screen(kLevel);
   for_each_grid_block(lower, df, n, [&](int start, const double* f, int count) {
     input_side sides[kSweepBlock];
     input_sides(v, f, count, Rload, sides);
     for (int j = 0; j < count; ++j) {
       freq[start + j] = f[j];
-      sub::s11sub(sides[j].Zin, cplx{Rin, 0.0}, s11[start + j]);
+      s11[start + j] = screen.magnitude(sides[j].Zin, Rin);
     }
   });
   s11_band_width(freq, s11, n, width);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "analysis/network.h"
+#include "sweeps/levels.h"
 #include "sweeps/sweep_blocks.h"
 
 namespace pinet::subpolosa {
@@ -63,25 +64,24 @@ namespace {
 
 // The main pass over the response grid, shared by the twins: ratio_of(u)
 // turns the load voltage at a grid point into the ratio whose logarithm is
-// its level.
+// its level; reference_squared, the same at every point, is that ratio
+// squared times |u|^2.
 template <typename Ratio>
 double response_sweep(const element_values& v, cplx e, double rs, double Rload, double origin,
-                      double df, int K, Ratio ratio_of) {
+                      double df, int K, double reference_squared, Ratio ratio_of) {
   // One work table for the call, frequencies then levels; every entry is
-  // written before it is read.
+  // written before it is read. Points decided early hold stand-in levels.
   const std::unique_ptr<double[]> table =
       std::make_unique_for_overwrite<double[]>(2 * static_cast<std::size_t>(K));
   double* const freq = table.get();
   double* const level = freq + K;
+  const response_screen screen(reference_squared);
   for_each_grid_block(origin, df, K, [&](int start, const double* f, int n) {
     cplx u[kSweepBlock];
     load_voltages(v, f, n, e, rs, Rload, u);
-    // The logarithms as a step of their own, like the steps of the network.
-    double ratio[kSweepBlock];
-    for (int j = 0; j < n; ++j) ratio[j] = ratio_of(u[j]);
     for (int j = 0; j < n; ++j) {
       freq[start + j] = f[j];
-      level[start + j] = std::abs(20 * std::log10(ratio[j]));
+      level[start + j] = screen.level(u[j], [&] { return response_level(ratio_of(u[j])); });
     }
   });
   return response_band_width(freq, level, K);
@@ -109,7 +109,7 @@ void fpolosa1(const double& C1, const double& C2, const double& L1, const double
       if (magnitude > reference) reference = magnitude;
     }
   });
-  width = response_sweep(v, E, rs, Rload, origin, df, K,
+  width = response_sweep(v, E, rs, Rload, origin, df, K, reference * reference,
                          [reference](cplx u) { return reference / abs(u); });
 }
 
@@ -118,8 +118,8 @@ void fpolosa2(const double& C1, const double& C2, const double& L1, const double
               const double& Q02, const double& origin, const double& df, const cplx& Uout,
               const int& K, double& width) {
   const element_values v{C1, C2, L1, L2, Q01, Q02};
-  width =
-      response_sweep(v, E, Rin, Rload, origin, df, K, [&Uout](cplx u) { return abs(Uout / u); });
+  width = response_sweep(v, E, Rin, Rload, origin, df, K, Uout.re * Uout.re + Uout.im * Uout.im,
+                         [&Uout](cplx u) { return abs(Uout / u); });
 }
 
 }  // namespace pinet::subpolosa

@@ -1,0 +1,115 @@
+// Levels of the sweep points: the exact formulas, and early decisions that
+// skip them where the outcome is already certain.
+//
+// The bandwidths use a point's level only through a few comparisons with
+// fixed thresholds. Squared magnitudes (two products and a sum) settle most
+// points without the logarithm, hypot and complex division of the exact
+// level, and such a point gets a stand-in level on the same side of every
+// threshold.
+//
+// Why the early decision is exact: the squares and their sums carry a
+// relative error of a few units in the last place (about 1e-16), and so do
+// the exact level's division, hypot and log10. A point is decided early only
+// when its squared ratio lies farther than kDecisionMargin (1e-9, relative)
+// from every threshold, so both computations fall on the same side. Points
+// inside the margin, and points whose squares may have overflowed or
+// underflowed, take the exact level.
+#pragma once
+
+#include <cmath>
+
+#include "analysis/complex.h"
+#include "analysis/sub.h"
+
+namespace pinet {
+
+inline constexpr double kDecisionMargin = 1e-9;
+
+// Squares in this range are normal with room to spare: the thresholds
+// neither overflow nor underflow, and a part whose square underflows is too
+// small against the other to matter.
+inline bool square_in_safe_range(double a) {
+  return a >= 1e-280 && a <= 1e280;
+}
+
+// The level in dB of a response point whose load voltage is ratio times below
+// the reference (or 1/ratio times above it); never negative.
+inline double response_level(double ratio) {
+  return std::abs(20 * std::log10(ratio));
+}
+
+// Early decisions of a response sweep: the level |20*log10(x)| with
+// x^2 = reference^2/|u|^2 is compared only with 1 dB (in band when at most 1)
+// and with 0 (exactly 0 when x is exactly 1; log10 of any other double is not
+// 0).
+class response_screen {
+ public:
+  // Stand-in levels: in band and above 0; out of band.
+  static constexpr double kInBand = 0.5;
+  static constexpr double kOutOfBand = 2;
+
+  explicit response_screen(double reference_squared) {
+    usable_ = square_in_safe_range(reference_squared);
+    const double r2 = reference_squared;
+    const double one_db = std::pow(10.0, 0.1);  // x^2 at 1 dB
+    // In band when r2/one_db <= |u|^2 <= r2*one_db; level 0 at |u|^2 == r2.
+    out_low_ = r2 / one_db * (1 - kDecisionMargin);
+    in_low_ = r2 / one_db * (1 + kDecisionMargin);
+    zero_low_ = r2 * (1 - kDecisionMargin);
+    zero_high_ = r2 * (1 + kDecisionMargin);
+    in_high_ = r2 * one_db * (1 - kDecisionMargin);
+    out_high_ = r2 * one_db * (1 + kDecisionMargin);
+  }
+
+  // The level to record for the load voltage u: a stand-in when the
+  // decisions are certain, otherwise exact_level().
+  template <typename Exact>
+  double level(cplx u, Exact exact_level) const {
+    const double m2 = u.re * u.re + u.im * u.im;
+    if (usable_ && square_in_safe_range(m2)) {
+      if (m2 < out_low_ || m2 > out_high_) return kOutOfBand;
+      const bool inside = m2 > in_low_ && m2 < in_high_;
+      if (inside && (m2 < zero_low_ || m2 > zero_high_)) return kInBand;
+    }
+    return exact_level();
+  }
+
+ private:
+  bool usable_ = false;
+  double out_low_ = 0, in_low_ = 0, zero_low_ = 0, zero_high_ = 0, in_high_ = 0, out_high_ = 0;
+};
+
+// Early decisions of the reflection sweep: |S11| = |Rin - Zin|/|Rin + Zin| is
+// compared only with level, strictly on either side.
+class s11_screen {
+ public:
+  // Stand-in magnitudes below and above every level the sweep uses.
+  static constexpr double kBelow = 0;
+  static constexpr double kAbove = 1;
+
+  explicit s11_screen(double level)
+      : below_(level * level * (1 - kDecisionMargin)),
+        above_(level * level * (1 + kDecisionMargin)) {}
+
+  // |S11| of the input impedance zin against rin, or a stand-in when its side
+  // of the level is certain.
+  double magnitude(cplx zin, double rin) const {
+    // The same difference and sum as s11sub forms.
+    const cplx d = cplx{rin, 0.0} - zin;
+    const cplx s = cplx{rin, 0.0} + zin;
+    const double d2 = d.re * d.re + d.im * d.im;
+    const double s2 = s.re * s.re + s.im * s.im;
+    if (square_in_safe_range(d2) && square_in_safe_range(s2)) {
+      if (d2 < below_ * s2) return kBelow;
+      if (d2 > above_ * s2) return kAbove;
+    }
+    double exact = 0;
+    sub::s11sub(zin, cplx{rin, 0.0}, exact);
+    return exact;
+  }
+
+ private:
+  double below_, above_;
+};
+
+}  // namespace pinet
