@@ -32,6 +32,14 @@ inline bool square_in_safe_range(double a) {
   return a >= 1e-280 && a <= 1e280;
 }
 
+// Whether |u| is certainly below r, from the squares alone; false when in
+// doubt.
+inline bool magnitude_certainly_below(cplx u, double r) {
+  const double m2 = u.re * u.re + u.im * u.im;
+  const double r2 = r * r;
+  return square_in_safe_range(m2) && square_in_safe_range(r2) && m2 < r2 * (1 - kDecisionMargin);
+}
+
 // The level in dB of a response point whose load voltage is ratio times below
 // the reference (or 1/ratio times above it); never negative.
 inline double response_level(double ratio) {

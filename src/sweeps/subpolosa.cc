@@ -105,6 +105,8 @@ void fpolosa1(const double& C1, const double& C2, const double& L1, const double
     cplx u[kSweepBlock];
     load_voltages(v, f, n, E, rs, Rload, u);
     for (int j = 0; j < n; ++j) {
+      // Only a point that may exceed the largest so far needs its magnitude.
+      if (magnitude_certainly_below(u[j], reference)) continue;
       const double magnitude = abs(u[j]);
       if (magnitude > reference) reference = magnitude;
     }

@@ -68,6 +68,24 @@ TEST(ResponseScreen, DecidesAsTheExactLevelAroundEveryThreshold) {
   EXPECT_GT(early, 0);
 }
 
+// The pre-pass of fpolosa1 skips the magnitude of a point that certainly
+// does not exceed the largest so far; around |u| == r it must not skip one
+// that does.
+TEST(MagnitudeCertainlyBelow, NeverSkipsALargerMagnitude) {
+  const cplx loads[] = {{1, 0}, {0.6, 0.8}, {-3e-3, 4e-3}, {2.5e4, -1e4}, {7e-9, 3e-8}};
+  int skipped = 0;
+  for (const cplx u : loads) {
+    for (const double r : around(abs(u))) {
+      SCOPED_TRACE(testing::Message()
+                   << std::hexfloat << "r " << r << " u " << u.re << ", " << u.im);
+      const bool below = magnitude_certainly_below(u, r);
+      EXPECT_FALSE(below && !(abs(u) < r));
+      if (below) ++skipped;
+    }
+  }
+  EXPECT_GT(skipped, 0);
+}
+
 enum class Side { kBelow, kAt, kAbove };
 
 Side side_of(double s) {
