@@ -1,26 +1,18 @@
-// The typical design of the benchmarks: Rin 2000, Rload 50, Qn2 3, Q01 and
-// Q02 200, Pin 100.
+// The typical design of the tests (Rin 2000, Rload 50, Qn2 3, Q01 and Q02
+// 200, Pin 100) at other frequencies and loaded Qs of the Pi section.
 #pragma once
-
-#include <cmath>
 
 #include "design_state.h"
 #include "pipeline.h"
+#include "support/fixed_design.h"
 
 namespace pinet::bench {
 
 // The inputs as the dialogue leaves them; F in MHz.
 inline design_state typical_design(double F_mhz, double Qn1) {
-  design_state s;
+  design_state s = testing::typical_inputs();
   s.F = F_mhz * 1000000;
-  s.Rin = 2000;
-  s.Rload = 50;
   s.Qn1 = Qn1;
-  s.Qn2 = 3;
-  s.Q01 = 200;
-  s.Q02 = 200;
-  s.Pin = 100;
-  s.Qn2max = std::sqrt(s.Rin / s.Rload - 1) - 0.01;
   return s;
 }
 
