@@ -84,9 +84,4 @@ inline driven_network drive(const input_side& side, cplx e, double rs, double Rl
   return d;
 }
 
-// Load voltage at the swept frequency f, driven by e behind rs.
-inline cplx load_voltage(const element_values& v, double f, cplx e, double rs, double Rload) {
-  return drive(build_input_side(elements_at_frequency(v, f), Rload), e, rs, Rload).Uload;
-}
-
 }  // namespace pinet

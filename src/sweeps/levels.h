@@ -19,6 +19,7 @@
 #include <cmath>
 
 #include "analysis/complex.h"
+#include "analysis/network.h"
 #include "analysis/sub.h"
 
 namespace pinet {
@@ -32,10 +33,32 @@ inline bool square_in_safe_range(double a) {
   return a >= 1e-280 && a <= 1e280;
 }
 
-// Whether |u| is certainly below r, from the squares alone; false when in
+inline double squared_magnitude(cplx z) { return z.re * z.re + z.im * z.im; }
+
+// |Uload|^2 of the network driven by e behind rs, from squared magnitudes
+// alone, without the complex divisions of drive():
+//   |e|^2 |Zin|^2 |Zb|^2 Rload^2 / (|rs + Zin|^2 |Zc|^2 |Za|^2).
+// It agrees with the exact load voltage to some tens of units in the last
+// place; 0 (never decided on) when a square leaves the safe range.
+inline double load_voltage_squared(const input_side& side, double e2, double rs, double Rload) {
+  const double factors[7] = {e2,
+                             squared_magnitude(side.Zin),
+                             squared_magnitude(side.Zb),
+                             Rload * Rload,
+                             squared_magnitude(cplx{rs, 0.0} + side.Zin),
+                             squared_magnitude(side.Zc),
+                             squared_magnitude(side.Za)};
+  for (const double f : factors) {
+    if (!square_in_safe_range(f)) return 0;
+  }
+  const double m2 = (factors[0] * factors[1] * factors[2] * factors[3]) /
+                    (factors[4] * factors[5] * factors[6]);
+  return square_in_safe_range(m2) ? m2 : 0;
+}
+
+// Whether a magnitude whose square is m2 is certainly below r; false when in
 // doubt.
-inline bool magnitude_certainly_below(cplx u, double r) {
-  const double m2 = u.re * u.re + u.im * u.im;
+inline bool magnitude_certainly_below(double m2, double r) {
   const double r2 = r * r;
   return square_in_safe_range(m2) && square_in_safe_range(r2) && m2 < r2 * (1 - kDecisionMargin);
 }
@@ -69,11 +92,10 @@ class response_screen {
     out_high_ = r2 * one_db * (1 + kDecisionMargin);
   }
 
-  // The level to record for the load voltage u: a stand-in when the
-  // decisions are certain, otherwise exact_level().
+  // The level to record for a load voltage whose squared magnitude is m2: a
+  // stand-in when the decisions are certain, otherwise exact_level().
   template <typename Exact>
-  double level(cplx u, Exact exact_level) const {
-    const double m2 = u.re * u.re + u.im * u.im;
+  double level(double m2, Exact exact_level) const {
     if (usable_ && square_in_safe_range(m2)) {
       if (m2 < out_low_ || m2 > out_high_) return kOutOfBand;
       const bool inside = m2 > in_low_ && m2 < in_high_;

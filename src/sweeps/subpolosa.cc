@@ -76,12 +76,16 @@ double response_sweep(const element_values& v, cplx e, double rs, double Rload, 
   double* const freq = table.get();
   double* const level = freq + K;
   const response_screen screen(reference_squared);
+  const double e2 = squared_magnitude(e);
   for_each_grid_block(origin, df, K, [&](int start, const double* f, int n) {
-    cplx u[kSweepBlock];
-    load_voltages(v, f, n, e, rs, Rload, u);
+    input_side sides[kSweepBlock];
+    input_sides(v, f, n, Rload, sides);
     for (int j = 0; j < n; ++j) {
       freq[start + j] = f[j];
-      level[start + j] = screen.level(u[j], [&] { return response_level(ratio_of(u[j])); });
+      // The load voltage itself is formed only where the decision is in doubt.
+      level[start + j] = screen.level(load_voltage_squared(sides[j], e2, rs, Rload), [&] {
+        return response_level(ratio_of(drive(sides[j], e, rs, Rload).Uload));
+      });
     }
   });
   return response_band_width(freq, level, K);
@@ -101,13 +105,16 @@ void fpolosa1(const double& C1, const double& C2, const double& L1, const double
   const int i0 = static_cast<int>(K / 1.6);
   const double g = static_cast<double>(K) * df / 1.6;
   double reference = 0;
+  const double e2 = squared_magnitude(E);
   for_each_grid_block(g, df, K - i0 + 1, [&](int, const double* f, int n) {
-    cplx u[kSweepBlock];
-    load_voltages(v, f, n, E, rs, Rload, u);
+    input_side sides[kSweepBlock];
+    input_sides(v, f, n, Rload, sides);
     for (int j = 0; j < n; ++j) {
       // Only a point that may exceed the largest so far needs its magnitude.
-      if (magnitude_certainly_below(u[j], reference)) continue;
-      const double magnitude = abs(u[j]);
+      if (magnitude_certainly_below(load_voltage_squared(sides[j], e2, rs, Rload), reference)) {
+        continue;
+      }
+      const double magnitude = abs(drive(sides[j], E, rs, Rload).Uload);
       if (magnitude > reference) reference = magnitude;
     }
   });
@@ -120,7 +127,7 @@ void fpolosa2(const double& C1, const double& C2, const double& L1, const double
               const double& Q02, const double& origin, const double& df, const cplx& Uout,
               const int& K, double& width) {
   const element_values v{C1, C2, L1, L2, Q01, Q02};
-  width = response_sweep(v, E, Rin, Rload, origin, df, K, Uout.re * Uout.re + Uout.im * Uout.im,
+  width = response_sweep(v, E, Rin, Rload, origin, df, K, squared_magnitude(Uout),
                          [&Uout](cplx u) { return abs(Uout / u); });
 }
 

@@ -40,13 +40,4 @@ inline void input_sides(const element_values& v, const double* f, int n, double 
   for (int j = 0; j < n; ++j) sides[j] = build_input_side(z[j], Rload);
 }
 
-// Load voltages at the n (at most kSweepBlock) frequencies f, driven by e
-// behind rs.
-inline void load_voltages(const element_values& v, const double* f, int n, cplx e, double rs,
-                          double Rload, cplx* u) {
-  input_side sides[kSweepBlock];
-  input_sides(v, f, n, Rload, sides);
-  for (int j = 0; j < n; ++j) u[j] = drive(sides[j], e, rs, Rload).Uload;
-}
-
 }  // namespace pinet

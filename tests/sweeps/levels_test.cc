@@ -5,7 +5,10 @@
 #include <cmath>
 #include <vector>
 
+#include "analysis/network.h"
 #include "analysis/sub.h"
+#include "pipeline.h"
+#include "support/fixed_design.h"
 
 namespace pinet {
 namespace {
@@ -49,11 +52,11 @@ TEST(ResponseScreen, DecidesAsTheExactLevelAroundEveryThreshold) {
         const auto exact1 = [&] { return response_level(R / abs(u)); };
         const auto exact2 = [&] { return response_level(abs(Uout / u)); };
         const Level levels[] = {
-            {exact1(), response_screen(R * R).level(u, exact1)},
-            {exact2(), response_screen(Uout.re * Uout.re + Uout.im * Uout.im).level(u, exact2)},
+            {exact1(), response_screen(R * R).level(squared_magnitude(u), exact1)},
+            {exact2(), response_screen(squared_magnitude(Uout)).level(squared_magnitude(u), exact2)},
         };
         for (const Level& l : levels) {
-          SCOPED_TRACE(testing::Message() << std::hexfloat << "x " << x << " u " << u.re << ", "
+          SCOPED_TRACE(::testing::Message() << std::hexfloat << "x " << x << " u " << u.re << ", "
                                           << u.im << " level " << l.exact);
           EXPECT_EQ(l.screened <= 1, l.exact <= 1);
           EXPECT_EQ(l.screened > 0, l.exact > 0);
@@ -76,14 +79,37 @@ TEST(MagnitudeCertainlyBelow, NeverSkipsALargerMagnitude) {
   int skipped = 0;
   for (const cplx u : loads) {
     for (const double r : around(abs(u))) {
-      SCOPED_TRACE(testing::Message()
+      SCOPED_TRACE(::testing::Message()
                    << std::hexfloat << "r " << r << " u " << u.re << ", " << u.im);
-      const bool below = magnitude_certainly_below(u, r);
+      const bool below = magnitude_certainly_below(squared_magnitude(u), r);
       EXPECT_FALSE(below && !(abs(u) < r));
       if (below) ++skipped;
     }
   }
   EXPECT_GT(skipped, 0);
+}
+
+// The squared load voltage from magnitudes alone must agree with the exact
+// driven network far more closely than the decision margin, over the whole
+// response range, with both source resistances.
+TEST(LoadVoltageSquared, AgreesWithTheDrivenNetwork) {
+  double worst = 0;
+  for (const double F : {100000.0, 7000000.0, 60000000.0}) {
+    design_state s = testing::typical_inputs();
+    s.F = F;
+    synthesize_and_analyse(s);
+    const element_values v{s.C1, s.C2, s.L1, s.L2, s.Q01, s.Q02};
+    for (const double rs : {s.Rin, 10 * s.Rin}) {
+      for (int i = 0; i <= 200; ++i) {
+        const double f = 1000 * std::pow(1.5 * F / 1000, i / 200.0);
+        const input_side side = build_input_side(elements_at_frequency(v, f), s.Rload);
+        const double exact = squared_magnitude(drive(side, s.E, rs, s.Rload).Uload);
+        const double estimate = load_voltage_squared(side, squared_magnitude(s.E), rs, s.Rload);
+        worst = std::max(worst, std::abs(estimate / exact - 1));
+      }
+    }
+  }
+  EXPECT_LT(worst, 1e-12);
 }
 
 enum class Side { kBelow, kAt, kAbove };
@@ -109,7 +135,7 @@ TEST(S11Screen, DecidesAsTheExactMagnitudeAroundTheLevel) {
         double exact = 0;
         sub::s11sub(zin, cplx{rin, 0.0}, exact);
         const double screened = screen.magnitude(zin, rin);
-        SCOPED_TRACE(testing::Message() << std::hexfloat << "Rin " << rin << " Zin " << zin.re
+        SCOPED_TRACE(::testing::Message() << std::hexfloat << "Rin " << rin << " Zin " << zin.re
                                         << ", " << zin.im << " |S11| " << exact);
         EXPECT_EQ(side_of(screened), side_of(exact));
         if (exact == 0.1) ++at_level;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace pinet {
@@ -28,22 +29,21 @@ TEST(GridBlocks, EveryPointOnceByRepeatedAddition) {
 // A block gives each point the same bits as evaluating it alone.
 TEST(GridBlocks, BlockEvaluationMatchesPointByPoint) {
   const element_values v{92.5e-12, 400e-12, 8.1e-6, 1.1e-6, 200, 200};
-  const cplx e{140, 3};
   const double Rload = 50;
   for (int n : {kSweepBlock, 5}) {
     std::vector<double> f(n);
     for (int j = 0; j < n; ++j) f[j] = 1e6 + 4.5e5 * j;
     std::vector<input_side> sides(n);
-    std::vector<cplx> u(n);
     input_sides(v, f.data(), n, Rload, sides.data());
-    load_voltages(v, f.data(), n, e, 2000, Rload, u.data());
     for (int j = 0; j < n; ++j) {
-      const cplx zin = build_input_side(elements_at_frequency(v, f[j]), Rload).Zin;
-      const cplx alone = load_voltage(v, f[j], e, 2000, Rload);
-      EXPECT_EQ(sides[j].Zin.re, zin.re);
-      EXPECT_EQ(sides[j].Zin.im, zin.im);
-      EXPECT_EQ(u[j].re, alone.re);
-      EXPECT_EQ(u[j].im, alone.im);
+      const input_side alone = build_input_side(elements_at_frequency(v, f[j]), Rload);
+      for (const auto& [block, single] : {std::pair{sides[j].Za, alone.Za},
+                                          std::pair{sides[j].Zb, alone.Zb},
+                                          std::pair{sides[j].Zc, alone.Zc},
+                                          std::pair{sides[j].Zin, alone.Zin}}) {
+        EXPECT_EQ(block.re, single.re);
+        EXPECT_EQ(block.im, single.im);
+      }
     }
   }
 }
