@@ -2,14 +2,16 @@
 
 #include "analysis/sub.h"
 #include "analysis/sub1.h"
-#include "synthesis/l_section.h"
-#include "synthesis/pi_section.h"
 #include "sweeps/modpolosa_s11.h"
 #include "sweeps/subpolosa.h"
+#include "synthesis/l_section.h"
+#include "synthesis/pi_section.h"
 
 namespace pinet {
 
-double response_upper_edge(double F, double Qn1) { return Qn1 < 5.1 ? 1.5 * F : 1.3 * F; }
+double response_upper_edge(double F, double Qn1) {
+  return Qn1 < 5.1 ? 1.5 * F : 1.3 * F;
+}
 
 namespace {
 
@@ -17,8 +19,8 @@ void run_sweeps(design_state& s) {
   double df = 0;
   int K = 0;
   subpolosa::delta(s.F, kGridOrigin, response_upper_edge(s.F, s.Qn1), df, K);
-  subpolosa::fpolosa1(s.C1, s.C2, s.L1, s.L2, s.E, s.Rin, s.Rload, s.Q01, s.Q02, kGridOrigin, df,
-                      K, s.band_I);
+  subpolosa::fpolosa1(s.C1, s.C2, s.L1, s.L2, s.E, s.Rin, s.Rload, s.Q01, s.Q02, kGridOrigin, df, K,
+                      s.band_I);
   subpolosa::fpolosa2(s.C1, s.C2, s.L1, s.L2, s.E, s.Rin, s.Rload, s.Q01, s.Q02, kGridOrigin, df,
                       s.Uout, K, s.band_U);
 
@@ -34,8 +36,8 @@ void run_sweeps(design_state& s) {
 }
 
 void derive_figures(design_state& s) {
-  s.total_loss = s.stresses[kC1].loss + s.stresses[kL1].loss + s.stresses[kC2].loss +
-                 s.stresses[kL2].loss;
+  s.total_loss =
+      s.stresses[kC1].loss + s.stresses[kL1].loss + s.stresses[kC2].loss + s.stresses[kL2].loss;
   s.Pout = s.Pin - s.total_loss;
   s.efficiency = 100 * s.Pout / s.Pin;
   s.C1 *= 1000000000000.0;

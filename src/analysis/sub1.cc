@@ -46,10 +46,10 @@ void garmonica1(const double& Rin, const double& Rload, const double& XC1, const
   const double rs = 10 * Rin;
   // The two load voltages are held, and their ratio, magnitude and logarithm
   // formed, in single precision, as in the figures users compare against.
-  const cplx_f u1 = to_single(
-      drive_at_harmonic(1, rs, Rload, XC1, XC2, XL1, XL2, Q01, Q02, E).Uload);
-  const cplx_f u2 = to_single(
-      drive_at_harmonic(2, rs, Rload, XC1, XC2, XL1, XL2, Q01, Q02, E).Uload);
+  const cplx_f u1 =
+      to_single(drive_at_harmonic(1, rs, Rload, XC1, XC2, XL1, XL2, Q01, Q02, E).Uload);
+  const cplx_f u2 =
+      to_single(drive_at_harmonic(2, rs, Rload, XC1, XC2, XL1, XL2, Q01, Q02, E).Uload);
   const float level = std::log10(abs(u1 / u2));
   KF_I = 20.0 * static_cast<double>(level);
 }
@@ -58,8 +58,7 @@ void garmonica2(const double& Rin, const double& Rload, const double& XC1, const
                 const double& XL1, const double& XL2, const double& Q01, const double& Q02,
                 const cplx& E, double& KF_U, cplx& Uout, element_stresses& stresses) {
   element_impedances z;
-  const driven_network d1 =
-      drive_at_harmonic(1, Rin, Rload, XC1, XC2, XL1, XL2, Q01, Q02, E, &z);
+  const driven_network d1 = drive_at_harmonic(1, Rin, Rload, XC1, XC2, XL1, XL2, Q01, Q02, E, &z);
   const driven_network d2 = drive_at_harmonic(2, Rin, Rload, XC1, XC2, XL1, XL2, Q01, Q02, E);
 
   stresses[kC1] = stress(d1.V1, d1.V1 / z.C1);

@@ -38,7 +38,8 @@ std::string encode(std::string_view utf8, code_page page) {
     if (i + len > utf8.size()) len = 1;
     char32_t c = 0;
     if (len == 2) {
-      c = static_cast<char32_t>(((b & 0x1F) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3F));
+      c = static_cast<char32_t>(((b & 0x1F) << 6) |
+                                (static_cast<unsigned char>(utf8[i + 1]) & 0x3F));
     }
     out += len == 2 ? cyrillic_byte(c, page) : '?';
     i += len;

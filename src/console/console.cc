@@ -2,13 +2,21 @@
 
 namespace pinet {
 
-void message(console& c, std::string_view text) { c.out << ' ' << encode(text, c.page) << '\n'; }
+void message(console& c, std::string_view text) {
+  c.out << ' ' << encode(text, c.page) << '\n';
+}
 
-void prompt(console& c, std::string_view text) { c.out << encode(text, c.page); }
+void prompt(console& c, std::string_view text) {
+  c.out << encode(text, c.page);
+}
 
-void line(console& c, std::string_view text) { c.out << encode(text, c.page) << '\n'; }
+void line(console& c, std::string_view text) {
+  c.out << encode(text, c.page) << '\n';
+}
 
-void empty_line(console& c) { c.out << '\n'; }
+void empty_line(console& c) {
+  c.out << '\n';
+}
 
 void clear_screen(console& c) {
   c.out.flush();

@@ -29,7 +29,9 @@ double ask(console& c, std::string_view text, Accepted accepted) {
   return value;
 }
 
-std::string qn2_bound(const design_state& s) { return fixed_field(s.Qn2max - 0.01, 5, 2); }
+std::string qn2_bound(const design_state& s) {
+  return fixed_field(s.Qn2max - 0.01, 5, 2);
+}
 
 void restart_pause(console& c) {
   empty_line(c);
@@ -67,14 +69,17 @@ bool ask_inputs_once(console& c, design_state& s) {
     restart_pause(c);
     return false;
   }
-  s.Qn1 = ask(c, " Нагруженная добротность Qn1 (5-35): ",
-              [](double q) { return 4.9 < q && q <= 35.1; });
-  s.Qn2 = ask(c, " Нагруженная добротность Qn2 (1.0 -" + qn2_bound(s) + "): ",
-              [&s](double q) { return 0.95 < q && q < s.Qn2max; });
-  s.Q01 = ask(c, " Холостая добротность катушки L1 : ",
-              [&s](double q) { return 25 < q && q <= 1000.1 && q >= 1.1 * s.Qn1; });
-  s.Q02 = ask(c, " Холостая добротность катушки L2 : ",
-              [&s](double q) { return 25 < q && q <= 1000.1 && q >= 1.1 * s.Qn2; });
+  s.Qn1 = ask(
+      c, " Нагруженная добротность Qn1 (5-35): ", [](double q) { return 4.9 < q && q <= 35.1; });
+  s.Qn2 = ask(c, " Нагруженная добротность Qn2 (1.0 -" + qn2_bound(s) + "): ", [&s](double q) {
+    return 0.95 < q && q < s.Qn2max;
+  });
+  s.Q01 = ask(c, " Холостая добротность катушки L1 : ", [&s](double q) {
+    return 25 < q && q <= 1000.1 && q >= 1.1 * s.Qn1;
+  });
+  s.Q02 = ask(c, " Холостая добротность катушки L2 : ", [&s](double q) {
+    return 25 < q && q <= 1000.1 && q >= 1.1 * s.Qn2;
+  });
   s.Pin = ask(c, " Входная мощность, Вт: ", [](double p) { return 1 <= p && p <= 25000; });
   return true;
 }
@@ -90,13 +95,15 @@ void ask_frequency(console& c, design_state& s) {
 void ask_loaded_qs(console& c, design_state& s) {
   line(c, "  Текущая  Qn1\t\t= " + fixed_field(s.Qn1, 12, 3));
   s.Qn1 = 0;
-  s.Qn1 = ask(c, "  Новая    Qn1\t\t=       ",
-              [&s](double q) { return 4.9 < q && q <= 35.1 && q <= 0.95 * s.Q01; });
+  s.Qn1 = ask(c, "  Новая    Qn1\t\t=       ", [&s](double q) {
+    return 4.9 < q && q <= 35.1 && q <= 0.95 * s.Q01;
+  });
   empty_line(c);
   line(c, "  Текущая  Qn2\t\t= " + fixed_field(s.Qn2, 12, 3));
   s.Qn2 = 0;
-  s.Qn2 = ask(c, "  Новая Qn2 (1.0-" + qn2_bound(s) + ") =        ",
-              [&s](double q) { return 0.95 < q && q < s.Qn2max; });
+  s.Qn2 = ask(c, "  Новая Qn2 (1.0-" + qn2_bound(s) + ") =        ", [&s](double q) {
+    return 0.95 < q && q < s.Qn2max;
+  });
   clear_screen(c);
 }
 

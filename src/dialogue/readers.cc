@@ -11,8 +11,12 @@ namespace {
 
 constexpr std::size_t kRealFieldWidth = 10;
 
-bool is_blank(char ch) { return ch == ' ' || ch == '\t'; }
-bool is_digit(char ch) { return ch >= '0' && ch <= '9'; }
+bool is_blank(char ch) {
+  return ch == ' ' || ch == '\t';
+}
+bool is_digit(char ch) {
+  return ch >= '0' && ch <= '9';
+}
 
 // The first item of a free-format list: leading blanks skipped, ended by a
 // blank, a comma, a slash or the end. An empty item (the list starts with a

@@ -9,7 +9,9 @@ namespace pinet {
 
 namespace {
 
-std::string field(double value) { return fixed_field(value, 10, 3); }
+std::string field(double value) {
+  return fixed_field(value, 10, 3);
+}
 
 void value_line(console& c, std::string_view label, double value) {
   line(c, std::string(label) + field(value));
@@ -17,8 +19,8 @@ void value_line(console& c, std::string_view label, double value) {
 
 void pair_line(console& c, std::string_view left, double left_value, std::string_view right,
                double right_value) {
-  line(c, std::string(left) + field(left_value) + "     " + std::string(right) +
-              field(right_value));
+  line(c,
+       std::string(left) + field(left_value) + "     " + std::string(right) + field(right_value));
 }
 
 }  // namespace
@@ -49,8 +51,7 @@ void show_results(console& c, const design_state& s) {
   pair_line(c, " Q в L1, ВАр \t\t= ", st[kL1].reactive, " R средней ступени, Ом\t= ", s.Rmid);
   pair_line(c, " Q в L2, ВАр \t\t= ", st[kL2].reactive, " S11, вх.  порт при F\t= ", s.S11);
   pair_line(c, " I в С1, А (эфф.)\t= ", st[kC1].current, " S22, вых. порт при F\t= ", s.S22);
-  pair_line(c, " I в С2, А (эфф.)\t= ", st[kC2].current, " Полоса S11 (0.1), кГц\t= ",
-            s.band_S11);
+  pair_line(c, " I в С2, А (эфф.)\t= ", st[kC2].current, " Полоса S11 (0.1), кГц\t= ", s.band_S11);
   pair_line(c, " I в L1, А (эфф.)\t= ", st[kL1].current, " АЧХ-U (-1 дБ), кГц \t= ", s.band_U);
   pair_line(c, " I в L2, А (эфф.)\t= ", st[kL2].current, " АЧХ-I (-1 дБ), кГц \t= ", s.band_I);
 }

@@ -13,7 +13,9 @@ namespace {
 
 constexpr const char* kEnd = "\r\n";
 
-std::string field(double value) { return fixed_field(value, 10, 3); }
+std::string field(double value) {
+  return fixed_field(value, 10, 3);
+}
 
 // A label is one blank, its text, its gap of blanks and tabs, "=" and a blank.
 std::string label(std::string_view text, std::string_view gap) {

@@ -33,7 +33,9 @@ inline bool square_in_safe_range(double a) {
   return a >= 1e-280 && a <= 1e280;
 }
 
-inline double squared_magnitude(cplx z) { return z.re * z.re + z.im * z.im; }
+inline double squared_magnitude(cplx z) {
+  return z.re * z.re + z.im * z.im;
+}
 
 // |Uload|^2 of the network driven by e behind rs, from squared magnitudes
 // alone, without the complex divisions of drive():
@@ -51,8 +53,8 @@ inline double load_voltage_squared(const input_side& side, double e2, double rs,
   for (const double f : factors) {
     if (!square_in_safe_range(f)) return 0;
   }
-  const double m2 = (factors[0] * factors[1] * factors[2] * factors[3]) /
-                    (factors[4] * factors[5] * factors[6]);
+  const double m2 =
+      (factors[0] * factors[1] * factors[2] * factors[3]) / (factors[4] * factors[5] * factors[6]);
   return square_in_safe_range(m2) ? m2 : 0;
 }
 

@@ -93,10 +93,9 @@ double response_sweep(const element_values& v, cplx e, double rs, double Rload, 
 
 }  // namespace
 
-void fpolosa1(const double& C1, const double& C2, const double& L1, const double& L2,
-              const cplx& E, const double& Rin, const double& Rload, const double& Q01,
-              const double& Q02, const double& origin, const double& df, const int& K,
-              double& width) {
+void fpolosa1(const double& C1, const double& C2, const double& L1, const double& L2, const cplx& E,
+              const double& Rin, const double& Rload, const double& Q01, const double& Q02,
+              const double& origin, const double& df, const int& K, double& width) {
   const element_values v{C1, C2, L1, L2, Q01, Q02};
   const double rs = 10 * Rin;
 
@@ -122,10 +121,10 @@ void fpolosa1(const double& C1, const double& C2, const double& L1, const double
                          [reference](cplx u) { return reference / abs(u); });
 }
 
-void fpolosa2(const double& C1, const double& C2, const double& L1, const double& L2,
-              const cplx& E, const double& Rin, const double& Rload, const double& Q01,
-              const double& Q02, const double& origin, const double& df, const cplx& Uout,
-              const int& K, double& width) {
+void fpolosa2(const double& C1, const double& C2, const double& L1, const double& L2, const cplx& E,
+              const double& Rin, const double& Rload, const double& Q01, const double& Q02,
+              const double& origin, const double& df, const cplx& Uout, const int& K,
+              double& width) {
   const element_values v{C1, C2, L1, L2, Q01, Q02};
   width = response_sweep(v, E, Rin, Rload, origin, df, K, squared_magnitude(Uout),
                          [&Uout](cplx u) { return abs(Uout / u); });

@@ -23,16 +23,15 @@ double response_band_width(const double* freq, const double* level, int K);
 // Width of the band in which the load voltage, with the source resistance
 // 10*Rin, stays within 1 dB of the largest one found in a pre-pass over the
 // upper part of the range.
-void fpolosa1(const double& C1, const double& C2, const double& L1, const double& L2,
-              const cplx& E, const double& Rin, const double& Rload, const double& Q01,
-              const double& Q02, const double& origin, const double& df, const int& K,
-              double& width);
+void fpolosa1(const double& C1, const double& C2, const double& L1, const double& L2, const cplx& E,
+              const double& Rin, const double& Rload, const double& Q01, const double& Q02,
+              const double& origin, const double& df, const int& K, double& width);
 
 // Width of the band in which the load voltage, with the source resistance
 // Rin, stays within 1 dB of Uout, the load voltage at F.
-void fpolosa2(const double& C1, const double& C2, const double& L1, const double& L2,
-              const cplx& E, const double& Rin, const double& Rload, const double& Q01,
-              const double& Q02, const double& origin, const double& df, const cplx& Uout,
-              const int& K, double& width);
+void fpolosa2(const double& C1, const double& C2, const double& L1, const double& L2, const cplx& E,
+              const double& Rin, const double& Rload, const double& Q01, const double& Q02,
+              const double& origin, const double& df, const cplx& Uout, const int& K,
+              double& width);
 
 }  // namespace pinet::subpolosa

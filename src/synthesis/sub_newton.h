@@ -7,7 +7,7 @@ namespace pinet::sub_newton {
 // diagnostics read it.
 struct newton_trace {
   int steps = 0;
-  int evaluations = 0;  // of the residual
+  int evaluations = 0;   // of the residual
   double last_step = 0;  // largest component of the last step
 };
 

@@ -6,16 +6,16 @@
 
 #include "analysis/network.h"
 #include "analysis/sub.h"
-#include "support/design_box.h"
 #include "pipeline.h"
+#include "support/design_box.h"
 
 namespace pinet {
 namespace {
 
 // An arbitrary network, not a matched design.
 struct worked_network {
-  double Q01 = 200, Q02 = 200, XC1 = 200, XC2 = 60, XL1 = 250, XL2 = 100, Rin = 2000,
-         Rload = 50, Pin = 100;
+  double Q01 = 200, Q02 = 200, XC1 = 200, XC2 = 60, XL1 = 250, XL2 = 100, Rin = 2000, Rload = 50,
+         Pin = 100;
 };
 
 TEST(S11s22, WorkedNetwork) {
@@ -29,8 +29,8 @@ TEST(S11s22, WorkedNetwork) {
   EXPECT_NEAR(S22, 0.6261, 5e-5);
 
   // The harmonic analysis rebuilds the same Zin at harmonic 1.
-  const input_side side = build_input_side(
-      elements_at_harmonic(w.XC1, w.XC2, w.XL1, w.XL2, w.Q01, w.Q02, 1), w.Rload);
+  const input_side side =
+      build_input_side(elements_at_harmonic(w.XC1, w.XC2, w.XL1, w.XL2, w.Q01, w.Q02, 1), w.Rload);
   EXPECT_EQ(side.Zin.re, zin.re);
   EXPECT_EQ(side.Zin.im, zin.im);
 }
@@ -85,10 +85,10 @@ TEST(Garmonica, InvariantsOverTheInputBox) {
   std::mt19937_64 rng(20261215);
   for (int i = 0; i < 300; ++i) {
     const design_state input = testing::random_design(rng);
-    SCOPED_TRACE(::testing::Message() << "F=" << input.F << " Rin=" << input.Rin
-                                      << " Rload=" << input.Rload << " Qn1=" << input.Qn1
-                                      << " Qn2=" << input.Qn2 << " Q01=" << input.Q01
-                                      << " Q02=" << input.Q02 << " Pin=" << input.Pin);
+    SCOPED_TRACE(::testing::Message()
+                 << "F=" << input.F << " Rin=" << input.Rin << " Rload=" << input.Rload
+                 << " Qn1=" << input.Qn1 << " Qn2=" << input.Qn2 << " Q01=" << input.Q01
+                 << " Q02=" << input.Q02 << " Pin=" << input.Pin);
     const analysed a = analyse(input);
     const design_state& s = a.s;
     const element_stresses& st = s.stresses;

@@ -31,9 +31,9 @@ TEST(S11sub, ReflectionMagnitudes) {
     cplx z1, z2;
     double s;
   };
-  for (const Case& c : {Case{{50, 0}, {50, 0}, 0}, Case{{50, 0}, {0, 0}, 1},
-                        Case{{50, 0}, {100, 0}, 1.0 / 3}, Case{{100, 0}, {50, 0}, 1.0 / 3},
-                        Case{{50, 0}, {0, 50}, 1}}) {
+  for (const Case& c :
+       {Case{{50, 0}, {50, 0}, 0}, Case{{50, 0}, {0, 0}, 1}, Case{{50, 0}, {100, 0}, 1.0 / 3},
+        Case{{100, 0}, {50, 0}, 1.0 / 3}, Case{{50, 0}, {0, 50}, 1}}) {
     double s = -1;
     sub::s11sub(c.z1, c.z2, s);
     EXPECT_NEAR(s, c.s, 1e-15);

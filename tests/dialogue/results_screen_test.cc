@@ -51,7 +51,9 @@ TEST(ResultsScreen, FieldsThatDoNotFitAndSigns) {
   s.stresses[kL1].reactive = -12.5;
   s.stresses[kC2].reactive = -665.0204;
   const std::string screen = screen_of(s, code_page::utf8);
-  EXPECT_NE(screen.find(" C1, пФ \t\t=" " **********      P потерь в L1, Вт \t= "), std::string::npos);
+  EXPECT_NE(screen.find(" C1, пФ \t\t="
+                        " **********      P потерь в L1, Вт \t= "),
+            std::string::npos);
   EXPECT_NE(screen.find(" Q в L1, ВАр \t\t=    -12.500     "), std::string::npos);
   EXPECT_NE(screen.find(" Q в С2, ВАр \t\t=    665.020     "), std::string::npos);
 }

@@ -53,11 +53,12 @@ TEST(ResponseScreen, DecidesAsTheExactLevelAroundEveryThreshold) {
         const auto exact2 = [&] { return response_level(abs(Uout / u)); };
         const Level levels[] = {
             {exact1(), response_screen(R * R).level(squared_magnitude(u), exact1)},
-            {exact2(), response_screen(squared_magnitude(Uout)).level(squared_magnitude(u), exact2)},
+            {exact2(),
+             response_screen(squared_magnitude(Uout)).level(squared_magnitude(u), exact2)},
         };
         for (const Level& l : levels) {
           SCOPED_TRACE(::testing::Message() << std::hexfloat << "x " << x << " u " << u.re << ", "
-                                          << u.im << " level " << l.exact);
+                                            << u.im << " level " << l.exact);
           EXPECT_EQ(l.screened <= 1, l.exact <= 1);
           EXPECT_EQ(l.screened > 0, l.exact > 0);
           if (l.exact == 0) ++level_zero;
@@ -136,7 +137,7 @@ TEST(S11Screen, DecidesAsTheExactMagnitudeAroundTheLevel) {
         sub::s11sub(zin, cplx{rin, 0.0}, exact);
         const double screened = screen.magnitude(zin, rin);
         SCOPED_TRACE(::testing::Message() << std::hexfloat << "Rin " << rin << " Zin " << zin.re
-                                        << ", " << zin.im << " |S11| " << exact);
+                                          << ", " << zin.im << " |S11| " << exact);
         EXPECT_EQ(side_of(screened), side_of(exact));
         if (exact == 0.1) ++at_level;
         if (screened != exact) ++early;

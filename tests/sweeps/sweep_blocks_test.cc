@@ -37,10 +37,9 @@ TEST(GridBlocks, BlockEvaluationMatchesPointByPoint) {
     input_sides(v, f.data(), n, Rload, sides.data());
     for (int j = 0; j < n; ++j) {
       const input_side alone = build_input_side(elements_at_frequency(v, f[j]), Rload);
-      for (const auto& [block, single] : {std::pair{sides[j].Za, alone.Za},
-                                          std::pair{sides[j].Zb, alone.Zb},
-                                          std::pair{sides[j].Zc, alone.Zc},
-                                          std::pair{sides[j].Zin, alone.Zin}}) {
+      for (const auto& [block, single] :
+           {std::pair{sides[j].Za, alone.Za}, std::pair{sides[j].Zb, alone.Zb},
+            std::pair{sides[j].Zc, alone.Zc}, std::pair{sides[j].Zin, alone.Zin}}) {
         EXPECT_EQ(block.re, single.re);
         EXPECT_EQ(block.im, single.im);
       }

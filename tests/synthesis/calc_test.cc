@@ -75,7 +75,8 @@ TEST(Element2, WorkedValues) {
   struct Case {
     double k, XC2pi, XC1, XL1;
   };
-  for (const Case& c : {Case{1.0, 153.473, 296.644, 430.517}, Case{0.95, 148.068, 294.464, 424.346}}) {
+  for (const Case& c :
+       {Case{1.0, 153.473, 296.644, 430.517}, Case{0.95, 148.068, 294.464, 424.346}}) {
     SCOPED_TRACE(c.k);
     double C1, C2, L1, XC1, XC2, XL1;
     calc::element2(2000, 500, c.k, 4, 10, 7000000, C1, C2, L1, XC1, XC2, XL1);
