@@ -40,11 +40,11 @@ void polosas11(const double& Q01, const double& Q02, const double& C1, const dou
   double* const s11 = freq + n;
   const s11_screen screen(kLevel);
   for_each_grid_block(lower, df, n, [&](int start, const double* f, int count) {
-    input_side sides[kSweepBlock];
+    side_block sides;
     input_sides(v, f, count, Rload, sides);
     for (int j = 0; j < count; ++j) {
       freq[start + j] = f[j];
-      s11[start + j] = screen.magnitude(sides[j].Zin, Rin);
+      s11[start + j] = screen.magnitude(cplx{sides.zin_re[j], sides.zin_im[j]}, Rin);
     }
   });
   s11_band_width(freq, s11, n, width);

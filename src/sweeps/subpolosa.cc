@@ -78,14 +78,15 @@ double response_sweep(const element_values& v, cplx e, double rs, double Rload, 
   const response_screen screen(reference_squared);
   const double e2 = squared_magnitude(e);
   for_each_grid_block(origin, df, K, [&](int start, const double* f, int n) {
-    input_side sides[kSweepBlock];
+    side_block sides;
+    double m2[kSweepBlock];
     input_sides(v, f, n, Rload, sides);
+    load_voltages_squared(sides, e2, rs, Rload, m2);
     for (int j = 0; j < n; ++j) {
       freq[start + j] = f[j];
       // The load voltage itself is formed only where the decision is in doubt.
-      level[start + j] = screen.level(load_voltage_squared(sides[j], e2, rs, Rload), [&] {
-        return response_level(ratio_of(drive(sides[j], e, rs, Rload).Uload));
-      });
+      level[start + j] = screen.level(
+          m2[j], [&] { return response_level(ratio_of(drive(sides.at(j), e, rs, Rload).Uload)); });
     }
   });
   return response_band_width(freq, level, K);
@@ -106,14 +107,14 @@ void fpolosa1(const double& C1, const double& C2, const double& L1, const double
   double reference = 0;
   const double e2 = squared_magnitude(E);
   for_each_grid_block(g, df, K - i0 + 1, [&](int, const double* f, int n) {
-    input_side sides[kSweepBlock];
+    side_block sides;
+    double m2[kSweepBlock];
     input_sides(v, f, n, Rload, sides);
+    load_voltages_squared(sides, e2, rs, Rload, m2);
     for (int j = 0; j < n; ++j) {
       // Only a point that may exceed the largest so far needs its magnitude.
-      if (magnitude_certainly_below(load_voltage_squared(sides[j], e2, rs, Rload), reference)) {
-        continue;
-      }
-      const double magnitude = abs(drive(sides[j], E, rs, Rload).Uload);
+      if (magnitude_certainly_below(m2[j], reference)) continue;
+      const double magnitude = abs(drive(sides.at(j), E, rs, Rload).Uload);
       if (magnitude > reference) reference = magnitude;
     }
   });

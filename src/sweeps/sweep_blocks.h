@@ -3,8 +3,9 @@
 //
 // Each point of a sweep is a long chain of dependent divisions. The sweeps
 // take one step of the evaluation for a whole block of points before the
-// next step: the chains of a block are independent, so the processor
-// overlaps them instead of waiting for one division after another.
+// next step: the chains of a block are independent, so the processor runs
+// them side by side in the lanes of its vector registers (sweeps/lanes.h)
+// instead of waiting for one division after another.
 #pragma once
 
 #include <algorithm>
@@ -32,12 +33,42 @@ void for_each_grid_block(double first, double df, int count, Visit visit) {
   }
 }
 
-// Input sides at the n (at most kSweepBlock) frequencies f.
-inline void input_sides(const element_values& v, const double* f, int n, double Rload,
-                        input_side* sides) {
-  element_impedances z[kSweepBlock];
-  for (int j = 0; j < n; ++j) z[j] = elements_at_frequency(v, f[j]);
-  for (int j = 0; j < n; ++j) sides[j] = build_input_side(z[j], Rload);
-}
+// The input sides of a block, part by part.
+struct side_block {
+  double za_re[kSweepBlock], za_im[kSweepBlock];
+  double zb_re[kSweepBlock], zb_im[kSweepBlock];
+  double zc_re[kSweepBlock], zc_im[kSweepBlock];
+  double zin_re[kSweepBlock], zin_im[kSweepBlock];
+
+  input_side at(int j) const {
+    return {
+        {za_re[j], za_im[j]}, {zb_re[j], zb_im[j]}, {zc_re[j], zc_im[j]}, {zin_re[j], zin_im[j]}};
+  }
+};
+
+// Vector widths, in lanes of doubles, that the sweeps can use.
+enum class lane_width { two = 2, four = 4, eight = 8 };
+
+// Whether this processor and build can evaluate at that width; two always.
+bool lane_width_available(lane_width w);
+
+// The widest available; the sweeps use it.
+lane_width widest_lane_width();
+
+// Input sides at the n (at most kSweepBlock) frequencies f, the same bits as
+// build_input_side(elements_at_frequency(v, f[j]), Rload) for each point.
+void input_sides(const element_values& v, const double* f, int n, double Rload, side_block& out);
+
+// The same at a given available width, for tests and benchmarks.
+void input_sides_at_width(lane_width w, const element_values& v, const double* f, int n,
+                          double Rload, side_block& out);
+
+// |Uload|^2 at every point of a block (all kSweepBlock entries of m2), the
+// same bits as load_voltage_squared of sweeps/levels.h.
+void load_voltages_squared(const side_block& sides, double e2, double rs, double Rload, double* m2);
+
+// The same at a given available width, for tests and benchmarks.
+void load_voltages_squared_at_width(lane_width w, const side_block& sides, double e2, double rs,
+                                    double Rload, double* m2);
 
 }  // namespace pinet

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <random>
 #include <utility>
 #include <vector>
+
+#include "sweeps/levels.h"
 
 namespace pinet {
 namespace {
@@ -26,25 +32,55 @@ TEST(GridBlocks, EveryPointOnceByRepeatedAddition) {
   }
 }
 
-// A block gives each point the same bits as evaluating it alone.
-TEST(GridBlocks, BlockEvaluationMatchesPointByPoint) {
-  const element_values v{92.5e-12, 400e-12, 8.1e-6, 1.1e-6, 200, 200};
-  const double Rload = 50;
-  for (int n : {kSweepBlock, 5}) {
-    std::vector<double> f(n);
-    for (int j = 0; j < n; ++j) f[j] = 1e6 + 4.5e5 * j;
-    std::vector<input_side> sides(n);
-    input_sides(v, f.data(), n, Rload, sides.data());
-    for (int j = 0; j < n; ++j) {
-      const input_side alone = build_input_side(elements_at_frequency(v, f[j]), Rload);
-      for (const auto& [block, single] :
-           {std::pair{sides[j].Za, alone.Za}, std::pair{sides[j].Zb, alone.Zb},
-            std::pair{sides[j].Zc, alone.Zc}, std::pair{sides[j].Zin, alone.Zin}}) {
-        EXPECT_EQ(block.re, single.re);
-        EXPECT_EQ(block.im, single.im);
+// Every vector width gives each point of a block the same bits (input side
+// and squared load voltage) as evaluating it alone, over designs across the input range and
+// frequencies from far below to far above resonance (both branches of Smith's division).
+TEST(GridBlocks, EveryWidthMatchesPointByPoint) {
+  std::mt19937_64 random(7);
+  auto between = [&random](double low, double high) {
+    return std::exp(std::uniform_real_distribution<double>(std::log(low), std::log(high))(random));
+  };
+  int widths_checked = 0;
+  for (lane_width w : {lane_width::two, lane_width::four, lane_width::eight}) {
+    if (!lane_width_available(w)) continue;
+    ++widths_checked;
+    for (int design = 0; design < 200; ++design) {
+      const element_values v{between(1e-12, 1e-6), between(1e-12, 1e-6), between(1e-8, 1e-3),
+                             between(1e-8, 1e-3),  between(10, 1000),    between(10, 1000)};
+      const double Rload = between(0.1, 100000);
+      const int n = design % 3 == 0 ? 1 + design % kSweepBlock : kSweepBlock;
+      std::vector<double> f(n);
+      for (double& x : f) x = between(1e3, 1.1e8);
+      side_block sides;
+      input_sides_at_width(w, v, f.data(), n, Rload, sides);
+      const double e2 = between(1e-3, 1e9);
+      const double rs = between(0.1, 1e6);
+      double m2[kSweepBlock];
+      load_voltages_squared_at_width(w, sides, e2, rs, Rload, m2);
+      for (int j = 0; j < n; ++j) {
+        const input_side alone = build_input_side(elements_at_frequency(v, f[j]), Rload);
+        const input_side block = sides.at(j);
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(m2[j]),
+                  std::bit_cast<std::uint64_t>(load_voltage_squared(alone, e2, rs, Rload)))
+            << "width " << static_cast<int>(w) << " design " << design << " point " << j;
+        for (const auto& [b, a] :
+             {std::pair{block.Za, alone.Za}, std::pair{block.Zb, alone.Zb},
+              std::pair{block.Zc, alone.Zc}, std::pair{block.Zin, alone.Zin}}) {
+          ASSERT_EQ(std::bit_cast<std::uint64_t>(b.re), std::bit_cast<std::uint64_t>(a.re))
+              << "width " << static_cast<int>(w) << " design " << design << " point " << j;
+          ASSERT_EQ(std::bit_cast<std::uint64_t>(b.im), std::bit_cast<std::uint64_t>(a.im))
+              << "width " << static_cast<int>(w) << " design " << design << " point " << j;
+        }
       }
     }
   }
+  EXPECT_GE(widths_checked, 1);
+}
+
+// The sweeps use the widest width that the processor has.
+TEST(GridBlocks, WidestWidthIsAvailable) {
+  EXPECT_TRUE(lane_width_available(widest_lane_width()));
+  EXPECT_TRUE(lane_width_available(lane_width::two));
 }
 
 }  // namespace

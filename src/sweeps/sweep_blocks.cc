@@ -1,0 +1,141 @@
+#include "sweeps/sweep_blocks.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "analysis/network.h"
+#include "synthesis/constants.h"
+
+// The kernels pass vectors by value between helpers that are always inlined
+// into the one function that uses them, so no call ever crosses the calling
+// conventions that the warning is about.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+// The wider kernels exist where the processor is asked at run time. Not on
+// Windows: GCC there cannot align the stack for spilled wide registers.
+#if defined(__x86_64__) && !defined(_WIN32)
+#define PINET_WIDE_LANES 1
+#endif
+
+namespace pinet {
+
+namespace {
+
+namespace two {
+#define PINET_LANES 2
+#include "sweeps/lane_kernels.inc"
+#undef PINET_LANES
+}  // namespace two
+
+#ifdef PINET_WIDE_LANES
+
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("avx2")
+#endif
+namespace four {
+#define PINET_LANES 4
+#include "sweeps/lane_kernels.inc"
+#undef PINET_LANES
+}  // namespace four
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
+
+// Comparisons of eight lanes into a vector mask need the DQ and VL sets.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx512f,avx512dq,avx512vl"))), \
+                             apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("avx512f,avx512dq,avx512vl")
+#endif
+namespace eight {
+#define PINET_LANES 8
+#include "sweeps/lane_kernels.inc"
+#undef PINET_LANES
+}  // namespace eight
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
+
+#endif  // PINET_WIDE_LANES
+
+using sides_function = void (*)(const element_values&, const double*, int, double, side_block&);
+using load_function = void (*)(const side_block&, double, double, double, double*);
+
+sides_function sides_kernel(lane_width w) {
+#ifdef PINET_WIDE_LANES
+  if (w == lane_width::eight) return eight::sides_block;
+  if (w == lane_width::four) return four::sides_block;
+#endif
+  (void)w;
+  return two::sides_block;
+}
+
+load_function load_kernel(lane_width w) {
+#ifdef PINET_WIDE_LANES
+  if (w == lane_width::eight) return eight::load_block;
+  if (w == lane_width::four) return four::load_block;
+#endif
+  (void)w;
+  return two::load_block;
+}
+
+lane_width usable(lane_width w) {
+  return lane_width_available(w) ? w : lane_width::two;
+}
+
+}  // namespace
+
+bool lane_width_available(lane_width w) {
+  switch (w) {
+    case lane_width::two:
+      return true;
+#ifdef PINET_WIDE_LANES
+    case lane_width::four:
+      return __builtin_cpu_supports("avx2");
+    case lane_width::eight:
+      return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
+             __builtin_cpu_supports("avx512vl");
+#endif
+    default:
+      return false;
+  }
+}
+
+lane_width widest_lane_width() {
+  static const lane_width widest = lane_width_available(lane_width::eight)  ? lane_width::eight
+                                   : lane_width_available(lane_width::four) ? lane_width::four
+                                                                            : lane_width::two;
+  return widest;
+}
+
+void input_sides(const element_values& v, const double* f, int n, double Rload, side_block& out) {
+  static const sides_function chosen = sides_kernel(widest_lane_width());
+  chosen(v, f, n, Rload, out);
+}
+
+void input_sides_at_width(lane_width w, const element_values& v, const double* f, int n,
+                          double Rload, side_block& out) {
+  sides_kernel(usable(w))(v, f, n, Rload, out);
+}
+
+void load_voltages_squared(const side_block& sides, double e2, double rs, double Rload,
+                           double* m2) {
+  static const load_function chosen = load_kernel(widest_lane_width());
+  chosen(sides, e2, rs, Rload, m2);
+}
+
+void load_voltages_squared_at_width(lane_width w, const side_block& sides, double e2, double rs,
+                                    double Rload, double* m2) {
+  load_kernel(usable(w))(sides, e2, rs, Rload, m2);
+}
+
+}  // namespace pinet
