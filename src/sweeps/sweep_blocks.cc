@@ -11,9 +11,11 @@
 // conventions that the warning is about.
 #pragma GCC diagnostic ignored "-Wpsabi"
 
-// The wider kernels exist where the processor is asked at run time. Not on
-// Windows: GCC there cannot align the stack for spilled wide registers.
-#if defined(__x86_64__) && !defined(_WIN32)
+// The wider kernels exist on x86-64, where the processor is asked at run
+// time. On Windows only when the build encodes aligned vector moves as
+// unaligned ones (see CMakeLists.txt): GCC there cannot align the stack for
+// spilled wide registers.
+#if defined(__x86_64__) && (!defined(_WIN32) || defined(PINET_UNALIGNED_VECTOR_MOVES))
 #define PINET_WIDE_LANES 1
 #endif
 
