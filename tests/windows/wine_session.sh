@@ -6,7 +6,8 @@
 # Usage: wine_session.sh SCENARIO LINUX_PROGRAM WINDOWS_PROGRAM EMULATOR...
 # SCENARIO: session (a calculation, a report, exit), input_ends (several
 # designs, then standard input ends inside the dialogue), report_fails
-# (rezultat.txt is a directory).
+# (rezultat.txt is a directory), many_designs (400 designs across the input
+# limits, every screen compared).
 set -uo pipefail
 
 scenario=$1
@@ -59,6 +60,28 @@ case $scenario in
     windows_input=$linux_input
     expected=1
     ;;
+  many_designs)
+    # 400 seeded designs across the input limits, each typed through menu
+    # choice 4, then choice 5: every figure of every screen must match, so
+    # the two C libraries' last-bit differences never reach a shown digit.
+    # A design that breaks a limit is asked for again in both programs alike.
+    lines=("${calculation[@]}")
+    mapfile -t -O ${#lines[@]} lines < <(awk 'BEGIN {
+      x = 12345
+      for (i = 0; i < 400; i++) {
+        for (j = 0; j < 9; j++) { x = (x * 48271) % 2147483647; u[j] = x / 2147483647 }
+        ratio = exp(log(2.6) + u[1] * log(30000))
+        rload = exp(log(0.1) + u[2] * log(100000 / ratio / 0.1))
+        qn2 = 0.5 + u[4] * (sqrt(ratio - 1) - 0.51)
+        printf "4\n%.6g\n%.6g\n%.6g\n%.5g\n%.5g\n%.5g\n%.5g\n%.5g\n", \
+          exp(log(0.1) + u[0] * log(600)), rload * ratio, rload, 1 + 34 * u[3], qn2,
+          30 + 970 * u[5], 30 + 970 * u[6], exp(u[7] * log(25000))
+      }
+      print 5 }')
+    printf -v linux_input "%s\n" "${lines[@]}"
+    printf -v windows_input "%s\r\n" "${lines[@]}"
+    expected=0
+    ;;
   report_fails)
     lines=("${calculation[@]}" 3)
     printf -v linux_input "%s\n" "${lines[@]}"
@@ -97,6 +120,12 @@ fi
 if [ "$windows_screen" != "$expected_screen" ]; then
   fail "screens differ (Linux with CR LF, then Windows):"
   diff <(echo "$expected_screen") <(echo "$windows_screen") | head -n 20 >&2
+fi
+
+if [ "$scenario" = many_designs ]; then
+  screens=$(LC_ALL=C grep -a -c 'S22' "$work/linux/screen")
+  echo "$screens results screens compared"
+  [ "$screens" -ge 300 ] || fail "only $screens results screens; the designs do not reach the calculation"
 fi
 
 if [ "$scenario" = session ]; then
