@@ -42,6 +42,9 @@ inline double squared_magnitude(cplx z) {
 //   |e|^2 |Zin|^2 |Zb|^2 Rload^2 / (|rs + Zin|^2 |Zc|^2 |Za|^2).
 // It agrees with the exact load voltage to some tens of units in the last
 // place; 0 (never decided on) when a square leaves the safe range.
+// The sweeps compute it a block at a time (load_voltages_squared of
+// sweeps/sweep_blocks.h, the same bits); this is its definition, one point at
+// a time, against which those kernels and the decision margin are tested.
 inline double load_voltage_squared(const input_side& side, double e2, double rs, double Rload) {
   const double factors[7] = {e2,
                              squared_magnitude(side.Zin),

@@ -69,29 +69,29 @@ namespace eight {
 
 #endif  // PINET_WIDE_LANES
 
-using sides_function = void (*)(const element_values&, const double*, int, double, side_block&);
-using load_function = void (*)(const side_block&, double, double, double, double*);
+// The kernels of one width.
+struct kernels {
+  void (*sides)(const element_values&, const double*, int, double, side_block&);
+  void (*load)(const side_block&, double, double, double, double*);
+};
 
-sides_function sides_kernel(lane_width w) {
+// Those of w when the processor has it, otherwise those of two lanes.
+kernels kernels_at(lane_width w) {
 #ifdef PINET_WIDE_LANES
-  if (w == lane_width::eight) return eight::sides_block;
-  if (w == lane_width::four) return four::sides_block;
+  if (w == lane_width::eight && lane_width_available(w)) {
+    return {eight::sides_block, eight::load_block};
+  }
+  if (w == lane_width::four && lane_width_available(w)) {
+    return {four::sides_block, four::load_block};
+  }
 #endif
   (void)w;
-  return two::sides_block;
+  return {two::sides_block, two::load_block};
 }
 
-load_function load_kernel(lane_width w) {
-#ifdef PINET_WIDE_LANES
-  if (w == lane_width::eight) return eight::load_block;
-  if (w == lane_width::four) return four::load_block;
-#endif
-  (void)w;
-  return two::load_block;
-}
-
-lane_width usable(lane_width w) {
-  return lane_width_available(w) ? w : lane_width::two;
+const kernels& widest_kernels() {
+  static const kernels widest = kernels_at(widest_lane_width());
+  return widest;
 }
 
 }  // namespace
@@ -120,24 +120,22 @@ lane_width widest_lane_width() {
 }
 
 void input_sides(const element_values& v, const double* f, int n, double Rload, side_block& out) {
-  static const sides_function chosen = sides_kernel(widest_lane_width());
-  chosen(v, f, n, Rload, out);
+  widest_kernels().sides(v, f, n, Rload, out);
 }
 
 void input_sides_at_width(lane_width w, const element_values& v, const double* f, int n,
                           double Rload, side_block& out) {
-  sides_kernel(usable(w))(v, f, n, Rload, out);
+  kernels_at(w).sides(v, f, n, Rload, out);
 }
 
 void load_voltages_squared(const side_block& sides, double e2, double rs, double Rload,
                            double* m2) {
-  static const load_function chosen = load_kernel(widest_lane_width());
-  chosen(sides, e2, rs, Rload, m2);
+  widest_kernels().load(sides, e2, rs, Rload, m2);
 }
 
 void load_voltages_squared_at_width(lane_width w, const side_block& sides, double e2, double rs,
                                     double Rload, double* m2) {
-  load_kernel(usable(w))(sides, e2, rs, Rload, m2);
+  kernels_at(w).load(sides, e2, rs, Rload, m2);
 }
 
 }  // namespace pinet

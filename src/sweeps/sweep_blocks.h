@@ -4,7 +4,7 @@
 // Each point of a sweep is a long chain of dependent divisions. The sweeps
 // take one step of the evaluation for a whole block of points before the
 // next step: the chains of a block are independent, so the processor runs
-// them side by side in the lanes of its vector registers (sweeps/lanes.h)
+// them side by side in the lanes of its vector registers (sweeps/lane_kernels.inc)
 // instead of waiting for one division after another.
 #pragma once
 

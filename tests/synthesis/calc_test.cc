@@ -9,6 +9,18 @@
 namespace pinet {
 namespace {
 
+// Rin/Rload = 1000 with Qn1 = 5 typed: below the limit, so the Pi section
+// raises it.
+design_state low_qn1_design() {
+  design_state s = testing::typical_inputs();
+  s.Rin = 100000;
+  s.Rload = 100;
+  s.Qn2 = 5;
+  s.Qn1 = 5;
+  s.Q01 = 100;
+  return s;
+}
+
 TEST(PiSection, TypicalDesign) {
   design_state s = testing::typical_inputs();
   synthesize_pi_section(s);
@@ -25,12 +37,7 @@ TEST(PiSection, TypicalDesign) {
 }
 
 TEST(PiSection, LowQn1IsRaisedAndKKeepsTheTypedOne) {
-  design_state s = testing::typical_inputs();
-  s.Rin = 100000;
-  s.Rload = 100;
-  s.Qn2 = 5;
-  s.Qn1 = 5;
-  s.Q01 = 100;
+  design_state s = low_qn1_design();
   synthesize_pi_section(s);
   EXPECT_DOUBLE_EQ(s.k, 0.95);
   EXPECT_DOUBLE_EQ(s.Rmid, 2600);
@@ -40,12 +47,7 @@ TEST(PiSection, LowQn1IsRaisedAndKKeepsTheTypedOne) {
 }
 
 TEST(PiSection, RaiseOnlyStrictlyBelowTheLimit) {
-  design_state probe = testing::typical_inputs();
-  probe.Rin = 100000;
-  probe.Rload = 100;
-  probe.Qn2 = 5;
-  probe.Qn1 = 5;
-  probe.Q01 = 100;
+  design_state probe = low_qn1_design();
   synthesize_pi_section(probe);
   const double limit = 1.1 * static_cast<double>(probe.Qcrit);
 
