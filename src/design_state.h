@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "analysis/complex.h"
+#include "pinet/complex.h"
 
 namespace pinet {
 

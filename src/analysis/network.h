@@ -7,7 +7,7 @@
 // points per calculation, and calls across files cost more than the sums.
 #pragma once
 
-#include "analysis/complex.h"
+#include "pinet/complex.h"
 #include "analysis/sub.h"
 #include "synthesis/constants.h"
 

@@ -1,7 +1,7 @@
 // Complex helpers and the source model.
 #pragma once
 
-#include "analysis/complex.h"
+#include "pinet/complex.h"
 
 namespace pinet::sub {
 

@@ -2,7 +2,7 @@
 // harmonic.
 #pragma once
 
-#include "analysis/complex.h"
+#include "pinet/complex.h"
 #include "design_state.h"
 
 namespace pinet::sub1 {

@@ -18,7 +18,7 @@
 
 #include <cmath>
 
-#include "analysis/complex.h"
+#include "pinet/complex.h"
 #include "analysis/network.h"
 #include "analysis/sub.h"
 

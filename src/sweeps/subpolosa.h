@@ -1,7 +1,7 @@
 // Sweep grid and the two response bandwidths (load voltage within 1 dB).
 #pragma once
 
-#include "analysis/complex.h"
+#include "pinet/complex.h"
 
 namespace pinet::subpolosa {
 

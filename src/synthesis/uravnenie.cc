@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "analysis/complex.h"
+#include "pinet/complex.h"
 
 namespace pinet::uravnenie {
 

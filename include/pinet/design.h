@@ -1,0 +1,21 @@
+// The whole calculation of one design.
+#pragma once
+
+#include "pinet/inputs.h"
+#include "pinet/result.h"
+
+namespace pinet {
+
+// Synthesis of the four elements, the analysis at F and 2F, the three
+// bandwidths from the sweeps and the derived figures: the same numbers, bit
+// for bit, as the interactive programs show. Throws std::invalid_argument,
+// naming the input and its limit, when the inputs lie outside the box that
+// the dialogue accepts (check_inputs).
+design_result design(const design_inputs& inputs);
+
+// The same calculation without the check, for callers with limits of their
+// own (the dialogue's menu, whose limits differ from the first dialogue's).
+// Outside the box the figures may be not-a-number or infinite.
+design_result design_unchecked(const design_inputs& inputs);
+
+}  // namespace pinet

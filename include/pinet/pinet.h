@@ -1,0 +1,16 @@
+// The calculator of the output matching network of an RF power amplifier: a
+// Pi section C1-L1-C2 followed by an L section C2-L2 to the load.
+//
+//   pinet::design_inputs in{.F = 7.1e6, .Rin = 2000, .Rload = 50, .Qn1 = 12,
+//                           .Qn2 = 3, .Q01 = 200, .Q02 = 200, .Pin = 100};
+//   for (const pinet::limit_breach& b : pinet::check_inputs(in)) ... b.message()
+//   const pinet::design_result r = pinet::design(in);  // r.C1 in F, r.L1 in H
+#pragma once
+
+#include "pinet/complex.h"
+#include "pinet/design.h"
+#include "pinet/inputs.h"
+#include "pinet/limits.h"
+#include "pinet/response.h"
+#include "pinet/result.h"
+#include "pinet/version.h"
