@@ -129,8 +129,7 @@ TEST(dialogue, whole_run_shows_every_prompt_and_ends_with_status_0) {
 
 TEST(dialogue, accepted_inputs_are_held_in_si_units) {
   scripted_console sc("7,1\n1000\n50\n10\n3\n200\n200\n100\n");
-  design_state s;
-  ask_inputs(sc.get(), s);
+  const design_inputs s = ask_inputs(sc.get());
   EXPECT_EQ(s.F, 7100000);
   EXPECT_EQ(s.Rin, 1000);
   EXPECT_EQ(s.Rload, 50);
@@ -139,7 +138,7 @@ TEST(dialogue, accepted_inputs_are_held_in_si_units) {
   EXPECT_EQ(s.Q01, 200);
   EXPECT_EQ(s.Q02, 200);
   EXPECT_EQ(s.Pin, 100);
-  EXPECT_DOUBLE_EQ(s.Qn2max, std::sqrt(19.0) - 0.01);
+  EXPECT_DOUBLE_EQ(qn2_max(s.Rin, s.Rload), std::sqrt(19.0) - 0.01);
 }
 
 // A value out of its limits brings the prompt again and nothing else; each
