@@ -71,8 +71,9 @@ bool ask_inputs_once(console& c, design_state& s) {
   }
   s.Qn1 = ask(
       c, " Нагруженная добротность Qn1 (5-35): ", [](double q) { return 4.9 < q && q <= 35.1; });
+  // Some Q02 must be able to follow: at least 1.1 Qn2 and at most 1000.1.
   s.Qn2 = ask(c, " Нагруженная добротность Qn2 (1.0 -" + qn2_bound(s) + "): ", [&s](double q) {
-    return 0.95 < q && q < s.Qn2max;
+    return 0.95 < q && q < s.Qn2max && 1.1 * q <= 1000.1;
   });
   s.Q01 = ask(c, " Холостая добротность катушки L1 : ", [&s](double q) {
     return 25 < q && q <= 1000.1 && q >= 1.1 * s.Qn1;

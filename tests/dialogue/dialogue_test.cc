@@ -179,6 +179,10 @@ TEST(dialogue, limits_of_the_inputs) {
       {up_to_qn2 + lines{"0.96"}, kQ01},
       {{"7", "1000", "100", "10", "2.99"},
        " Нагруженная добротность Qn2 (1.0 - 2.98): "},  // Qn2max is 2.99 exactly
+      // Some Q02 must be able to follow: 1.1 Qn2 <= 1000.1.
+      {{"7", "100000", "0.1", "10", "909.181818"}, kQ01},
+      {{"7", "100000", "0.1", "10", "909.181819"}, " Нагруженная добротность Qn2 (1.0 -*****): "},
+      {{"7", "100000", "0.1", "10", "909.181818", "200", "1000.1"}, kPin},
       {up_to_q01 + lines{"25"}, kQ01},
       {up_to_q01 + lines{"25.01"}, kQ02},
       {up_to_q01 + lines{"1000.1"}, kQ02},
@@ -295,6 +299,33 @@ TEST(dialogue, choice_2_after_a_raise_of_qn1) {
   EXPECT_EQ(r.screens[10], "\n  Текущая  Qn2\t\t=        1.000\n  Новая Qn2 (1.0-31.59) =        ");
   EXPECT_NE(r.screens[11].find(" Qn1\t\t\t=     30.000\n Qn2\t\t\t=     30.000\n"),
             std::string::npos);
+}
+
+bool all_figures_finite(const std::string& text) {
+  return text.find("NaN") == std::string::npos && text.find("Inf") == std::string::npos;
+}
+
+// With Rin/Rload = 1e6, Qn2max is near 1000, but a Qn2 above 1000.1/1.1
+// (909.18...) would leave no Q02 (at least 1.1 Qn2, at most 1000.1): such a
+// Qn2 is asked again.
+TEST(dialogue, qn2_only_where_a_q02_can_follow) {
+  const run_result r =
+      run({"60", "100000", "0.1", "35", "909.19", "909.18", "38.61", "1000", "1000.1", "100", "5"});
+  EXPECT_EQ(r.status, kExitDone);
+  ASSERT_EQ(r.screens.size(), 11u);
+  const std::string qn2 = " Нагруженная добротность Qn2 (1.0 -*****): ";
+  EXPECT_EQ(r.screens[4], qn2);
+  EXPECT_EQ(r.screens[5], qn2);
+  EXPECT_EQ(r.screens[6], kQ01);
+  EXPECT_EQ(r.screens[8], kQ02);
+  EXPECT_EQ(r.screens[9], kPin);
+  const std::string& results = r.screens[10];
+  EXPECT_NE(results.find(" Qn2\t\t\t=    909.180\n Q01\t\t\t=     38.610\n"
+                         " Q02\t\t\t=   1000.100\n"),
+            std::string::npos)
+      << results;
+  EXPECT_TRUE(all_figures_finite(results)) << results;
+  EXPECT_TRUE(results.ends_with(kMenu));
 }
 
 TEST(dialogue, choice_3_appends_the_report_and_shows_the_same_screen) {
