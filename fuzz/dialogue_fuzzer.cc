@@ -2,9 +2,10 @@
 // that neither clears nor sleeps and a report that goes nowhere.
 //
 // Properties: no crash or undefined behaviour; every dialogue the input
-// completes hands on only values within the input limits; the program ends
-// either through menu choice 5 or because the input has ended, never through
-// a failed report, and never before its input is read.
+// completes hands on only values within the input limits; no screen shows a
+// figure that is not finite; the program ends either through menu choice 5 or
+// because the input has ended, never through a failed report, and never
+// before its input is read.
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -53,6 +54,9 @@ void check_whole_run(std::string_view text) {
   require(status == kExitDone || status == kExitInputEnded,
           "the run ends by choice 5 or end of input");
   if (status == kExitInputEnded) require(in.eof(), "the run gives up only at the end of the input");
+  const std::string shown = out.str();
+  require(shown.find("NaN") == std::string::npos && shown.find("Inf") == std::string::npos,
+          "every figure shown is finite");
 }
 
 }  // namespace

@@ -108,6 +108,23 @@ void ask_loaded_qs(console& c, design_state& s) {
   clear_screen(c);
 }
 
+std::string trimmed_field(double value) {
+  const std::string text = fixed_field(value, 12, 3);
+  return text.substr(text.find_first_not_of(' '));
+}
+
+// Only a raise can lift Qn1 to Q01; the Pi section of a new frequency would
+// then start from k = 1 - Qn1/Q01 <= 0 and give no figures at all.
+bool new_frequency_possible(const design_state& s) {
+  return s.Qn1 < s.Q01;
+}
+
+void refuse_new_frequency(console& c, const design_state& s) {
+  message(c, "Qn1 после повышения (" + trimmed_field(s.Qn1) +
+                 ") не меньше холостой добротности Q01 (" + trimmed_field(s.Q01) + "),");
+  message(c, "новая частота невозможна: выберите 2 и задайте новые Qn1 и Qn2.");
+}
+
 int ask_menu_choice(console& c) {
   empty_line(c);
   message(c, " 1. Изменить частоту?");
@@ -141,7 +158,13 @@ int run_main_loop(console& c, const std::string& report_path) {
         new_calculation = false;
       }
       show_results(c, s);
-      switch (ask_menu_choice(c)) {
+      int choice = ask_menu_choice(c);
+      // The message stays on the screen above the menu.
+      while (choice == 1 && !new_frequency_possible(s)) {
+        refuse_new_frequency(c, s);
+        choice = ask_menu_choice(c);
+      }
+      switch (choice) {
         case 1:
           ask_frequency(c, s);
           run_calculation(s);
