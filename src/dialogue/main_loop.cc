@@ -132,9 +132,11 @@ std::optional<design_inputs> ask_inputs_once(console& c) {
 // Menu choice 1; false when it is refused and nothing was asked.
 bool ask_frequency(console& c, design_inputs& in) {
   if (breaks(in, on_breach::refuse_new_frequency)) {
-    message(c, "Qn1 после повышения (" + trimmed(in.Qn1) + ") не меньше добротности катушки L1 (" +
-                   trimmed(in.Q01) + "):");
-    message(c, "новая частота невозможна, выберите 2 и задайте новые добротности.");
+    // Only a raise can lift Qn1 to Q01; the Pi section of a new frequency
+    // would then start from k = 1 - Qn1/Q01 <= 0 and give no figures at all.
+    message(c, "Qn1 после повышения (" + trimmed(in.Qn1) +
+                   ") не меньше холостой добротности Q01 (" + trimmed(in.Q01) + "),");
+    message(c, "новая частота невозможна: выберите 2 и задайте новые Qn1 и Qn2.");
     return false;
   }
   line(c, "  Текущая частота, МГц = " + fixed_field(in.F * 0.000001, 12, 3));
