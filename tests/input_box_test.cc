@@ -71,7 +71,7 @@ struct typed_number {
 };
 
 typed_number typed(std::string text) {
-  const double value = sub::parse_real(text).value();
+  const double value = readers::parse_real(text).value();
   return {std::move(text), value};
 }
 
