@@ -33,9 +33,10 @@ double polosas11(const element_values& v, const terminations& t, const reflectio
                  const lane_kernels& k) {
   const int n = g.n;
   // One work table for the call, frequencies then magnitudes; every entry
-  // is written before it is read. Points decided early hold stand-ins.
+  // is written before it is read. Points decided early hold stand-ins. Not
+  // make_unique_for_overwrite: Emscripten's libc++ lacks it.
   const std::unique_ptr<double[]> table =
-      std::make_unique_for_overwrite<double[]>(2 * static_cast<std::size_t>(n));
+      std::unique_ptr<double[]>(new double[2 * static_cast<std::size_t>(n)]);
   double* const freq = table.get();
   double* const s11 = freq + n;
   const s11_screen screen(kLevel);

@@ -98,9 +98,10 @@ std::array<double, N> response_widths(const lane_kernels& kernels, const element
   const int K = g.K;
   // One work table for the call, frequencies then the levels of each
   // response; every entry is written before it is read. Points decided early
-  // hold stand-in levels.
+  // hold stand-in levels. Not make_unique_for_overwrite: Emscripten's libc++
+  // lacks it.
   const std::unique_ptr<double[]> table =
-      std::make_unique_for_overwrite<double[]>((N + 1) * static_cast<std::size_t>(K));
+      std::unique_ptr<double[]>(new double[(N + 1) * static_cast<std::size_t>(K)]);
   double* const freq = table.get();
   std::array<response_screen, N> screens{};
   for (std::size_t r = 0; r < N; ++r)
