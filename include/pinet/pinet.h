@@ -8,6 +8,7 @@
 #pragma once
 
 #include "pinet/complex.h"
+#include "pinet/curves.h"
 #include "pinet/design.h"
 #include "pinet/inputs.h"
 #include "pinet/limits.h"
