@@ -1,0 +1,116 @@
+// The library as the page calls it: the limits table, the check and the
+// whole calculation of one design, bound to JavaScript with embind.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <string>
+#include <vector>
+
+#include "figures.h"
+#include "pinet/pinet.h"
+#include "plot_sweep.h"
+
+namespace pinet::web {
+
+namespace {
+
+using emscripten::val;
+
+const char* comparison_name(comparison c) {
+  switch (c) {
+    case comparison::at_least:
+      return "at_least";
+    case comparison::above:
+      return "above";
+    case comparison::at_most:
+      return "at_most";
+    case comparison::below:
+      return "below";
+  }
+  return "";
+}
+
+const char* action_name(on_breach a) {
+  switch (a) {
+    case on_breach::ask_again:
+      return "ask_again";
+    case on_breach::restart_ratio:
+      return "restart_ratio";
+    case on_breach::restart_l_section:
+      return "restart_l_section";
+    case on_breach::refuse_new_frequency:
+      return "refuse_new_frequency";
+  }
+  return "";
+}
+
+// subject_factor * subject COMPARE value (* of, when relative).
+val rule_object(const input_limit& rule) {
+  val o = val::object();
+  o.set("subject", std::string(quantity_name(rule.subject)));
+  o.set("compare", std::string(comparison_name(rule.compare)));
+  o.set("value", rule.value);
+  o.set("relative", rule.relative);
+  o.set("of", std::string(quantity_name(rule.of)));
+  o.set("factor", rule.subject_factor);
+  o.set("action", std::string(action_name(rule.action)));
+  return o;
+}
+
+// The rules of the dialogue's box, the one the check applies.
+val limits() {
+  val rules = val::array();
+  for (const input_limit& rule : input_limits(rule_scope::dialogue)) {
+    rules.call<void>("push", rule_object(rule));
+  }
+  return rules;
+}
+
+val breaches(const std::vector<limit_breach>& found) {
+  val list = val::array();
+  for (const limit_breach& b : found) {
+    val o = val::object();
+    o.set("rule", rule_object(b.rule));
+    o.set("value", b.value);
+    o.set("bound", b.bound);
+    o.set("message", b.message());
+    list.call<void>("push", o);
+  }
+  return list;
+}
+
+// The check, and when it passes the figures and the plotted sweep:
+// {breaches, figures, sweep}, figures and sweep null for refused inputs.
+val calculate(const design_inputs& in) {
+  const std::vector<limit_breach> found = check_inputs(in);
+  val o = val::object();
+  o.set("breaches", breaches(found));
+  if (!found.empty()) {
+    o.set("figures", val::null());
+    o.set("sweep", val::null());
+    return o;
+  }
+  const design_result d = design(in);
+  o.set("figures", design_figures(d));
+  o.set("sweep", plot_sweep(d));
+  return o;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(pinet) {
+  emscripten::value_object<design_inputs>("DesignInputs")
+      .field("F", &design_inputs::F)
+      .field("Rin", &design_inputs::Rin)
+      .field("Rload", &design_inputs::Rload)
+      .field("Qn1", &design_inputs::Qn1)
+      .field("Qn2", &design_inputs::Qn2)
+      .field("Q01", &design_inputs::Q01)
+      .field("Q02", &design_inputs::Q02)
+      .field("Pin", &design_inputs::Pin);
+  emscripten::function("limits", &limits);
+  emscripten::function("calculate", &calculate);
+  emscripten::constant("version", std::string(kVersion));
+}
+
+}  // namespace pinet::web

@@ -1,0 +1,15 @@
+// The figures of one design as the page shows them.
+#pragma once
+
+#include <emscripten/val.h>
+
+#include "pinet/result.h"
+
+namespace pinet::web {
+
+// A JavaScript object with the keys, nesting and display units of
+// pinet-design's JSON output (C1_pF, elements.C1.current_A, ...), every
+// conversion written as there, so that the page and the program agree.
+emscripten::val design_figures(const design_result& d);
+
+}  // namespace pinet::web

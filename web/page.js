@@ -1,0 +1,163 @@
+// The page: reads the inputs as they are typed, has the library check and
+// calculate them, and shows the reasons, the figures and the plots.
+"use strict";
+
+(() => {
+  const fields = ["freq", "rin", "rload", "qn1", "qn2", "q01", "q02", "pin"];
+  const quantityOf = {
+    freq: "F",
+    rin: "Rin",
+    rload: "Rload",
+    qn1: "Qn1",
+    qn2: "Qn2",
+    q01: "Q01",
+    q02: "Q02",
+    pin: "Pin",
+  };
+
+  const form = document.getElementById("input-form");
+  const figuresBox = document.getElementById("figures");
+  const plotBox = document.getElementById("plot");
+
+  // A number as typed: a decimal point or comma, an optional exponent.
+  function parseNumber(text) {
+    const s = text.trim().replace(",", ".");
+    return /^[+-]?(\d+\.?\d*|\.\d+)(e[+-]?\d+)?$/i.test(s) ? Number(s) : null;
+  }
+
+  // The design's inputs in SI units (F typed in MHz), and the fields that
+  // hold no number.
+  function readInputs() {
+    const inputs = {};
+    const unreadable = [];
+    for (const name of fields) {
+      const v = parseNumber(form.elements[name].value);
+      if (v === null) unreadable.push(name);
+      inputs[quantityOf[name]] = name === "freq" ? v * 1000000 : v;
+    }
+    return { inputs, unreadable };
+  }
+
+  // "1.85, 3.6 7.1": frequencies in MHz, or null when one is not a number.
+  function parseBandList(text) {
+    const parts = text.split(/[\s,;]+/).filter((p) => p !== "");
+    const list = parts.map((p) => (/^(\d+\.?\d*|\.\d+)(e[+-]?\d+)?$/i.test(p) ? Number(p) : null));
+    return list.length && !list.includes(null) ? list : null;
+  }
+
+  function start(module) {
+    const state = { lang: "ru", result: null, inputs: null, plot: null };
+    const rules = module.limits();
+    const texts = () => pinetTexts[state.lang];
+
+    function applyTexts() {
+      const t = texts();
+      document.documentElement.lang = state.lang;
+      for (const e of document.querySelectorAll("[data-text]")) e.textContent = t[e.dataset.text];
+      for (const e of document.querySelectorAll("[data-limits-for]")) {
+        e.textContent = pinetLimitsText.fieldLimits(rules, e.dataset.limitsFor, t);
+      }
+      for (const b of document.querySelectorAll("[data-lang]")) {
+        b.setAttribute("aria-pressed", String(b.dataset.lang === state.lang));
+      }
+    }
+
+    function showReasons(reasons) {
+      for (const e of document.querySelectorAll("[data-reason-for]")) {
+        const list = reasons[e.dataset.reasonFor] || [];
+        e.textContent = list.join("; ");
+        const input = form.elements[e.dataset.reasonFor];
+        if (input && input.setAttribute) input.setAttribute("aria-invalid", String(list.length > 0));
+      }
+    }
+
+    // The bands of the several-band view: the design of every frequency of
+    // the list with the other inputs as typed; those refused are named.
+    function bandsOf(reasons) {
+      const t = texts();
+      const list = parseBandList(form.ownerDocument.querySelector("[name=bands]").value);
+      if (!list) {
+        reasons.bands = [t.bad_list];
+        return [];
+      }
+      const bands = [];
+      for (const MHz of list) {
+        const r = module.calculate({ ...state.inputs, F: MHz * 1000000 });
+        if (r.breaches.length) {
+          const why = r.breaches.map((b) => pinetLimitsText.reason(b, t)).join(", ");
+          (reasons.bands = reasons.bands || []).push(`${MHz}: ${t.band_refused} (${why})`);
+        } else {
+          bands.push({ MHz, sweep: r.sweep });
+        }
+      }
+      return bands;
+    }
+
+    function drawPlot(reasons) {
+      const t = texts();
+      const view = document.querySelector("[name=view]:checked").value;
+      document.body.dataset.view = view;
+      let plot = null;
+      if (state.result && view === "one") {
+        plot = pinetPlots.oneBand(t, state.result);
+      } else if (state.result) {
+        const bands = bandsOf(reasons);
+        if (bands.length) {
+          plot = pinetPlots.severalBands(t, bands, document.querySelector("[name=curve]").value);
+        }
+      }
+      if (!plot) {
+        state.plot = pinetPlots.clear(plotBox, state.plot);
+        return;
+      }
+      plot.lang = state.lang;
+      state.plot = pinetPlots.render(plotBox, state.plot, plot, plotBox.clientWidth);
+    }
+
+    // Everything from the fields: the check, the figures, the plot.
+    function update() {
+      const t = texts();
+      const { inputs, unreadable } = readInputs();
+      const reasons = {};
+      for (const name of unreadable) reasons[name] = [t.not_a_number];
+      let result = null;
+      if (!unreadable.length) {
+        result = module.calculate(inputs);
+        for (const b of result.breaches) {
+          const field = pinetLimitsText.fieldOf[b.rule.subject];
+          (reasons[field] = reasons[field] || []).push(pinetLimitsText.reason(b, t));
+        }
+      }
+      const ready = result !== null && result.breaches.length === 0;
+      state.result = ready ? result : null;
+      state.inputs = ready ? inputs : null;
+      document.body.dataset.state = ready ? "ready" : "refused";
+      pinetFiguresView.show(figuresBox, state.result && state.result.figures, t);
+      drawPlot(reasons);
+      showReasons(reasons);
+    }
+
+    function setLanguage(lang) {
+      state.lang = lang;
+      applyTexts();
+      update();
+    }
+
+    pinetFiguresView.build(figuresBox);
+    document.querySelector(".version").textContent = module.version;
+    form.addEventListener("input", update);
+    document.getElementById("plots").addEventListener("input", update);
+    for (const b of document.querySelectorAll("[data-lang]")) {
+      b.addEventListener("click", () => setLanguage(b.dataset.lang));
+    }
+    window.addEventListener("resize", () => {
+      if (state.plot) state.plot.u.setSize({ width: plotBox.clientWidth, height: pinetPlots.height });
+    });
+    applyTexts();
+    update();
+    // For the browser tests and their benchmark.
+    window.pinetPage = { update, calculate: (inputs) => module.calculate(inputs) };
+  }
+
+  Pinet().then(start);
+})();

@@ -1,0 +1,155 @@
+// The response plots (uPlot): one design's АЧХ-U and АЧХ-I levels and |S11|
+// with F and the band edges marked, or one curve per band of several designs.
+"use strict";
+
+const pinetPlots = (() => {
+  const colors = { U: "#1f5fbf", I: "#2a8a2a", S11: "#c8302c", F: "#555555" };
+  const bandColors = ["#1f5fbf", "#c8302c", "#2a8a2a", "#9a4fc0", "#d07a00", "#16928f", "#7a5230", "#c0408a"];
+  const height = 380;
+
+  // Lowest level shown: the stop band is of no interest below it.
+  const floorDb = -60;
+
+  function dbRange(u, min, max) {
+    const lo = Math.max(floorDb, Math.floor((min - 1) / 10) * 10);
+    const hi = Math.max(2, Math.ceil(max + 1));
+    return [lo, hi];
+  }
+
+  // Vertical lines at the marks (MHz), over the curves, each on a whole
+  // canvas column; the columns drawn are recorded in the container's
+  // data-marks for whoever checks the picture.
+  function drawMarks(u, container, marks) {
+    const ctx = u.ctx;
+    const { left, top, width, height: h } = u.bbox;
+    ctx.save();
+    ctx.lineWidth = 1;
+    // Guides: the -1 dB of the bands and S11 = 0.1.
+    ctx.setLineDash([2, 4]);
+    ctx.strokeStyle = "#888888";
+    for (const [value, scale] of [[-1, "dB"], [0.1, "s11"]]) {
+      if (!u.scales[scale] || u.scales[scale].min === undefined) continue;
+      const y = Math.round(u.valToPos(value, scale, true)) + 0.5;
+      if (y < top || y > top + h) continue;
+      ctx.beginPath();
+      ctx.moveTo(left, y);
+      ctx.lineTo(left + width, y);
+      ctx.stroke();
+    }
+    const drawn = [];
+    for (const m of marks) {
+      if (m.MHz < u.scales.x.min || m.MHz > u.scales.x.max) continue;
+      const x = Math.round(u.valToPos(m.MHz, "x", true));
+      ctx.setLineDash(m.dashed ? [6, 4] : []);
+      ctx.strokeStyle = m.color;
+      ctx.beginPath();
+      ctx.moveTo(x + 0.5, top);
+      ctx.lineTo(x + 0.5, top + h);
+      ctx.stroke();
+      drawn.push({ kind: m.kind, MHz: m.MHz, x, color: m.color });
+    }
+    ctx.restore();
+    container.dataset.marks = JSON.stringify(drawn);
+  }
+
+  // F and the exact band edges of one design.
+  function designMarks(figures) {
+    const marks = [{ kind: "F", MHz: figures.inputs.F_MHz, color: colors.F, dashed: true }];
+    for (const b of ["U", "I", "S11"]) {
+      const band = figures.bandwidth_exact && figures.bandwidth_exact[b];
+      if (!band) continue;
+      marks.push({ kind: `${b}_low`, MHz: band.low_MHz, color: colors[b] });
+      marks.push({ kind: `${b}_high`, MHz: band.high_MHz, color: colors[b] });
+    }
+    return marks;
+  }
+
+  function axes(t, withS11) {
+    const stroke = "#333333";
+    const grid = { stroke: "#e4e4e4", width: 1 };
+    const list = [
+      { label: t.axis_f, stroke, grid },
+      { scale: "dB", label: t.axis_dB, stroke, grid },
+    ];
+    if (withS11) list.push({ scale: "s11", side: 1, label: "|S11|", stroke, grid: { show: false } });
+    return list;
+  }
+
+  // One design: {sweep, figures}.
+  function oneBand(t, result) {
+    const s = result.sweep;
+    const line = (label, scale, color) => ({ label, scale, stroke: color, width: 2, points: { show: false } });
+    return {
+      shape: "one",
+      options: {
+        scales: { x: { time: false }, dB: { range: dbRange }, s11: { range: [0, 1] } },
+        series: [
+          { label: t.axis_f },
+          line(t.curve_U, "dB", colors.U),
+          line(t.curve_I, "dB", colors.I),
+          line(t.curve_S11, "s11", colors.S11),
+        ],
+        axes: axes(t, true),
+      },
+      data: [s.f_MHz, s.level_U_dB, s.level_I_dB, s.S11],
+      marks: designMarks(result.figures),
+    };
+  }
+
+  // Several designs, one curve each ("U", "I" or "S11") over a logarithmic
+  // frequency axis: [{MHz, sweep}].
+  function severalBands(t, bands, curve) {
+    const key = { U: "level_U_dB", I: "level_I_dB", S11: "S11" }[curve];
+    const scale = curve === "S11" ? "s11" : "dB";
+    const joined = uPlot.join(bands.map((b) => [b.sweep.f_MHz, b.sweep[key]]));
+    const series = [{ label: t.axis_f }];
+    const marks = [];
+    bands.forEach((b, i) => {
+      const color = bandColors[i % bandColors.length];
+      series.push({ label: `${b.MHz} MHz`, scale, stroke: color, width: 2, spanGaps: true, points: { show: false } });
+      marks.push({ kind: `F${i}`, MHz: b.MHz, color, dashed: true });
+    });
+    const list = axes(t, false);
+    if (curve === "S11") list[1] = { ...list[1], scale: "s11", label: "|S11|" };
+    return {
+      shape: `bands:${curve}:${bands.length}`,
+      options: {
+        scales: { x: { time: false, distr: 3 }, dB: { range: dbRange }, s11: { range: [0, 1] } },
+        series,
+        axes: list,
+      },
+      data: joined,
+      marks,
+    };
+  }
+
+  // Draws a plot into the container, reusing the one there when only the
+  // data changed. Returns the state to pass next time.
+  function render(container, state, plot, width) {
+    if (state && state.shape === plot.shape && state.lang === plot.lang) {
+      state.marks = plot.marks;
+      state.u.setData(plot.data);
+      return state;
+    }
+    if (state) state.u.destroy();
+    const next = { shape: plot.shape, lang: plot.lang, marks: plot.marks, u: null };
+    const options = {
+      ...plot.options,
+      width,
+      height,
+      legend: { live: true },
+      hooks: { draw: [(u) => drawMarks(u, container, next.marks)] },
+    };
+    next.u = new uPlot(options, plot.data, container);
+    return next;
+  }
+
+  function clear(container, state) {
+    if (state) state.u.destroy();
+    container.replaceChildren();
+    delete container.dataset.marks;
+    return null;
+  }
+
+  return { oneBand, severalBands, render, clear, height };
+})();
