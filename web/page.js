@@ -111,7 +111,7 @@
         return;
       }
       plot.lang = state.lang;
-      state.plot = pinetPlots.render(plotBox, state.plot, plot, plotBox.clientWidth);
+      state.plot = pinetPlots.render(plotBox, state.plot, plot);
     }
 
     // Everything from the fields: the check, the figures, the plot.

@@ -124,8 +124,10 @@ const pinetPlots = (() => {
   }
 
   // Draws a plot into the container, reusing the one there when only the
-  // data changed. Returns the state to pass next time.
-  function render(container, state, plot, width) {
+  // data changed (without asking the page's layout for a width, which would
+  // lay out the whole page anew on every keystroke). Returns the state to
+  // pass next time.
+  function render(container, state, plot) {
     if (state && state.shape === plot.shape && state.lang === plot.lang) {
       state.marks = plot.marks;
       state.u.setData(plot.data);
@@ -135,7 +137,7 @@ const pinetPlots = (() => {
     const next = { shape: plot.shape, lang: plot.lang, marks: plot.marks, u: null };
     const options = {
       ...plot.options,
-      width,
+      width: container.clientWidth,
       height,
       legend: { live: true },
       hooks: { draw: [(u) => drawMarks(u, container, next.marks)] },

@@ -1,0 +1,101 @@
+// Headless Chromium with the page opened from disk, and the page's fields
+// and figures as the tests use them. Run with NODE_PATH at the build tree's
+// node_modules; PINET_PAGE is the built index.html, CHROMIUM the browser.
+"use strict";
+
+const fs = require("node:fs");
+const os = require("node:os");
+const path = require("node:path");
+const { pathToFileURL } = require("node:url");
+const puppeteer = require("puppeteer-core");
+
+const chromiumArgs = [
+  "--headless",
+  "--no-sandbox",
+  "--disable-gpu",
+  "--disable-quic",
+  "--no-first-run",
+  "--disable-background-networking",
+  "--disable-component-update",
+  "--disable-sync",
+];
+
+function required(name) {
+  const v = process.env[name];
+  if (!v) throw new Error(`${name} is not set`);
+  return v;
+}
+
+// A browser with a profile of its own, removed when it closes.
+async function launch() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "pinet-chromium-"));
+  const browser = await puppeteer.launch({
+    executablePath: required("CHROMIUM"),
+    headless: true,
+    args: [...chromiumArgs, `--user-data-dir=${profile}`],
+  });
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();  // resolves once the browser's process has ended
+    fs.rmSync(profile, { recursive: true, force: true });
+  };
+  return browser;
+}
+
+// The page, its module loaded and its first design shown. Any request that
+// leaves the disk fails the test: the page must need no network.
+async function openPage(browser, viewport = { width: 1280, height: 1800 }) {
+  const page = await browser.newPage();
+  await page.setViewport(viewport);
+  const offDisk = [];
+  page.on("request", (r) => {
+    if (!r.url().startsWith("file:") && !r.url().startsWith("data:")) offDisk.push(r.url());
+  });
+  const errors = [];
+  page.on("pageerror", (e) => errors.push(e.message));
+  await page.goto(pathToFileURL(required("PINET_PAGE")).href);
+  await page.waitForSelector("body:not([data-state=loading])");
+  page.offDisk = offDisk;
+  page.errors = errors;
+  return page;
+}
+
+// Types each value into the field of that name, replacing what was there.
+async function typeInputs(page, values) {
+  for (const [name, value] of Object.entries(values)) {
+    const field = await page.$(`input[name=${name}]:not([type=radio])`);
+    await field.click({ clickCount: 3 });
+    await page.keyboard.press("Backspace");
+    await field.type(String(value));
+  }
+}
+
+// Every shown figure: data-figure => text (booleans by their data-value),
+// and the warnings' codes.
+async function shownFigures(page) {
+  return page.evaluate(() => {
+    const shown = {};
+    for (const e of document.querySelectorAll("[data-figure]")) {
+      shown[e.dataset.figure] = e.dataset.value !== undefined ? e.dataset.value : e.textContent;
+    }
+    const warnings = [...document.querySelectorAll("[data-warning]")].map((e) => e.dataset.warning);
+    return { shown, warnings };
+  });
+}
+
+async function reasons(page) {
+  return page.evaluate(() =>
+    Object.fromEntries(
+      [...document.querySelectorAll("[data-reason-for]")].map((e) => [e.dataset.reasonFor, e.textContent]),
+    ),
+  );
+}
+
+// Where test output goes (screenshots, downloads), created.
+function outputDir() {
+  const dir = required("PINET_TEST_OUTPUT");
+  fs.mkdirSync(dir, { recursive: true });
+  return dir;
+}
+
+module.exports = { launch, openPage, typeInputs, shownFigures, reasons, outputDir, required };

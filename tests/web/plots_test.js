@@ -1,0 +1,132 @@
+// The plots as drawn: the curves on the canvas, F and the exact band edges
+// marked where the frequency axis puts them, the several-band view, and a
+// screenshot of a typical design for people to look at.
+"use strict";
+
+const { test, before, after } = require("node:test");
+const assert = require("node:assert/strict");
+const path = require("node:path");
+const { execFileSync } = require("node:child_process");
+const web = require("./browser.js");
+
+const typical = { freq: "7", rin: "2000", rload: "50", qn1: "12", qn2: "3", q01: "200", q02: "200", pin: "100" };
+const curveColors = { U: "#1f5fbf", I: "#2a8a2a", S11: "#c8302c" };
+
+function designerJson(fields) {
+  const args = Object.entries(fields).flatMap(([o, v]) => [`--${o}`, v]);
+  const out = execFileSync(web.required("PINET_DESIGN"), [...args, "--format", "json"], { encoding: "utf8" });
+  return JSON.parse(out)[0];
+}
+
+// The plot's canvas as the page drew it: the plotting area (canvas pixels),
+// the x range of the axis, the marks recorded, and per column and per color
+// how many of the area's pixels have that color.
+async function drawnPlot(page, colors) {
+  return page.evaluate((colors) => {
+    const box = document.getElementById("plot");
+    const canvas = box.querySelector("canvas");
+    const over = box.querySelector(".u-over").getBoundingClientRect();
+    const c = canvas.getBoundingClientRect();
+    const scale = canvas.width / c.width;
+    const area = {
+      left: Math.round((over.left - c.left) * scale),
+      top: Math.round((over.top - c.top) * scale),
+      width: Math.round(over.width * scale),
+      height: Math.round(over.height * scale),
+    };
+    const pixels = canvas.getContext("2d").getImageData(area.left, area.top, area.width, area.height).data;
+    const rgb = (hex) => [1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16));
+    const counts = {};
+    for (const [name, hex] of Object.entries(colors)) {
+      const [r, g, b] = rgb(hex);
+      const columns = new Array(area.width).fill(0);
+      let total = 0;
+      for (let y = 0; y < area.height; ++y) {
+        for (let x = 0; x < area.width; ++x) {
+          const i = 4 * (y * area.width + x);
+          const close = Math.abs(pixels[i] - r) + Math.abs(pixels[i + 1] - g) + Math.abs(pixels[i + 2] - b) < 60;
+          if (close && pixels[i + 3] > 200) {
+            ++columns[x];
+            ++total;
+          }
+        }
+      }
+      counts[name] = { columns, total };
+    }
+    const axis = [...box.querySelectorAll(".u-legend .u-series")].length;
+    return { area, counts, marks: JSON.parse(box.dataset.marks || "[]"), legendSeries: axis };
+  }, colors);
+}
+
+let browser;
+let page;
+before(async () => {
+  browser = await web.launch();
+  page = await web.openPage(browser);
+});
+after(async () => {
+  await browser.close();
+});
+
+test("one design: three curves, F and the exact band edges marked at their frequencies", async () => {
+  await web.typeInputs(page, typical);
+  const json = designerJson(typical);
+  const drawn = await drawnPlot(page, { ...curveColors, F: "#555555" });
+  for (const curve of ["U", "I", "S11"]) {
+    assert.ok(drawn.counts[curve].total > 500, `the ${curve} curve is drawn (${drawn.counts[curve].total} pixels)`);
+  }
+  // The linear frequency axis runs over the sweep, 0.1 F to 3.5 F.
+  const F = json.inputs.F_MHz;
+  const column = (MHz) => ((MHz - 0.1 * F) / (3.5 * F - 0.1 * F)) * drawn.area.width;
+  const expected = [{ kind: "F", MHz: F, color: "F" }];
+  for (const b of ["U", "I", "S11"]) {
+    const band = json.bandwidth_exact[b];
+    assert.notEqual(band, null, `the typical design has an exact ${b} band`);
+    expected.push({ kind: `${b}_low`, MHz: band.low_MHz, color: b }, { kind: `${b}_high`, MHz: band.high_MHz, color: b });
+  }
+  assert.deepEqual(drawn.marks.map((m) => m.kind).sort(), expected.map((m) => m.kind).sort());
+  for (const e of expected) {
+    const mark = drawn.marks.find((m) => m.kind === e.kind);
+    assert.ok(Math.abs(mark.MHz - e.MHz) <= 1e-9 * e.MHz, `${e.kind} at ${mark.MHz} MHz, pinet-design ${e.MHz}`);
+    const x = mark.x - drawn.area.left;
+    assert.ok(Math.abs(x - column(e.MHz)) <= 1, `${e.kind} drawn at column ${x}, the axis puts it at ${column(e.MHz)}`);
+    // A line over the whole height (F dashed: at least half of it).
+    const share = drawn.counts[e.color].columns[x] / drawn.area.height;
+    assert.ok(share > (e.kind === "F" ? 0.4 : 0.8), `${e.kind}: ${Math.round(share * 100)} % of its column drawn`);
+  }
+  await page.screenshot({ path: path.join(web.outputDir(), "typical.png"), fullPage: true });
+});
+
+test("several bands: one curve per frequency of the list, refused ones named", async (t) => {
+  await web.typeInputs(page, typical);
+  await page.click("input[name=view][value=bands]");
+  const bandColors = ["#1f5fbf", "#c8302c", "#2a8a2a", "#9a4fc0", "#d07a00", "#16928f"];
+  const list = [1.85, 3.6, 7.1, 14.2, 21.2, 28.5];
+  await t.test("the default list", async () => {
+    const drawn = await drawnPlot(page, Object.fromEntries(bandColors.map((c, i) => [i, c])));
+    assert.equal(drawn.legendSeries, 1 + list.length);
+    list.forEach((MHz, i) => {
+      assert.ok(drawn.counts[i].total > 300, `band ${MHz} MHz drawn (${drawn.counts[i].total} pixels)`);
+      assert.equal(drawn.marks.find((m) => m.kind === `F${i}`).MHz, MHz);
+    });
+    await page.screenshot({ path: path.join(web.outputDir(), "bands.png"), fullPage: true });
+  });
+  await t.test("a frequency outside the box", async () => {
+    await web.typeInputs(page, { bands: "7.1, 75" });
+    assert.match((await web.reasons(page)).bands, /^75: не рассчитан \(F = 75 МГц: должно быть ≤ 60 МГц\)$/);
+    assert.equal((await drawnPlot(page, {})).legendSeries, 2);
+  });
+  await t.test("a list that is not one", async () => {
+    await web.typeInputs(page, { bands: "7.1, x" });
+    assert.equal((await web.reasons(page)).bands, "введите частоты в МГц через запятую");
+    assert.equal(await page.$eval("#plot", (e) => e.children.length), 0);
+  });
+  await t.test("|S11| of each band", async () => {
+    await web.typeInputs(page, { bands: "3.6, 14.2" });
+    await page.select("select[name=curve]", "S11");
+    const drawn = await drawnPlot(page, { a: bandColors[0], b: bandColors[1] });
+    assert.ok(drawn.counts.a.total > 300 && drawn.counts.b.total > 300);
+  });
+  await page.click("input[name=view][value=one]");
+  assert.deepEqual(page.errors, []);
+});
