@@ -15,8 +15,8 @@ cplx parallel(cplx z1, cplx z2) {
 // The load voltage at harmonic n: the steps of drive() with a parallel
 // combination that keeps double precision.
 cplx load_voltage(const design_result& d, double n, double rs) {
-  const element_impedances z = elements_at_harmonic(d.XC1, d.XC2, d.XL1, d.XL2, d.inputs.Q01,
-                                                    d.inputs.Q02, n);
+  const element_impedances z =
+      elements_at_harmonic({d.XC1, d.XC2, d.XL1, d.XL2, d.inputs.Q01, d.inputs.Q02}, n);
   const cplx rload{d.inputs.Rload, 0.0};
   const cplx za = rload + z.L2;
   const cplx zb = parallel(za, z.C2);

@@ -17,10 +17,7 @@ constexpr double kS11Band = 0.1;
 
 // The range and step of a sweep grid up to upper.
 search_range grid_range(double F, double low, double upper) {
-  double df = 0;
-  int K = 0;
-  subpolosa::delta(F, kGridOrigin, upper, df, K);
-  return {low, upper, df};
+  return {low, upper, subpolosa::delta(F, kGridOrigin, upper).df};
 }
 
 search_range response_range(const design_result& d) {

@@ -44,9 +44,8 @@ response_peak peak_of(const search_range& range, const std::function<double(doub
     if (value > best.value) best = {f, value};
     if (f >= range.high) break;
   }
-  const response_peak refined =
-      refine(std::max(range.low, best.f - range.step), std::min(range.high, best.f + range.step),
-             response);
+  const response_peak refined = refine(std::max(range.low, best.f - range.step),
+                                       std::min(range.high, best.f + range.step), response);
   return refined.value > best.value ? refined : best;
 }
 
