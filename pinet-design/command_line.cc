@@ -10,7 +10,6 @@ namespace pinet::designer {
 
 namespace {
 
-
 // The language asked for, looked up before parsing so that the help comes
 // in it too; anything unreadable is left to the parser to refuse.
 language language_in(int argc, const char* const* argv) {

@@ -88,7 +88,8 @@ std::string csv_header() {
 
 std::string csv_row(const json& design) {
   std::vector<std::string> fields;
-  for (const std::string& column : csv_columns()) fields.push_back(field_text(column_value(design, column)));
+  for (const std::string& column : csv_columns())
+    fields.push_back(field_text(column_value(design, column)));
   return csv_line(fields);
 }
 

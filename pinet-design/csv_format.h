@@ -1,10 +1,9 @@
 // Designs as CSV (RFC 4180): a header row, then one row per design.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace pinet::designer {
 

@@ -9,9 +9,14 @@ namespace {
 using json = nlohmann::ordered_json;
 
 json inputs_json(const design_inputs& in) {
-  return {{"F_MHz", in.F * 0.000001}, {"Rin_ohm", in.Rin}, {"Rload_ohm", in.Rload},
-          {"Qn1", in.Qn1},            {"Qn2", in.Qn2},     {"Q01", in.Q01},
-          {"Q02", in.Q02},            {"Pin_W", in.Pin}};
+  return {{"F_MHz", in.F * 0.000001},
+          {"Rin_ohm", in.Rin},
+          {"Rload_ohm", in.Rload},
+          {"Qn1", in.Qn1},
+          {"Qn2", in.Qn2},
+          {"Q01", in.Q01},
+          {"Q02", in.Q02},
+          {"Pin_W", in.Pin}};
 }
 
 json elements_json(const design_record& r) {

@@ -1,6 +1,5 @@
 #include "labels.h"
 
-
 namespace pinet::designer {
 
 namespace {
@@ -78,8 +77,8 @@ std::string filled(std::string_view pattern, std::string_view name) {
 
 // The label of figure `figure` of `name` from a table of patterns, or "".
 template <std::size_t M>
-std::string named_figure(std::string_view name, std::string_view figure,
-                         const label (&figures)[M], language lang) {
+std::string named_figure(std::string_view name, std::string_view figure, const label (&figures)[M],
+                         language lang) {
   for (const label& f : figures) {
     if (f.key == figure) return filled(in(f, lang), name);
   }

@@ -119,8 +119,7 @@ std::string breach_subject(const limit_breach& b, const design_inputs& inputs) {
     return "--rin " + number_text(inputs.Rin) + " --rload " + number_text(inputs.Rload) + ": " +
            std::string(qn2max_formula()) + " = " + number_text(b.value);
   }
-  std::string text =
-      option_name(q) + " " + number_text(in_option_unit(q, value_of(inputs, q)));
+  std::string text = option_name(q) + " " + number_text(in_option_unit(q, value_of(inputs, q)));
   if (b.rule.subject_factor != 1) {
     text += ": " + subject_words(b.rule) + " = " + number_text(in_option_unit(q, b.value));
   }
@@ -131,8 +130,8 @@ std::string breach_words(const limit_breach& b, const design_inputs& inputs, lan
   const input_limit& rule = b.rule;
   std::string bound = bound_words(rule, lang);
   if (rule.relative) {
-    bound += " = " + number_text(in_option_unit(rule.subject, b.bound)) +
-             unit_of(rule.subject, lang);
+    bound +=
+        " = " + number_text(in_option_unit(rule.subject, b.bound)) + unit_of(rule.subject, lang);
   }
   return breach_subject(b, inputs) + ": " + (ru(lang) ? "должно быть " : "must be ") +
          comparison_words(rule.compare, lang) + " " + bound + restart_reason(rule.action, lang);
@@ -169,7 +168,8 @@ std::string option_help(quantity q, language lang) {
   bool first = true;
   for (const input_limit& rule : input_limits(rule_scope::dialogue)) {
     // The rules on Qn2max are checked once Rload is known.
-    const bool mine = rule.subject == q || (q == quantity::Rload && rule.subject == quantity::Qn2max);
+    const bool mine =
+        rule.subject == q || (q == quantity::Rload && rule.subject == quantity::Qn2max);
     if (!mine) continue;
     if (!first) text += ", ";
     first = false;
@@ -215,8 +215,7 @@ std::string skipped_line(std::size_t skipped, std::size_t total, language lang) 
 }
 
 std::string nothing_left_line(language lang) {
-  return ru(lang) ? "ни один расчет не укладывается в пределы"
-                  : "no design lies within the limits";
+  return ru(lang) ? "ни один расчет не укладывается в пределы" : "no design lies within the limits";
 }
 
 std::string value_error_line(std::string_view option, const value_list& list, language lang) {
@@ -235,10 +234,12 @@ std::string value_error_line(std::string_view option, const value_list& list, la
       why = ru(lang) ? "диапазон не может быть в списке: " : "a range cannot be in a list: ";
       break;
     case list_error::step_not_positive:
-      why = ru(lang) ? "шаг диапазона должен быть больше 0: " : "the STEP of a range must be above 0: ";
+      why = ru(lang) ? "шаг диапазона должен быть больше 0: "
+                     : "the STEP of a range must be above 0: ";
       break;
     case list_error::stop_below_start:
-      why = ru(lang) ? "КОНЕЦ диапазона меньше НАЧАЛА: " : "the STOP of a range is below its START: ";
+      why =
+          ru(lang) ? "КОНЕЦ диапазона меньше НАЧАЛА: " : "the STOP of a range is below its START: ";
       break;
     case list_error::too_many:
       return too_many_line(0, lang);

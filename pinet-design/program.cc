@@ -15,7 +15,6 @@ namespace {
 
 constexpr std::size_t kBreachLinesShown = 10;
 
-
 // The values of every option; none after a message when one cannot be read
 // or there are too many designs.
 std::optional<design_plan> read_plan(const command_line& cl, std::ostream& err) {
@@ -85,8 +84,14 @@ int run_program(int argc, const char* const* argv, std::ostream& out, std::ostre
     return 2;
   }
 
-  output_writer writer{.format = cl.format, .lang = cl.lang, .total = total, .out = &out};
-  progress_bar bar{.shown = err_is_terminal && total > kProgressFrom, .total = total};
+  output_writer writer;
+  writer.format = cl.format;
+  writer.lang = cl.lang;
+  writer.total = total;
+  writer.out = &out;
+  progress_bar bar;
+  bar.shown = err_is_terminal && total > kProgressFrom;
+  bar.total = total;
   begin_output(writer);
   draw(bar, 0, cl.lang, err);
   run_designs(*plan, s.selected, [&](std::size_t index, const design_record& record) {

@@ -32,14 +32,16 @@ std::string progress_line(std::size_t done, std::size_t total, double elapsed_se
                           language lang) {
   const double part = total == 0 ? 1 : static_cast<double>(done) / static_cast<double>(total);
   const int filled = static_cast<int>(part * kBarWidth);
-  std::string bar = "[" + std::string(filled, '#') + std::string(kBarWidth - filled, '-') + "]";
+  std::string bar = "[";
+  bar.append(filled, '#').append(kBarWidth - filled, '-').append("]");
   char numbers[64];
   std::snprintf(numbers, sizeof numbers, " %3d%%  %zu/%zu  ", static_cast<int>(part * 100), done,
                 total);
   const char* left = lang == language::ru ? " осталось" : " left";
   const std::string estimate =
-      done == 0 ? "--:--" : clock_text(elapsed_seconds * static_cast<double>(total - done) /
-                                       static_cast<double>(done));
+      done == 0 ? "--:--"
+                : clock_text(elapsed_seconds * static_cast<double>(total - done) /
+                             static_cast<double>(done));
   return bar + numbers + estimate + left;
 }
 

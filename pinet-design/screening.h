@@ -16,8 +16,8 @@ struct offending_design {
 };
 
 struct screening {
-  std::vector<bool> selected;  // per combination: inside the box
-  std::size_t offending = 0;   // how many are outside
+  std::vector<bool> selected;           // per combination: inside the box
+  std::size_t offending = 0;            // how many are outside
   std::vector<offending_design> shown;  // the first of them, at most `shown_at_most`
 };
 

@@ -15,8 +15,9 @@ using json = nlohmann::ordered_json;
 // Characters on the screen: every character of the labels is one column
 // wide, so the count of UTF-8 sequences.
 std::size_t display_width(const std::string& text) {
-  return static_cast<std::size_t>(std::count_if(
-      text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
 }
 
 std::string padded_right(const std::string& text, std::size_t width) {
@@ -65,6 +66,13 @@ std::string cell(const json& value, bool full_precision, language lang) {
   return value.dump();
 }
 
+// A title underlined with `rule` dashes, as on the results screen.
+std::string heading(const char* title, std::size_t rule) {
+  std::string text = title;
+  text.append("\n").append(rule, '-').append("\n");
+  return text;
+}
+
 std::size_t label_width(language lang) {
   std::size_t width = 0;
   for (const std::string& column : csv_columns()) {
@@ -78,24 +86,24 @@ std::size_t label_width(language lang) {
 std::string table_single(const json& design, language lang) {
   const bool ru = lang == language::ru;
   const std::size_t width = label_width(lang);
-  std::string text = std::string(ru ? "Исходные данные:" : "Inputs:") + "\n" + std::string(35, '-') +
-                     "\n";
+  std::string text = heading(ru ? "Исходные данные:" : "Inputs:", 35);
   bool in_inputs = true;
   for (const std::string& column : csv_columns()) {
     if (column == "warnings") continue;
     if (in_inputs && !column.starts_with("inputs.")) {
       in_inputs = false;
-      text += "\n" + std::string(ru ? "Результаты расчета:" : "Results:") + "\n" +
-              std::string(75, '-') + "\n";
+      text += "\n";
+      text += heading(ru ? "Результаты расчета:" : "Results:", 75);
     }
     text += padded_right(figure_label(column, lang), width) +
             padded_left(cell(column_value(design, column), true, lang), 24) + "\n";
   }
   const std::vector<warning> warnings = warnings_of(design);
-  text += "\n" + figure_label("warnings", lang) + ":";
+  text += "\n";
+  text += figure_label("warnings", lang) + ":";
   if (warnings.empty()) text += ru ? " нет" : " none";
   text += "\n";
-  for (const warning w : warnings) text += "  " + std::string(warning_text(w, lang)) + "\n";
+  for (const warning w : warnings) text.append("  ").append(warning_text(w, lang)).append("\n");
   return text;
 }
 
@@ -125,7 +133,8 @@ std::string chart_block(const std::vector<std::size_t>& numbers,
   const std::vector<std::string>& names = csv_columns();
   for (std::size_t row = 0; row < names.size(); ++row) {
     std::string line = padded_right(figure_label(names[row], lang), first_width);
-    for (std::size_t c = 0; c < columns.size(); ++c) line += padded_left(columns[c][row], widths[c]);
+    for (std::size_t c = 0; c < columns.size(); ++c)
+      line += padded_left(columns[c][row], widths[c]);
     text += line + "\n";
   }
   return text + "\n";
