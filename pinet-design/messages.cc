@@ -1,5 +1,6 @@
 #include "messages.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace pinet::designer {
@@ -12,6 +13,7 @@ bool ru(language lang) {
 
 // Up to 12 significant digits: 0.1 + 2*0.1 shows as 0.3.
 std::string number_text(double value) {
+  if (std::isnan(value)) return "nan";  // printf may give "-nan"
   char text[40];
   std::snprintf(text, sizeof text, "%.12g", value);
   return text;
