@@ -98,7 +98,7 @@ TEST(DesignJson, ScreenFiguresToTheBit) {
 
 class quiet_platform : public platform {
  public:
-  void clear_screen() override {}
+  void clear_screen(std::ostream&) override {}
   void pause(int) override {}
   std::optional<std::string> today() override { return std::nullopt; }
 };
