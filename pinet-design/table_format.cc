@@ -38,7 +38,7 @@ std::string six_digits(double value) {
 
 std::vector<warning> warnings_of(const json& design) {
   std::vector<warning> found;
-  for (const json& code : design["warnings"]) {
+  for (const json& code : design.at("warnings")) {
     warning w;
     if (warning_of_code(code.get<std::string>(), w)) found.push_back(w);
   }
