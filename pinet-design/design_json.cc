@@ -34,7 +34,7 @@ json elements_json(const design_record& r) {
 
 json exact_json(const std::optional<band_edges>& band) {
   if (!band) return nullptr;
-  return {{"width_kHz", (band->high - band->low) * 0.001},
+  return {{"width_kHz", band->width() * 0.001},
           {"low_MHz", band->low * 0.000001},
           {"high_MHz", band->high * 0.000001}};
 }

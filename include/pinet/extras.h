@@ -15,6 +15,9 @@ namespace pinet {
 struct band_edges {
   double low = 0;
   double high = 0;
+
+  // The band's width, Hz: the figure every front end shows.
+  double width() const { return high - low; }
 };
 
 // Something a user of the figures should know about.
