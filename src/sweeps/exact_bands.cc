@@ -41,7 +41,7 @@ std::optional<band_edges> exact_band_I(const design_result& d) {
   const double rs = 10 * d.inputs.Rin;
   const auto load_voltage = [&](double f) { return abs(response_at(d, f, rs).V_load); };
   const search_range range = response_range(d);
-  const response_peak peak = peak_of(range, load_voltage);
+  const response_peak peak = load_voltage_peak(d, range, rs);
   return band_around(peak.f, range,
                      [&](double f) { return within_1db(load_voltage(f), peak.value); });
 }

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "pinet/result.h"
 #include "sweeps/band_around.h"
 
 namespace pinet {
@@ -17,5 +18,13 @@ struct response_peak {
 // neighbours until they lie 1e-12 apart, relative. The refined value is
 // never below the walk's.
 response_peak peak_of(const search_range& range, const std::function<double(double)>& response);
+
+// The largest load voltage |Uload(f)| of the design over the range, the
+// network driven by its EMF E behind rs: peak_of's walk and refinement, the
+// walk done a block of points at a time in the sweeps' vector lanes on
+// |Uload|^2 (sweeps/levels.h). The squares order the points as the voltages
+// do but for ties within rounding, which the refinement between the
+// neighbours of the largest point settles.
+response_peak load_voltage_peak(const design_result& d, const search_range& range, double rs);
 
 }  // namespace pinet

@@ -3,6 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "pinet/design.h"
+#include "pinet/response.h"
+#include "pipeline.h"
+#include "support/design_sample.h"
+#include "sweeps/subpolosa.h"
 
 namespace pinet {
 namespace {
@@ -21,6 +29,26 @@ TEST(PeakOf, AtAnEndOfTheRange) {
   EXPECT_EQ(top.f, 100);  // 100 is not a point of the walk from 1 in steps of 7
   const response_peak bottom = peak_of({1, 100, 7}, [](double f) { return -f; });
   EXPECT_EQ(bottom.f, 1);
+}
+
+// The walk in vector lanes on |Uload|^2 finds the peak that the walk on the
+// exact load voltage finds, over the response sweep's range behind 10*Rin
+// (АЧХ-I) and Rin.
+TEST(LoadVoltagePeak, AsTheWalkOnTheExactVoltage) {
+  for (std::uint64_t i = 0; i < 300; ++i) {
+    const design_result d = design(testing::sampled_design(i));
+    const double F = d.inputs.F;
+    const double upper = response_upper_edge(F, d.Qn1);
+    const search_range range{kGridOrigin, upper, subpolosa::delta(F, kGridOrigin, upper).df};
+    for (const double rs : {10 * d.inputs.Rin, d.inputs.Rin}) {
+      SCOPED_TRACE("sampled design " + std::to_string(i) + ", rs " + std::to_string(rs));
+      const response_peak lanes = load_voltage_peak(d, range, rs);
+      const response_peak exact =
+          peak_of(range, [&](double f) { return abs(response_at(d, f, rs).V_load); });
+      EXPECT_NEAR(lanes.value, exact.value, 1e-12 * exact.value);
+      EXPECT_NEAR(lanes.f, exact.f, 1e-6 * exact.f);
+    }
+  }
 }
 
 }  // namespace
