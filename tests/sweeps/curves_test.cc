@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "pinet/design.h"
+#include "pinet/response.h"
 #include "support/fixed_design.h"
 
 namespace pinet {
@@ -34,6 +35,24 @@ TEST(Curves, PassThroughTheFiguresAtFAndTwiceF) {
     EXPECT_NEAR(-c.level_U[1], d.KF_U, 1e-4);
     EXPECT_NEAR(c.level_I[0] - c.level_I[1], d.KF_I, 1e-4);
     EXPECT_NEAR(c.S11[0], d.S11, 1e-6);
+  }
+}
+
+// Each point is the network's response (response_at) by the levels' own
+// definitions, bit for bit.
+TEST(Curves, AreTheResponseAtEachFrequency) {
+  const design_result d = testing::fixed_design();
+  const std::vector<double> f{100000, 6900000, 7000000, 21000000};
+  const response_curves c = curves_at(d, f);
+  double top = 0;
+  for (const double fi : f) top = std::max(top, abs(response_at(d, fi, 10 * d.inputs.Rin).V_load));
+  for (std::size_t i = 0; i < f.size(); ++i) {
+    SCOPED_TRACE(f[i]);
+    const network_response r = response_at(d, f[i]);
+    EXPECT_EQ(c.level_U[i], 20 * std::log10(abs(r.V_load) / abs(d.Uout)));
+    EXPECT_EQ(c.level_I[i],
+              20 * std::log10(abs(response_at(d, f[i], 10 * d.inputs.Rin).V_load) / top));
+    EXPECT_EQ(c.S11[i], r.S11);
   }
 }
 
