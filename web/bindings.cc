@@ -91,7 +91,7 @@ val calculate(const design_inputs& in) {
     return o;
   }
   const design_result d = design(in);
-  o.set("figures", design_figures(d));
+  o.set("figures", design_figures(d, extras(d)));
   o.set("sweep", plot_sweep(d));
   return o;
 }

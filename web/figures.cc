@@ -1,5 +1,8 @@
 #include "figures.h"
 
+#include <optional>
+#include <string>
+
 namespace pinet::web {
 
 namespace {
@@ -19,7 +22,7 @@ val inputs_figures(const design_inputs& in) {
   return o;
 }
 
-val element_figures(const design_result& d) {
+val element_figures(const design_result& d, const design_extras& x) {
   const char* const names[4] = {"C1", "L1", "C2", "L2"};  // element_index order
   val elements = val::object();
   for (int i = 0; i < 4; ++i) {
@@ -28,6 +31,7 @@ val element_figures(const design_result& d) {
     e.set("current_A", s.current);
     e.set("reactive_VAr", s.reactive);  // signed: negative for a capacitor
     e.set("loss_W", s.loss);
+    e.set("peak_V", x.peak_voltage[i]);
     elements.set(names[i], e);
   }
   return elements;
@@ -41,9 +45,32 @@ val grid_bandwidths(const design_result& d) {
   return o;
 }
 
+val exact_band(const std::optional<band_edges>& band) {
+  if (!band) return val::null();
+  val o = val::object();
+  o.set("width_kHz", band->width() * 0.001);
+  o.set("low_MHz", band->low * 0.000001);
+  o.set("high_MHz", band->high * 0.000001);
+  return o;
+}
+
+val exact_bandwidths(const design_extras& x) {
+  val o = val::object();
+  o.set("U", exact_band(x.exact_U));
+  o.set("I", exact_band(x.exact_I));
+  o.set("S11", exact_band(x.exact_S11));
+  return o;
+}
+
+val warning_codes(const design_extras& x) {
+  val codes = val::array();
+  for (const warning w : x.warnings) codes.call<void>("push", std::string(warning_code(w)));
+  return codes;
+}
+
 }  // namespace
 
-val design_figures(const design_result& d) {
+val design_figures(const design_result& d, const design_extras& x) {
   val o = val::object();
   o.set("inputs", inputs_figures(d.inputs));
   o.set("Qn1_used", d.Qn1);
@@ -60,10 +87,16 @@ val design_figures(const design_result& d) {
   o.set("U_out_V", d.Uout_abs);
   o.set("S11", d.S11);
   o.set("S22", d.S22);
+  o.set("SWR", x.SWR);
+  o.set("return_loss_dB", x.return_loss_dB);
   o.set("KF_U_dB", d.KF_U);
   o.set("KF_I_dB", d.KF_I);
-  o.set("elements", element_figures(d));
+  o.set("KF3_U_dB", x.KF3_U);
+  o.set("KF3_I_dB", x.KF3_I);
+  o.set("elements", element_figures(d, x));
   o.set("bandwidth_grid_kHz", grid_bandwidths(d));
+  o.set("bandwidth_exact", exact_bandwidths(x));
+  o.set("warnings", warning_codes(x));
   return o;
 }
 

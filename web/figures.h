@@ -3,6 +3,7 @@
 
 #include <emscripten/val.h>
 
+#include "pinet/extras.h"
 #include "pinet/result.h"
 
 namespace pinet::web {
@@ -10,6 +11,6 @@ namespace pinet::web {
 // A JavaScript object with the keys, nesting and display units of
 // pinet-design's JSON output (C1_pF, elements.C1.current_A, ...), every
 // conversion written as there, so that the page and the program agree.
-emscripten::val design_figures(const design_result& d);
+emscripten::val design_figures(const design_result& d, const design_extras& x);
 
 }  // namespace pinet::web

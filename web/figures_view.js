@@ -40,10 +40,6 @@ const pinetFiguresView = (() => {
     return String(Number(v.toPrecision(6)));
   }
 
-  function valueAt(figures, key) {
-    return key.split(".").reduce((o, k) => (o === null || o === undefined ? o : o[k]), figures);
-  }
-
   function el(tag, attributes = {}, children = []) {
     const e = document.createElement(tag);
     for (const [k, v] of Object.entries(attributes)) e.setAttribute(k, v);
@@ -78,6 +74,10 @@ const pinetFiguresView = (() => {
     return el("section", { class: "group" }, [el("h3", {}, [label(titleKey)]), ...content]);
   }
 
+  // The figure elements of each built container with their keys split,
+  // found once: show() runs on every keystroke.
+  const builtFigures = new WeakMap();
+
   // The empty results, built once; show() fills them in.
   function build(container) {
     const elementRows = Object.entries(elementValue).map(([name, valueKey]) =>
@@ -106,34 +106,43 @@ const pinetFiguresView = (() => {
       section("bands", [table(["band", "grid_kHz", ...exactFigures], bandRows)]),
       section("warnings", [el("ul", { class: "warnings", "data-figure-list": "warnings" })]),
     );
+    builtFigures.set(container, {
+      figures: [...container.querySelectorAll("[data-figure]")].map((e) => ({ e, path: e.dataset.figure.split(".") })),
+      units: [...container.querySelectorAll("[data-unit-of]")],
+      warnings: container.querySelector("[data-figure-list=warnings]"),
+    });
+  }
+
+  function setText(e, text) {
+    if (e.textContent !== text) e.textContent = text;
   }
 
   // The figures of a design in the language t, or none (figures null).
   function show(container, figures, t) {
-    for (const e of container.querySelectorAll("[data-figure]")) {
-      const key = e.dataset.figure;
-      const v = figures ? valueAt(figures, key) : undefined;
+    const built = builtFigures.get(container);
+    for (const { e, path } of built.figures) {
+      const v = figures ? path.reduce((o, k) => (o === null || o === undefined ? o : o[k]), figures) : undefined;
       if (typeof v === "boolean") {
         e.dataset.value = String(v);
-        e.textContent = v ? t.yes : t.no;
+        setText(e, v ? t.yes : t.no);
       } else {
-        delete e.dataset.value;
-        e.textContent = figures ? numberText(v) : "";
+        if (e.dataset.value !== undefined) delete e.dataset.value;
+        setText(e, figures ? numberText(v) : "");
       }
     }
-    for (const e of container.querySelectorAll("[data-unit-of]")) {
-      e.textContent = e.dataset.unitOf.endsWith("pF") ? t.C1_pF.split(", ")[1] : t.L1_uH.split(", ")[1];
-    }
-    const list = container.querySelector("[data-figure-list=warnings]");
+    for (const e of built.units) setText(e, (e.dataset.unitOf.endsWith("pF") ? t.C1_pF : t.L1_uH).split(", ")[1]);
     const warnings = (figures && figures.warnings) || [];
-    list.replaceChildren(
-      ...(warnings.length
-        ? warnings.map((w) => el("li", { "data-warning": w, class: "warning" }, [t[w] || w]))
-        : figures
-          ? [el("li", { class: "none" }, [t.no_warnings])]
-          : []),
-    );
+    const items = warnings.length
+      ? warnings.map((w) => el("li", { "data-warning": w, class: "warning" }, [t[w] || w]))
+      : figures
+        ? [el("li", { class: "none" }, [t.no_warnings])]
+        : [];
+    const list = built.warnings;
+    const same =
+      list.children.length === items.length &&
+      items.every((item, i) => list.children[i].outerHTML === item.outerHTML);
+    if (!same) list.replaceChildren(...items);
   }
 
-  return { build, show, numberText, valueAt };
+  return { build, show, numberText };
 })();

@@ -62,12 +62,20 @@
       }
     }
 
+    const reasonBoxes = [...document.querySelectorAll("[data-reason-for]")].map((e) => ({
+      e,
+      field: e.dataset.reasonFor,
+      input: document.querySelector(`input[name=${e.dataset.reasonFor}]`),
+    }));
+
+    // Each field's reasons beside it; the page's text is touched only where
+    // it changes.
     function showReasons(reasons) {
-      for (const e of document.querySelectorAll("[data-reason-for]")) {
-        const list = reasons[e.dataset.reasonFor] || [];
-        e.textContent = list.join("; ");
-        const input = form.elements[e.dataset.reasonFor];
-        if (input && input.setAttribute) input.setAttribute("aria-invalid", String(list.length > 0));
+      for (const { e, field, input } of reasonBoxes) {
+        const text = (reasons[field] || []).join("; ");
+        if (e.textContent !== text) e.textContent = text;
+        const invalid = String(text !== "");
+        if (input.getAttribute("aria-invalid") !== invalid) input.setAttribute("aria-invalid", invalid);
       }
     }
 
@@ -75,7 +83,7 @@
     // the list with the other inputs as typed; those refused are named.
     function bandsOf(reasons) {
       const t = texts();
-      const list = parseBandList(form.ownerDocument.querySelector("[name=bands]").value);
+      const list = parseBandList(document.querySelector("input[name=bands]").value);
       if (!list) {
         reasons.bands = [t.bad_list];
         return [];
