@@ -5,6 +5,7 @@
 
 #include "messages.h"
 #include "pinet/version.h"
+#include "run_designs.h"
 
 namespace pinet::designer {
 
@@ -67,6 +68,12 @@ command_line_outcome read_command_line(int argc, const char* const* argv, std::o
                ru ? "Пропускать сочетания вне пределов (с сообщением) вместо отказа"
                   : "Skip the combinations outside the limits (with a message) instead of "
                     "refusing the run");
+
+  cl.threads = default_thread_count();
+  app.add_option("--threads", cl.threads,
+                 ru ? "Число потоков для многих расчетов (по умолчанию: по числу ядер)"
+                    : "Threads for a run of many designs (the default: one per core)")
+      ->check(CLI::Range(1u, 256u));
 
   try {
     app.parse(argc, argv);

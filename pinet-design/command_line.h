@@ -17,6 +17,7 @@ struct command_line {
   output_format format = output_format::table;
   language lang = language::ru;
   bool skip_invalid = false;
+  unsigned threads = 1;  // for a run of many designs
 };
 
 // Either a command line to run, or the status to exit with: 0 after --help

@@ -8,15 +8,13 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
+// F as the user gave it: F in Hz is the typed MHz times 1000000, and the
+// division gives the typed value back (0.1, where the screen's
+// multiplication by 0.000001 would give 0.09999999999999999).
 json inputs_json(const design_inputs& in) {
-  return {{"F_MHz", in.F * 0.000001},
-          {"Rin_ohm", in.Rin},
-          {"Rload_ohm", in.Rload},
-          {"Qn1", in.Qn1},
-          {"Qn2", in.Qn2},
-          {"Q01", in.Q01},
-          {"Q02", in.Q02},
-          {"Pin_W", in.Pin}};
+  return {{"F_MHz", in.F / 1000000}, {"Rin_ohm", in.Rin}, {"Rload_ohm", in.Rload},
+          {"Qn1", in.Qn1},           {"Qn2", in.Qn2},     {"Q01", in.Q01},
+          {"Q02", in.Q02},           {"Pin_W", in.Pin}};
 }
 
 json elements_json(const design_record& r) {

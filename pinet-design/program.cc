@@ -94,10 +94,13 @@ int run_program(int argc, const char* const* argv, std::ostream& out, std::ostre
   bar.total = total;
   begin_output(writer);
   draw(bar, 0, cl.lang, err);
-  run_designs(*plan, s.selected, [&](std::size_t index, const design_record& record) {
-    write_design(writer, index + 1, record);
-    draw(bar, writer.written, cl.lang, err);
-  });
+  run_designs(
+      *plan, s.selected,
+      [&](std::size_t index, const design_record& record) {
+        write_design(writer, index + 1, record);
+        draw(bar, writer.written, cl.lang, err);
+      },
+      cl.threads);
   end_output(writer);
   if (bar.shown) err << "\n";
   return 0;

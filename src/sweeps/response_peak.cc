@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analysis/network.h"
-#include "pinet/response.h"
 #include "sweeps/levels.h"
 #include "sweeps/sweep_blocks.h"
 
@@ -39,60 +37,58 @@ response_peak refine(double a, double b, const std::function<double(double)>& re
   return y1 >= y2 ? response_peak{x1, y1} : response_peak{x2, y2};
 }
 
-// Point k of the walk: low + k*step, not by repeated addition, up to high.
-double walk_point(const search_range& range, long k) {
-  return std::min(range.low + static_cast<double>(k) * range.step, range.high);
-}
-
-// The largest point of the walk refined between its neighbours.
-response_peak refined(const search_range& range, response_peak best,
-                      const std::function<double(double)>& response) {
-  const response_peak top = refine(std::max(range.low, best.f - range.step),
-                                   std::min(range.high, best.f + range.step), response);
-  return top.value > best.value ? top : best;
-}
-
 }  // namespace
 
 response_peak peak_of(const search_range& range, const std::function<double(double)>& response) {
   response_peak best{range.low, response(range.low)};
   for (long k = 1;; ++k) {
-    const double f = walk_point(range, k);
+    const double f = std::min(range.low + static_cast<double>(k) * range.step, range.high);
     const double value = response(f);
     if (value > best.value) best = {f, value};
     if (f >= range.high) break;
   }
-  return refined(range, best, response);
+  const response_peak refined = refine(std::max(range.low, best.f - range.step),
+                                       std::min(range.high, best.f + range.step), response);
+  return refined.value > best.value ? refined : best;
 }
 
-response_peak load_voltage_peak(const design_result& d, const search_range& range, double rs) {
-  const element_values v{d.C1, d.C2, d.L1, d.L2, d.inputs.Q01, d.inputs.Q02};
-  const double Rload = d.inputs.Rload;
-  const double e2 = squared_magnitude(d.E);
-  const lane_kernels& kernels = widest_kernels();
+response_peak load_voltage_peak(const element_values& v, cplx e, double rs, double Rload,
+                                const search_range& range) {
+  const auto exact = [&](double f) {
+    return abs(drive(build_input_side(elements_at_frequency(v, f), Rload), e, rs, Rload).Uload);
+  };
+  const lane_kernels& k = widest_kernels();
+  const double e2 = squared_magnitude(e);
+  // The walk of peak_of: low + i*step, the last point clamped to high.
   double best_f = range.low;
-  double best_m2 = -1;
-  bool walked = false;
-  for (long start = 0; !walked; start += kSweepBlock) {
+  double best2 = -1;
+  bool done = false;
+  for (long i = 0; !done;) {
     double f[kSweepBlock];
     int n = 0;
-    while (n < kSweepBlock && !walked) {
-      f[n] = walk_point(range, start + n);
-      walked = f[n++] >= range.high;
+    while (n < kSweepBlock && !done) {
+      f[n] = std::min(range.low + static_cast<double>(i) * range.step, range.high);
+      done = f[n] >= range.high;
+      ++n;
+      ++i;
     }
     side_block sides;
     double m2[kSweepBlock];
-    kernels.input_sides(v, f, n, Rload, sides);
-    kernels.load_voltages_squared(sides, e2, rs, Rload, m2);
+    k.input_sides(v, f, n, Rload, sides);
+    k.load_voltages_squared(sides, e2, rs, Rload, m2);
     for (int j = 0; j < n; ++j) {
-      if (m2[j] > best_m2) {
-        best_m2 = m2[j];
+      // 0 where a square left the safe range: then the exact magnitude.
+      const double value2 = m2[j] != 0 ? m2[j] : squared_magnitude(cplx{exact(f[j]), 0.0});
+      if (value2 > best2) {
+        best2 = value2;
         best_f = f[j];
       }
     }
   }
-  const auto load_voltage = [&](double f) { return abs(response_at(d, f, rs).V_load); };
-  return refined(range, {best_f, load_voltage(best_f)}, load_voltage);
+  const response_peak best{best_f, exact(best_f)};
+  const response_peak refined = refine(std::max(range.low, best.f - range.step),
+                                       std::min(range.high, best.f + range.step), exact);
+  return refined.value > best.value ? refined : best;
 }
 
 }  // namespace pinet

@@ -3,7 +3,8 @@
 
 #include <functional>
 
-#include "pinet/result.h"
+#include "analysis/network.h"
+#include "pinet/complex.h"
 #include "sweeps/band_around.h"
 
 namespace pinet {
@@ -19,12 +20,10 @@ struct response_peak {
 // never below the walk's.
 response_peak peak_of(const search_range& range, const std::function<double(double)>& response);
 
-// The largest load voltage |Uload(f)| of the design over the range, the
-// network driven by its EMF E behind rs: peak_of's walk and refinement, the
-// walk done a block of points at a time in the sweeps' vector lanes on
-// |Uload|^2 (sweeps/levels.h). The squares order the points as the voltages
-// do but for ties within rounding, which the refinement between the
-// neighbours of the largest point settles.
-response_peak load_voltage_peak(const design_result& d, const search_range& range, double rs);
+// The same for the load voltage |Uload| of the network v driven by e behind
+// rs: the walk's points are evaluated a block at a time in vector registers
+// (their squared magnitudes, sweeps/levels.h), the refinement exactly.
+response_peak load_voltage_peak(const element_values& v, cplx e, double rs, double Rload,
+                                const search_range& range);
 
 }  // namespace pinet

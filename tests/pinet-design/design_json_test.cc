@@ -44,7 +44,6 @@ struct screen_key {
 };
 
 const screen_key kScreenKeys[] = {
-    {figure::F, "/inputs/F_MHz"},
     {figure::Qn1, "/Qn1_used"},
     {figure::Qn2, "/inputs/Qn2"},
     {figure::Q01, "/inputs/Q01"},
@@ -93,6 +92,10 @@ TEST(DesignJson, ScreenFiguresToTheBit) {
       const double value = number_at(j, k.pointer);
       EXPECT_EQ(k.magnitude ? std::abs(value) : value, screen.value(k.id));
     }
+    // F is given back as typed, equal to the screen's at its precision.
+    EXPECT_EQ(fixed_field(number_at(j, "/inputs/F_MHz"), 10, 3),
+              fixed_field(screen.value(figure::F), 10, 3));
+    EXPECT_EQ(number_at(j, "/inputs/F_MHz") * 1000000, r.result.inputs.F);
   }
 }
 

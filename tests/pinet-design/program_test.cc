@@ -168,8 +168,8 @@ TEST(Program, SkipInvalidKeepsTheOthersInOrder) {
   const std::vector<std::string> out = lines_of(r.out);
   ASSERT_EQ(out.size(), 2u);
   EXPECT_EQ(nlohmann::json::parse(out[0])["inputs"]["Rin_ohm"], 2000);
-  EXPECT_EQ(nlohmann::json::parse(out[0])["inputs"]["F_MHz"], 7000000 * 0.000001);
-  EXPECT_EQ(nlohmann::json::parse(out[1])["inputs"]["F_MHz"], 14000000 * 0.000001);
+  EXPECT_EQ(nlohmann::json::parse(out[0])["inputs"]["F_MHz"], 7);
+  EXPECT_EQ(nlohmann::json::parse(out[1])["inputs"]["F_MHz"], 14);
 
   const run_output none = run("--freq 70,80 --skip-invalid" + kValid);
   EXPECT_EQ(none.status, 2);

@@ -42,7 +42,8 @@ TEST(LoadVoltagePeak, AsTheWalkOnTheExactVoltage) {
     const search_range range{kGridOrigin, upper, subpolosa::delta(F, kGridOrigin, upper).df};
     for (const double rs : {10 * d.inputs.Rin, d.inputs.Rin}) {
       SCOPED_TRACE("sampled design " + std::to_string(i) + ", rs " + std::to_string(rs));
-      const response_peak lanes = load_voltage_peak(d, range, rs);
+      const element_values v{d.C1, d.C2, d.L1, d.L2, d.inputs.Q01, d.inputs.Q02};
+      const response_peak lanes = load_voltage_peak(v, d.E, rs, d.inputs.Rload, range);
       const response_peak exact =
           peak_of(range, [&](double f) { return abs(response_at(d, f, rs).V_load); });
       EXPECT_NEAR(lanes.value, exact.value, 1e-12 * exact.value);
