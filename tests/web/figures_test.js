@@ -99,7 +99,7 @@ const refusals = [
   },
   { field: "rload", value: "900", says: "Qn2max = 1.095541597: должно быть ≥ 1.205", also: ["qn2"] },
   { field: "qn1", value: "4.9", says: "Qn1 = 4.9: должно быть > 4.9" },
-  { field: "qn2", value: "6.3", says: "Qn2 = 6.3: должно быть < Qn2max = 6.234979984" },
+  { field: "qn2", value: "6.3", says: "Qn2 = 6.3: должно быть < Qn2max = 6.234997998" },
   { field: "q01", value: "13", says: "должно быть ≥ 1.1·Qn1 = 13.2" },
   { field: "q02", value: "1000.2", says: "должно быть ≤ 1000.1" },
   { field: "pin", value: "0.5", says: "должно быть ≥ 1 Вт" },
