@@ -8,7 +8,7 @@
 
 #include "figures.h"
 #include "pinet/pinet.h"
-#include "plot_sweep.h"
+#include "plot_sweeps.h"
 
 namespace pinet::web {
 
@@ -79,20 +79,21 @@ val breaches(const std::vector<limit_breach>& found) {
   return list;
 }
 
-// The check, and when it passes the figures and the plotted sweep:
-// {breaches, figures, sweep}, figures and sweep null for refused inputs.
+// The check, and when it passes the figures and the plotted sweeps:
+// {breaches, figures, sweeps}, figures and sweeps null for refused inputs.
 val calculate(const design_inputs& in) {
   const std::vector<limit_breach> found = check_inputs(in);
   val o = val::object();
   o.set("breaches", breaches(found));
   if (!found.empty()) {
     o.set("figures", val::null());
-    o.set("sweep", val::null());
+    o.set("sweeps", val::null());
     return o;
   }
   const design_result d = design(in);
-  o.set("figures", design_figures(d, extras(d)));
-  o.set("sweep", plot_sweep(d));
+  const design_extras x = extras(d);
+  o.set("figures", design_figures(d, x));
+  o.set("sweeps", plot_sweeps(d, x));
   return o;
 }
 

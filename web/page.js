@@ -17,7 +17,7 @@
 
   const form = document.getElementById("input-form");
   const figuresBox = document.getElementById("figures");
-  const plotBox = document.getElementById("plot");
+  const plotBoxes = { full: document.getElementById("plot-full"), detail: document.getElementById("plot-detail") };
 
   // A number as typed: a decimal point or comma, an optional exponent.
   function parseNumber(text) {
@@ -46,7 +46,7 @@
   }
 
   function start(module) {
-    const state = { lang: "ru", result: null, inputs: null, plot: null };
+    const state = { lang: "ru", result: null, inputs: null, plots: { full: null, detail: null } };
     const rules = module.limits();
     const texts = () => pinetTexts[state.lang];
 
@@ -95,31 +95,40 @@
           const why = r.breaches.map((b) => pinetLimitsText.reason(b, t)).join(", ");
           (reasons.bands = reasons.bands || []).push(`${MHz}: ${t.band_refused} (${why})`);
         } else {
-          bands.push({ MHz, sweep: r.sweep });
+          bands.push({ MHz, sweeps: r.sweeps });
         }
       }
       return bands;
     }
 
-    function drawPlot(reasons) {
-      const t = texts();
-      const view = document.querySelector("[name=view]:checked").value;
-      document.body.dataset.view = view;
-      let plot = null;
-      if (state.result && view === "one") {
-        plot = pinetPlots.oneBand(t, state.result);
-      } else if (state.result) {
-        const bands = bandsOf(reasons);
-        if (bands.length) {
-          plot = pinetPlots.severalBands(t, bands, document.querySelector("[name=curve]").value);
-        }
-      }
+    function draw(which, plot) {
+      const box = plotBoxes[which];
       if (!plot) {
-        state.plot = pinetPlots.clear(plotBox, state.plot);
+        state.plots[which] = pinetPlots.clear(box, state.plots[which]);
         return;
       }
       plot.lang = state.lang;
-      state.plot = pinetPlots.render(plotBox, state.plot, plot);
+      state.plots[which] = pinetPlots.render(box, state.plots[which], plot);
+    }
+
+    // One design: its full sweep and the detail around F. Several bands:
+    // one curve per band over their full sweeps.
+    function drawPlots(reasons) {
+      const t = texts();
+      const view = document.querySelector("[name=view]:checked").value;
+      document.body.dataset.view = view;
+      if (!state.result) {
+        draw("full", null);
+        draw("detail", null);
+      } else if (view === "one") {
+        draw("full", pinetPlots.oneBand(t, state.result, "full"));
+        draw("detail", pinetPlots.oneBand(t, state.result, "detail"));
+      } else {
+        const bands = bandsOf(reasons);
+        const curve = document.querySelector("[name=curve]").value;
+        draw("full", bands.length ? pinetPlots.severalBands(t, bands, curve) : null);
+        draw("detail", null);
+      }
     }
 
     // Everything from the fields: the check, the figures, the plot.
@@ -141,7 +150,7 @@
       state.inputs = ready ? inputs : null;
       document.body.dataset.state = ready ? "ready" : "refused";
       pinetFiguresView.show(figuresBox, state.result && state.result.figures, t);
-      drawPlot(reasons);
+      drawPlots(reasons);
       showReasons(reasons);
     }
 
@@ -159,7 +168,9 @@
       b.addEventListener("click", () => setLanguage(b.dataset.lang));
     }
     window.addEventListener("resize", () => {
-      if (state.plot) state.plot.u.setSize({ width: plotBox.clientWidth, height: pinetPlots.height });
+      for (const [which, plot] of Object.entries(state.plots)) {
+        if (plot) plot.u.setSize({ width: plotBoxes[which].clientWidth, height: pinetPlots.height });
+      }
     });
     applyTexts();
     update();

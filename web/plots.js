@@ -5,7 +5,7 @@
 const pinetPlots = (() => {
   const colors = { U: "#1f5fbf", I: "#2a8a2a", S11: "#c8302c", F: "#555555" };
   const bandColors = ["#1f5fbf", "#c8302c", "#2a8a2a", "#9a4fc0", "#d07a00", "#16928f", "#7a5230", "#c0408a"];
-  const height = 380;
+  const height = 360;
 
   // Lowest level shown: the stop band is of no interest below it.
   const floorDb = -60;
@@ -28,7 +28,7 @@ const pinetPlots = (() => {
     ctx.setLineDash([2, 4]);
     ctx.strokeStyle = "#888888";
     for (const [value, scale] of [[-1, "dB"], [0.1, "s11"]]) {
-      if (!u.scales[scale] || u.scales[scale].min === undefined) continue;
+      if (!u.series.some((series, i) => i > 0 && series.scale === scale)) continue;
       const y = Math.round(u.valToPos(value, scale, true)) + 0.5;
       if (y < top || y > top + h) continue;
       ctx.beginPath();
@@ -75,12 +75,13 @@ const pinetPlots = (() => {
     return list;
   }
 
-  // One design: {sweep, figures}.
-  function oneBand(t, result) {
-    const s = result.sweep;
+  // One design over one of its sweeps ("full" or "detail"): {sweeps, figures}.
+  function oneBand(t, result, which) {
+    const s = result.sweeps[which];
     const line = (label, scale, color) => ({ label, scale, stroke: color, width: 2, points: { show: false } });
     return {
-      shape: "one",
+      shape: `one:${which}`,
+      legend: which === "full",
       options: {
         scales: { x: { time: false }, dB: { range: dbRange }, s11: { range: [0, 1] } },
         series: [
@@ -101,18 +102,19 @@ const pinetPlots = (() => {
   function severalBands(t, bands, curve) {
     const key = { U: "level_U_dB", I: "level_I_dB", S11: "S11" }[curve];
     const scale = curve === "S11" ? "s11" : "dB";
-    const joined = uPlot.join(bands.map((b) => [b.sweep.f_MHz, b.sweep[key]]));
+    const joined = uPlot.join(bands.map((b) => [b.sweeps.full.f_MHz, b.sweeps.full[key]]));
     const series = [{ label: t.axis_f }];
     const marks = [];
     bands.forEach((b, i) => {
       const color = bandColors[i % bandColors.length];
-      series.push({ label: `${b.MHz} MHz`, scale, stroke: color, width: 2, spanGaps: true, points: { show: false } });
+      series.push({ label: `${b.MHz} ${t.unit_F}`, scale, stroke: color, width: 2, spanGaps: true, points: { show: false } });
       marks.push({ kind: `F${i}`, MHz: b.MHz, color, dashed: true });
     });
     const list = axes(t, false);
     if (curve === "S11") list[1] = { ...list[1], scale: "s11", label: "|S11|" };
     return {
       shape: `bands:${curve}:${bands.length}`,
+      legend: true,
       options: {
         scales: { x: { time: false, distr: 3 }, dB: { range: dbRange }, s11: { range: [0, 1] } },
         series,
@@ -139,7 +141,7 @@ const pinetPlots = (() => {
       ...plot.options,
       width: container.clientWidth,
       height,
-      legend: { live: true },
+      legend: { show: plot.legend },
       hooks: { draw: [(u) => drawMarks(u, container, next.marks)] },
     };
     next.u = new uPlot(options, plot.data, container);

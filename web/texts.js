@@ -90,6 +90,8 @@ const pinetTexts = {
     no_band_I: "нет полосы АЧХ-I с обоими краями внутри диапазона",
     no_band_S11: "нет полосы S11 с обоими краями внутри диапазона",
     // Plots.
+    plot_full: "0.1·F … 3.5·F",
+    plot_detail: "Вблизи F: края полос",
     view_one: "Один диапазон",
     view_bands: "Несколько диапазонов",
     band_list: "Частоты, МГц, через запятую",
@@ -189,6 +191,8 @@ const pinetTexts = {
     no_band_U: "no U band with both edges inside its sweep range",
     no_band_I: "no I band with both edges inside its sweep range",
     no_band_S11: "no S11 band with both edges inside its sweep range",
+    plot_full: "0.1·F … 3.5·F",
+    plot_detail: "Around F: the band edges",
     view_one: "One band",
     view_bands: "Several bands",
     band_list: "Frequencies, MHz, comma separated",

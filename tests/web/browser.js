@@ -44,7 +44,7 @@ async function launch() {
 
 // The page, its module loaded and its first design shown. Any request that
 // leaves the disk fails the test: the page must need no network.
-async function openPage(browser, viewport = { width: 1280, height: 1800 }) {
+async function openPage(browser, viewport = { width: 1280, height: 900 }) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
   const offDisk = [];

@@ -124,7 +124,7 @@ test("a value outside its limits shows its reason and no figures", async (t) => 
         }
         const { shown } = await web.shownFigures(page);
         assert.deepEqual(Object.values(shown).filter((s) => s !== ""), [], "no figures");
-        assert.equal(await page.$eval("#plot", (e) => e.children.length), 0, "no plot");
+        assert.equal(await page.$$eval(".plots canvas", (l) => l.length), 0, "no plot");
       } finally {
         await web.typeInputs(page, { [r.field]: typical[r.field] });
       }

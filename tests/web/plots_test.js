@@ -18,12 +18,12 @@ function designerJson(fields) {
   return JSON.parse(out)[0];
 }
 
-// The plot's canvas as the page drew it: the plotting area (canvas pixels),
-// the x range of the axis, the marks recorded, and per column and per color
-// how many of the area's pixels have that color.
-async function drawnPlot(page, colors) {
-  return page.evaluate((colors) => {
-    const box = document.getElementById("plot");
+// A plot's canvas as the page drew it: the plotting area (canvas pixels),
+// the marks recorded, the series of its legend, and per column and per
+// color how many of the area's pixels have that color.
+async function drawnPlot(page, which, colors) {
+  return page.evaluate((which, colors) => {
+    const box = document.getElementById(`plot-${which}`);
     const canvas = box.querySelector("canvas");
     const over = box.querySelector(".u-over").getBoundingClientRect();
     const c = canvas.getBoundingClientRect();
@@ -53,9 +53,9 @@ async function drawnPlot(page, colors) {
       }
       counts[name] = { columns, total };
     }
-    const axis = [...box.querySelectorAll(".u-legend .u-series")].length;
-    return { area, counts, marks: JSON.parse(box.dataset.marks || "[]"), legendSeries: axis };
-  }, colors);
+    const legendSeries = box.querySelectorAll(".u-legend .u-series").length;
+    return { area, counts, marks: JSON.parse(box.dataset.marks || "[]"), legendSeries };
+  }, which, colors);
 }
 
 let browser;
@@ -68,31 +68,52 @@ after(async () => {
   await browser.close();
 });
 
-test("one design: three curves, F and the exact band edges marked at their frequencies", async () => {
+// Where a plot of the sweep from low to high (MHz) puts a frequency: the
+// column of its plotting area.
+function column(drawn, low, high, MHz) {
+  return ((MHz - low) / (high - low)) * drawn.area.width;
+}
+
+test("one design: three curves, F and the exact band edges marked at their frequencies", async (t) => {
   await web.typeInputs(page, typical);
   const json = designerJson(typical);
-  const drawn = await drawnPlot(page, { ...curveColors, F: "#555555" });
-  for (const curve of ["U", "I", "S11"]) {
-    assert.ok(drawn.counts[curve].total > 500, `the ${curve} curve is drawn (${drawn.counts[curve].total} pixels)`);
-  }
-  // The linear frequency axis runs over the sweep, 0.1 F to 3.5 F.
   const F = json.inputs.F_MHz;
-  const column = (MHz) => ((MHz - 0.1 * F) / (3.5 * F - 0.1 * F)) * drawn.area.width;
   const expected = [{ kind: "F", MHz: F, color: "F" }];
   for (const b of ["U", "I", "S11"]) {
     const band = json.bandwidth_exact[b];
     assert.notEqual(band, null, `the typical design has an exact ${b} band`);
     expected.push({ kind: `${b}_low`, MHz: band.low_MHz, color: b }, { kind: `${b}_high`, MHz: band.high_MHz, color: b });
   }
-  assert.deepEqual(drawn.marks.map((m) => m.kind).sort(), expected.map((m) => m.kind).sort());
-  for (const e of expected) {
-    const mark = drawn.marks.find((m) => m.kind === e.kind);
-    assert.ok(Math.abs(mark.MHz - e.MHz) <= 1e-9 * e.MHz, `${e.kind} at ${mark.MHz} MHz, pinet-design ${e.MHz}`);
-    const x = mark.x - drawn.area.left;
-    assert.ok(Math.abs(x - column(e.MHz)) <= 1, `${e.kind} drawn at column ${x}, the axis puts it at ${column(e.MHz)}`);
-    // A line over the whole height (F dashed: at least half of it).
-    const share = drawn.counts[e.color].columns[x] / drawn.area.height;
-    assert.ok(share > (e.kind === "F" ? 0.4 : 0.8), `${e.kind}: ${Math.round(share * 100)} % of its column drawn`);
+  const colors = { ...curveColors, F: "#555555" };
+  // The full sweep, 0.1 F to 3.5 F; the detail from the lowest edge to the
+  // highest with as much again on either side.
+  const lowest = Math.min(...expected.map((e) => e.MHz));
+  const highest = Math.max(...expected.map((e) => e.MHz));
+  const ranges = {
+    full: [0.1 * F, 3.5 * F],
+    detail: [lowest - (highest - lowest), highest + (highest - lowest)],
+  };
+  for (const which of ["full", "detail"]) {
+    await t.test(which, async () => {
+      const drawn = await drawnPlot(page, which, colors);
+      for (const curve of ["U", "I", "S11"]) {
+        assert.ok(drawn.counts[curve].total > 300, `the ${curve} curve is drawn (${drawn.counts[curve].total} pixels)`);
+      }
+      assert.deepEqual(drawn.marks.map((m) => m.kind).sort(), expected.map((m) => m.kind).sort());
+      for (const e of expected) {
+        const mark = drawn.marks.find((m) => m.kind === e.kind);
+        assert.ok(Math.abs(mark.MHz - e.MHz) <= 1e-9 * e.MHz, `${e.kind} at ${mark.MHz} MHz, pinet-design ${e.MHz}`);
+        const x = mark.x - drawn.area.left;
+        const at = column(drawn, ...ranges[which], e.MHz);
+        assert.ok(Math.abs(x - at) <= 1, `${e.kind} drawn at column ${x}, the axis puts it at ${at}`);
+        // On the detail, where the marks lie apart: a line over the whole
+        // height (F dashed: at least a third of it).
+        if (which === "detail") {
+          const share = drawn.counts[e.color].columns[x] / drawn.area.height;
+          assert.ok(share > (e.kind === "F" ? 0.3 : 0.8), `${e.kind}: ${Math.round(share * 100)} % of its column drawn`);
+        }
+      }
+    });
   }
   await page.screenshot({ path: path.join(web.outputDir(), "typical.png"), fullPage: true });
 });
@@ -103,7 +124,7 @@ test("several bands: one curve per frequency of the list, refused ones named", a
   const bandColors = ["#1f5fbf", "#c8302c", "#2a8a2a", "#9a4fc0", "#d07a00", "#16928f"];
   const list = [1.85, 3.6, 7.1, 14.2, 21.2, 28.5];
   await t.test("the default list", async () => {
-    const drawn = await drawnPlot(page, Object.fromEntries(bandColors.map((c, i) => [i, c])));
+    const drawn = await drawnPlot(page, "full", Object.fromEntries(bandColors.map((c, i) => [i, c])));
     assert.equal(drawn.legendSeries, 1 + list.length);
     list.forEach((MHz, i) => {
       assert.ok(drawn.counts[i].total > 300, `band ${MHz} MHz drawn (${drawn.counts[i].total} pixels)`);
@@ -114,17 +135,17 @@ test("several bands: one curve per frequency of the list, refused ones named", a
   await t.test("a frequency outside the box", async () => {
     await web.typeInputs(page, { bands: "7.1, 75" });
     assert.match((await web.reasons(page)).bands, /^75: не рассчитан \(F = 75 МГц: должно быть ≤ 60 МГц\)$/);
-    assert.equal((await drawnPlot(page, {})).legendSeries, 2);
+    assert.equal((await drawnPlot(page, "full", {})).legendSeries, 2);
   });
   await t.test("a list that is not one", async () => {
     await web.typeInputs(page, { bands: "7.1, x" });
     assert.equal((await web.reasons(page)).bands, "введите частоты в МГц через запятую");
-    assert.equal(await page.$eval("#plot", (e) => e.children.length), 0);
+    assert.equal(await page.$$eval(".plots canvas", (l) => l.length), 0);
   });
   await t.test("|S11| of each band", async () => {
     await web.typeInputs(page, { bands: "3.6, 14.2" });
     await page.select("select[name=curve]", "S11");
-    const drawn = await drawnPlot(page, { a: bandColors[0], b: bandColors[1] });
+    const drawn = await drawnPlot(page, "full", { a: bandColors[0], b: bandColors[1] });
     assert.ok(drawn.counts.a.total > 300 && drawn.counts.b.total > 300);
   });
   await page.click("input[name=view][value=one]");
