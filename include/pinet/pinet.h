@@ -9,6 +9,7 @@
 
 #include "pinet/complex.h"
 #include "pinet/design.h"
+#include "pinet/exports.h"
 #include "pinet/inputs.h"
 #include "pinet/limits.h"
 #include "pinet/response.h"
