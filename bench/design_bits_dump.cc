@@ -22,9 +22,8 @@ int main(int argc, char** argv) {
   }
   std::uint64_t total = pinet::testing::digest({});
   for (long i = 0; i < count; ++i) {
-    pinet::design_state s = pinet::testing::sampled_design(static_cast<std::uint64_t>(i));
-    pinet::run_calculation(s);
-    const std::vector<std::uint64_t> bits = pinet::testing::design_bits(s);
+    const std::vector<std::uint64_t> bits = pinet::testing::design_bits(
+        pinet::run_calculation(pinet::testing::sampled_design(static_cast<std::uint64_t>(i))));
     total = pinet::testing::digest(bits, total);
     std::fprintf(out, "%ld", i);
     for (std::uint64_t w : bits) std::fprintf(out, " %016" PRIx64, w);

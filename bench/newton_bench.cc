@@ -9,9 +9,9 @@
 namespace {
 
 void BM_newton(benchmark::State& state) {
-  pinet::design_state s = pinet::bench::typical_design(14, 10);
-  pinet::synthesize_pi_section(s);
-  const pinet::l_section_problem start = pinet::l_section_start(s);
+  const pinet::design_inputs in = pinet::bench::typical_design(14, 10);
+  const pinet::l_section_problem start =
+      pinet::l_section_start(in, pinet::synthesize_pi_section(in).Rmid);
   int evaluations = 0;
   for (auto _ : state) {
     pinet::l_section_problem p = start;

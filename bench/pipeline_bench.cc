@@ -1,4 +1,5 @@
-// The whole calculation, as the user waits for it after every menu choice.
+// The whole calculation, as the user waits for it after every menu choice,
+// at every vector width of the sweeps that this processor has.
 #include <benchmark/benchmark.h>
 
 #include "pipeline.h"
@@ -7,19 +8,23 @@
 namespace {
 
 // Arguments: F in kHz, Qn1 in tenths (below 5.1 the response sweeps run up
-// to 1.5*F, from 5.1 up to 1.3*F).
+// to 1.5*F, from 5.1 up to 1.3*F), lanes.
 void BM_run_calculation(benchmark::State& state) {
-  const pinet::design_state input = pinet::bench::typical_design(
+  const auto width = static_cast<pinet::lane_width>(state.range(2));
+  if (!pinet::lane_width_available(width)) {
+    state.SkipWithError("width not available on this processor");
+    return;
+  }
+  const pinet::lane_kernels& kernels = pinet::kernels_for(width);
+  const pinet::design_inputs input = pinet::bench::typical_design(
       static_cast<double>(state.range(0)) / 1000, static_cast<double>(state.range(1)) / 10);
   for (auto _ : state) {
-    pinet::design_state s = input;
-    pinet::run_calculation(s);
-    benchmark::DoNotOptimize(s);
+    benchmark::DoNotOptimize(pinet::run_calculation(input, kernels));
   }
 }
 BENCHMARK(BM_run_calculation)
-    ->ArgsProduct({{100, 7000, 14000, 60000}, {50, 100}})
-    ->ArgNames({"F_kHz", "Qn1x10"})
+    ->ArgsProduct({{100, 7000, 14000, 60000}, {50, 100}, {2, 4, 8}})
+    ->ArgNames({"F_kHz", "Qn1x10", "lanes"})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -11,13 +11,19 @@
 
 namespace {
 
-using pinet::design_state;
+using pinet::design_result;
 namespace subpolosa = pinet::subpolosa;
 
 // Qn1 5 gives the widest response sweep.
-const design_state& design() {
-  static const design_state s = pinet::bench::ready_for_sweeps(pinet::bench::typical_design(60, 5));
+const design_result& design() {
+  static const design_result s =
+      pinet::bench::ready_for_sweeps(pinet::bench::typical_design(60, 5));
   return s;
+}
+
+subpolosa::driven_elements driven(const design_result& s) {
+  return {
+      {s.C1, s.C2, s.L1, s.L2, s.inputs.Q01, s.inputs.Q02}, s.E, {s.inputs.Rin, s.inputs.Rload}};
 }
 
 // Which vector width the sweeps ran at.
@@ -25,25 +31,16 @@ void label_lanes(benchmark::State& state) {
   state.SetLabel("lanes " + std::to_string(static_cast<int>(pinet::widest_lane_width())));
 }
 
-struct grid {
-  double df = 0;
-  int K = 0;
-};
-
-grid response_grid(const design_state& s) {
-  grid g;
-  subpolosa::delta(s.F, pinet::kGridOrigin, pinet::response_upper_edge(s.F, s.Qn1), g.df, g.K);
-  return g;
+subpolosa::sweep_grid response_grid(const design_result& s) {
+  const double F = s.inputs.F;
+  return subpolosa::delta(F, pinet::kGridOrigin, pinet::response_upper_edge(F, s.Qn1));
 }
 
 void BM_fpolosa1(benchmark::State& state) {
-  const design_state& s = design();
-  const grid g = response_grid(s);
-  double width = 0;
+  const design_result& s = design();
+  const subpolosa::sweep_grid g = response_grid(s);
   for (auto _ : state) {
-    subpolosa::fpolosa1(s.C1, s.C2, s.L1, s.L2, s.E, s.Rin, s.Rload, s.Q01, s.Q02,
-                        pinet::kGridOrigin, g.df, g.K, width);
-    benchmark::DoNotOptimize(width);
+    benchmark::DoNotOptimize(subpolosa::fpolosa1(driven(s), g));
   }
   // The main pass and the pre-pass from K/1.6 to K.
   const int points = g.K + (g.K - static_cast<int>(g.K / 1.6) + 1);
@@ -53,13 +50,10 @@ void BM_fpolosa1(benchmark::State& state) {
 BENCHMARK(BM_fpolosa1);
 
 void BM_fpolosa2(benchmark::State& state) {
-  const design_state& s = design();
-  const grid g = response_grid(s);
-  double width = 0;
+  const design_result& s = design();
+  const subpolosa::sweep_grid g = response_grid(s);
   for (auto _ : state) {
-    subpolosa::fpolosa2(s.C1, s.C2, s.L1, s.L2, s.E, s.Rin, s.Rload, s.Q01, s.Q02,
-                        pinet::kGridOrigin, g.df, s.Uout, g.K, width);
-    benchmark::DoNotOptimize(width);
+    benchmark::DoNotOptimize(subpolosa::fpolosa2(driven(s), g, s.Uout));
   }
   state.SetItemsProcessed(state.iterations() * g.K);
   label_lanes(state);
@@ -67,17 +61,14 @@ void BM_fpolosa2(benchmark::State& state) {
 BENCHMARK(BM_fpolosa2);
 
 void BM_polosas11(benchmark::State& state) {
-  const design_state& s = design();
-  const double upper = 1.7 * s.F;
-  const double lower = 0.1 * s.F;
-  grid g;
-  subpolosa::delta(s.F, pinet::kGridOrigin, upper, g.df, g.K);
+  const design_result& s = design();
+  const double upper = 1.7 * s.inputs.F;
+  const double lower = 0.1 * s.inputs.F;
+  const subpolosa::sweep_grid g = subpolosa::delta(s.inputs.F, pinet::kGridOrigin, upper);
   const int n = subpolosa::reflection_point_count(lower, upper, g.K);
-  double width = 0;
+  const subpolosa::driven_elements d = driven(s);
   for (auto _ : state) {
-    pinet::modpolosa_s11::polosas11(s.Q01, s.Q02, s.C1, s.C2, s.L1, s.L2, lower, g.df, n, s.Rin,
-                                    s.Rload, width);
-    benchmark::DoNotOptimize(width);
+    benchmark::DoNotOptimize(pinet::modpolosa_s11::polosas11(d.v, d.t, {lower, g.df, n}));
   }
   state.SetItemsProcessed(state.iterations() * n);
   label_lanes(state);
@@ -92,15 +83,17 @@ void BM_sweep_block(benchmark::State& state) {
     state.SkipWithError("width not available on this processor");
     return;
   }
-  const design_state& s = design();
-  const pinet::element_values v{s.C1, s.C2, s.L1, s.L2, s.Q01, s.Q02};
+  const design_result& s = design();
+  const pinet::element_values v = driven(s).v;
+  const pinet::lane_kernels& k = pinet::kernels_for(width);
+  const double Rin = s.inputs.Rin, Rload = s.inputs.Rload;
   double f[pinet::kSweepBlock];
-  for (int j = 0; j < pinet::kSweepBlock; ++j) f[j] = 0.5 * s.F + 5000 * j;
+  for (int j = 0; j < pinet::kSweepBlock; ++j) f[j] = 0.5 * s.inputs.F + 5000 * j;
   pinet::side_block sides;
   double m2[pinet::kSweepBlock];
   for (auto _ : state) {
-    pinet::input_sides_at_width(width, v, f, pinet::kSweepBlock, s.Rload, sides);
-    pinet::load_voltages_squared_at_width(width, sides, 1, s.Rin, s.Rload, m2);
+    k.input_sides(v, f, pinet::kSweepBlock, Rload, sides);
+    k.load_voltages_squared(sides, 1, Rin, Rload, m2);
     benchmark::DoNotOptimize(m2);
   }
   state.SetItemsProcessed(state.iterations() * pinet::kSweepBlock);

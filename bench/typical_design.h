@@ -2,25 +2,25 @@
 // 200, Pin 100) at other frequencies and loaded Qs of the Pi section.
 #pragma once
 
-#include "design_state.h"
+#include "pinet/inputs.h"
+#include "pinet/result.h"
 #include "pipeline.h"
 #include "support/fixed_design.h"
 
 namespace pinet::bench {
 
-// The inputs as the dialogue leaves them; F in MHz.
-inline design_state typical_design(double F_mhz, double Qn1) {
-  design_state s = testing::typical_inputs();
-  s.F = F_mhz * 1000000;
-  s.Qn1 = Qn1;
-  return s;
+// F in MHz.
+inline design_inputs typical_design(double F_mhz, double Qn1) {
+  design_inputs in = testing::typical_inputs();
+  in.F = F_mhz * 1000000;
+  in.Qn1 = Qn1;
+  return in;
 }
 
-// The stages that run before the sweeps: element values in F and H, E and
-// Uout as the sweeps receive them.
-inline design_state ready_for_sweeps(design_state s) {
-  synthesize_and_analyse(s);
-  return s;
+// The stages that run before the sweeps: element values, E and Uout as the
+// sweeps receive them.
+inline design_result ready_for_sweeps(const design_inputs& in) {
+  return synthesize_and_analyse(in);
 }
 
 }  // namespace pinet::bench

@@ -2,18 +2,18 @@
 // that neither clears nor sleeps and a report that goes nowhere.
 //
 // Properties: no crash or undefined behaviour; every dialogue the input
-// completes hands on only values within the input limits; the program ends
-// either through menu choice 5 or because the input has ended, never through
-// a failed report, and never before its input is read.
+// completes hands on only values within the input limits; no screen shows a
+// figure that is not a number or infinite; the program ends either through
+// menu choice 5 or because the input has ended, never through a failed
+// report, and never before its input is read.
 #include <cstdint>
 #include <sstream>
 #include <string>
 #include <string_view>
 
 #include "console/console.h"
-#include "design_state.h"
 #include "dialogue/main_loop.h"
-#include "input_limits.h"
+#include "pinet/limits.h"
 #include "quiet_platform.h"
 #include "require.h"
 
@@ -34,11 +34,9 @@ void check_dialogues(std::string_view text) {
   std::ostringstream out;
   quiet_platform sys;
   console c{in, out, code_page::utf8, sys};
-  design_state s;
   try {
     for (;;) {
-      ask_inputs(c, s);
-      require(within_input_limits(s), "a completed dialogue keeps every input limit");
+      require(check_inputs(ask_inputs(c)).empty(), "a completed dialogue keeps every input limit");
     }
   } catch (const input_ended&) {
   }
@@ -53,6 +51,9 @@ void check_whole_run(std::string_view text) {
   require(status == kExitDone || status == kExitInputEnded,
           "the run ends by choice 5 or end of input");
   if (status == kExitInputEnded) require(in.eof(), "the run gives up only at the end of the input");
+  const std::string shown = out.str();
+  require(shown.find("NaN") == std::string::npos && shown.find("Inf") == std::string::npos,
+          "every figure shown is a finite number");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "pipeline.h"
 
+#include "analysis/network.h"
 #include "analysis/sub.h"
 #include "analysis/sub1.h"
 #include "sweeps/modpolosa_s11.h"
@@ -13,59 +14,80 @@ double response_upper_edge(double F, double Qn1) {
   return Qn1 < 5.1 ? 1.5 * F : 1.3 * F;
 }
 
-namespace {
+design_result synthesize_and_analyse(const design_inputs& in) {
+  design_result r;
+  r.inputs = in;
+  r.Qn2max = qn2_max(in.Rin, in.Rload);
 
-void run_sweeps(design_state& s) {
-  double df = 0;
-  int K = 0;
-  subpolosa::delta(s.F, kGridOrigin, response_upper_edge(s.F, s.Qn1), df, K);
-  subpolosa::fpolosa1(s.C1, s.C2, s.L1, s.L2, s.E, s.Rin, s.Rload, s.Q01, s.Q02, kGridOrigin, df, K,
-                      s.band_I);
-  subpolosa::fpolosa2(s.C1, s.C2, s.L1, s.L2, s.E, s.Rin, s.Rload, s.Q01, s.Q02, kGridOrigin, df,
-                      s.Uout, K, s.band_U);
+  const pi_section pi = synthesize_pi_section(in);
+  r.k = pi.k;
+  r.Rmid = pi.Rmid;
+  r.Qcrit = pi.Qcrit;
+  r.Qn1 = pi.Qn1;
+  r.Qn1_raised = pi.raised;
+  r.XC1 = pi.elements.XC1;
+  r.XL1 = pi.elements.XL1;
+  r.C1 = pi.elements.C1;
+  r.L1 = pi.elements.L1;
 
-  const double upper = 1.7 * s.F;
-  const double lower = 0.1 * s.F;
-  subpolosa::delta(s.F, kGridOrigin, upper, df, K);
-  const int n = subpolosa::reflection_point_count(lower, upper, K);
-  // A sweep that finds no S11 band leaves the width alone; it must then show
-  // 0, not the width of an earlier design.
-  s.band_S11 = 0;
-  modpolosa_s11::polosas11(s.Q01, s.Q02, s.C1, s.C2, s.L1, s.L2, lower, df, n, s.Rin, s.Rload,
-                           s.band_S11);
+  const l_section l = synthesize_l_section(in, pi);
+  r.XL2 = l.XL2;
+  r.XC2L = l.XC2L;
+  r.XC2 = l.XC2;
+  r.C2 = l.C2;
+  r.L2 = l.L2;
+
+  const network_at_f x{r.XC1, r.XC2, r.XL1, r.XL2, in.Q01, in.Q02};
+  const terminations t{in.Rin, in.Rload};
+  const sub1::port_reflection ports = sub1::s11s22(x, t);
+  r.Zin = ports.Zin;
+  r.S11 = ports.S11;
+  r.S22 = ports.S22;
+  const sub::source src = sub::uvhoda(in.Rin, in.Pin, r.Zin);
+  r.E = src.E;
+  r.U = src.U;
+  r.KF_I = sub1::garmonica1(x, t, r.E);
+  const sub1::harmonic_figures h = sub1::garmonica2(x, t, r.E);
+  r.KF_U = h.KF_U;
+  r.Uout = h.Uout;
+  r.stresses = h.stresses;
+  return r;
 }
 
-void derive_figures(design_state& s) {
-  s.total_loss =
-      s.stresses[kC1].loss + s.stresses[kL1].loss + s.stresses[kC2].loss + s.stresses[kL2].loss;
-  s.Pout = s.Pin - s.total_loss;
-  s.efficiency = 100 * s.Pout / s.Pin;
-  s.C1 *= 1000000000000.0;
-  s.C2 *= 1000000000000.0;
-  s.L1 *= 1000000.0;
-  s.L2 *= 1000000.0;
-  s.band_U *= 0.001;
-  s.band_I *= 0.001;
-  s.U_abs = abs(s.U);
-  s.Uout_abs = abs(s.Uout);
+void run_sweeps(design_result& r, const lane_kernels& k) {
+  const double F = r.inputs.F;
+  const subpolosa::driven_elements d{
+      {r.C1, r.C2, r.L1, r.L2, r.inputs.Q01, r.inputs.Q02}, r.E, {r.inputs.Rin, r.inputs.Rload}};
+  const subpolosa::sweep_grid response =
+      subpolosa::delta(F, kGridOrigin, response_upper_edge(F, r.Qn1));
+  r.band_I = subpolosa::fpolosa1(d, response, k);
+  r.band_U = subpolosa::fpolosa2(d, response, r.Uout, k);
+
+  const double upper = 1.7 * F;
+  const double lower = 0.1 * F;
+  const subpolosa::sweep_grid reflection = subpolosa::delta(F, kGridOrigin, upper);
+  const int n = subpolosa::reflection_point_count(lower, upper, reflection.K);
+  r.band_S11 = modpolosa_s11::polosas11(d.v, d.t, {lower, reflection.df, n}, k);
+}
+
+namespace {
+
+void derive_figures(design_result& r) {
+  const element_stresses& st = r.stresses;
+  r.total_loss = st[kC1].loss + st[kL1].loss + st[kC2].loss + st[kL2].loss;
+  r.Pout = r.inputs.Pin - r.total_loss;
+  r.efficiency = 100 * r.Pout / r.inputs.Pin;
+  r.U_abs = abs(r.U);
+  r.Uout_abs = abs(r.Uout);
 }
 
 }  // namespace
 
-void synthesize_and_analyse(design_state& s) {
-  synthesize_pi_section(s);
-  synthesize_l_section(s);
-  sub1::s11s22(s.Q01, s.Q02, s.XC1, s.XC2, s.XL1, s.XL2, s.Rin, s.Rload, s.S11, s.S22, s.Zin);
-  sub::uvhoda(s.Rin, s.Pin, s.Zin, s.E, s.U);
-  sub1::garmonica1(s.Rin, s.Rload, s.XC1, s.XC2, s.XL1, s.XL2, s.Q01, s.Q02, s.E, s.KF_I);
-  sub1::garmonica2(s.Rin, s.Rload, s.XC1, s.XC2, s.XL1, s.XL2, s.Q01, s.Q02, s.E, s.KF_U, s.Uout,
-                   s.stresses);
-}
-
-void run_calculation(design_state& s) {
-  synthesize_and_analyse(s);
-  run_sweeps(s);
-  derive_figures(s);
+design_result run_calculation(const design_inputs& in, const lane_kernels& k) {
+  design_result r = synthesize_and_analyse(in);
+  run_sweeps(r, k);
+  derive_figures(r);
+  return r;
 }
 
 }  // namespace pinet

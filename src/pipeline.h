@@ -1,7 +1,9 @@
-// One calculation: every stage, in its fixed order, on the values in s.
+// One calculation: every stage, in its fixed order.
 #pragma once
 
-#include "design_state.h"
+#include "pinet/inputs.h"
+#include "pinet/result.h"
+#include "sweeps/sweep_blocks.h"
 
 namespace pinet {
 
@@ -11,13 +13,17 @@ inline constexpr double kGridOrigin = 1000;
 // Upper edge of the response sweeps: wider for a low-Q Pi section.
 double response_upper_edge(double F, double Qn1);
 
-// The stages before the sweeps: the synthesis of the four elements (in F and
-// H) and the analysis at F and 2F (Zin, S11, S22, U, E, KF-I, KF-U, Uout and
-// the element stresses).
-void synthesize_and_analyse(design_state& s);
+// The stages before the sweeps: the synthesis of the four elements and the
+// analysis at F and 2F (Zin, S11, S22, U, E, KF-I, KF-U, Uout and the element
+// stresses).
+design_result synthesize_and_analyse(const design_inputs& in);
 
-// Synthesis, analysis at F and 2F, the three bandwidths, the derived figures
-// and the display units (pF, uH, kHz). Reads the eight inputs and Qn2max.
-void run_calculation(design_state& s);
+// The three bandwidths of a result of synthesize_and_analyse, swept with the
+// kernels k.
+void run_sweeps(design_result& r, const lane_kernels& k);
+
+// Every stage and the derived figures, the sweeps with the kernels k. No
+// check of the inputs.
+design_result run_calculation(const design_inputs& in, const lane_kernels& k = widest_kernels());
 
 }  // namespace pinet

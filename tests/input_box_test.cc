@@ -22,10 +22,10 @@
 #include <vector>
 
 #include "console/console.h"
-#include "design_state.h"
 #include "dialogue/main_loop.h"
 #include "dialogue/readers.h"
-#include "pipeline.h"
+#include "pinet/design.h"
+#include "printer/figure_table.h"
 #include "synthesis/l_section.h"
 #include "synthesis/sub_newton.h"
 
@@ -208,13 +208,12 @@ class silent_platform : public platform {
 
 // The design as the dialogue leaves it; every answer must be taken at the
 // first attempt, without a restart.
-design_state typed_into_dialogue(const box_design& d) {
+design_inputs typed_into_dialogue(const box_design& d) {
   std::istringstream in(d.lines());
   std::ostringstream out;
   silent_platform sys;
   console c{in, out, code_page::utf8, sys};
-  design_state s;
-  ask_inputs(c, s);
+  const design_inputs s = ask_inputs(c);
   EXPECT_EQ(sys.pauses, 0) << d.describe();
   EXPECT_EQ(in.peek(), std::char_traits<char>::eof())
       << "an answer was asked again: " << d.describe();
@@ -232,14 +231,9 @@ void expect_menu_takes_new_qs(const box_design& d) {
 }
 
 // Every figure of the results screen.
-std::vector<double> screen_figures(const design_state& s) {
-  std::vector<double> figures = {s.F,          s.Qn1,  s.Qn2,   s.Q01,      s.Q02,    s.Rin,
-                                 s.Rload,      s.Pin,  s.C1,    s.C2,       s.L1,     s.L2,
-                                 s.efficiency, s.Pout, s.U_abs, s.Uout_abs, s.KF_U,   s.KF_I,
-                                 s.Rmid,       s.S11,  s.S22,   s.band_S11, s.band_U, s.band_I};
-  for (const element_stress& e : s.stresses) {
-    figures.insert(figures.end(), {e.current, e.reactive, e.loss});
-  }
+std::vector<double> screen_figures(const design_result& r) {
+  std::vector<double> figures;
+  for (const figure_row& row : display_figures(r).rows) figures.push_back(row.value);
   return figures;
 }
 
@@ -263,14 +257,14 @@ TEST(InputBox, EveryAcceptedDesignIsSound) {
   std::string first_not_finite;
 
   for (const box_design& d : designs) {
-    design_state s = typed_into_dialogue(d);
+    design_inputs in = typed_into_dialogue(d);
     if (d.new_qs) {
       expect_menu_takes_new_qs(d);
-      s.Qn1 = d.new_Qn1.value;
-      s.Qn2 = d.new_Qn2.value;
+      in.Qn1 = d.new_Qn1.value;
+      in.Qn2 = d.new_Qn2.value;
     }
-    const double typed_Qn1 = s.Qn1;
-    run_calculation(s);
+    // Menu choice 2 may leave the first dialogue's box: no check here.
+    const design_result s = design_unchecked(in);
 
     const std::vector<double> figures = screen_figures(s);
     if (!std::all_of(figures.begin(), figures.end(), [](double v) { return std::isfinite(v); })) {
@@ -281,18 +275,18 @@ TEST(InputBox, EveryAcceptedDesignIsSound) {
     // relative to Pin: every term of the balance is a share of Pin, and the
     // impedances carry single-precision rounding, so when the load gets only
     // a few percent of Pin its own relative error grows by Pin/Pout.
-    const double load_power = s.Uout_abs * s.Uout_abs / s.Rload;
-    balance_error.see(std::abs(s.Pout - load_power) / s.Pin, d);
+    const double load_power = s.Uout_abs * s.Uout_abs / in.Rload;
+    balance_error.see(std::abs(s.Pout - load_power) / in.Pin, d);
     balance_error_of_load.see(std::abs(s.Pout - load_power) / load_power, d);
 
     // The L section problem of this design, solved once more to see the trace.
-    l_section_problem p = l_section_start(s);
+    l_section_problem p = l_section_start(in, s.Rmid);
     const sub_newton::newton_trace trace = sub_newton::newton(2, p.x.data(), p.params.data());
     newton_steps.see(trace.steps, d);
     newton_last_step.see(trace.last_step, d);
 
     // A raised Qn1 keeps k from the typed one and is not matched by design.
-    if (s.Qn1 != typed_Qn1) {
+    if (s.Qn1_raised) {
       ++raised;
     } else {
       s11_matched.see(s.S11, d);

@@ -11,12 +11,12 @@ namespace pinet {
 // frequency f, by the element model of the calculation (each element its
 // reactance in series with |X|/Q; capacitors Q = 10000).
 struct network_response {
-  double f = 0;        // Hz
-  cplx Zin;            // input impedance, ohm
-  double S11 = 0;      // |(Zin - Rin)/(Zin + Rin)|
-  cplx V_in;           // input node (across C1), V
-  cplx V_mid;          // middle node (across C2), V
-  cplx V_load;         // load, V
+  double f = 0;                 // Hz
+  cplx Zin;                     // input impedance, ohm
+  double S11 = 0;               // |(Zin - Rin)/(Zin + Rin)|
+  cplx V_in;                    // input node (across C1), V
+  cplx V_mid;                   // middle node (across C2), V
+  cplx V_load;                  // load, V
   cplx I_C1, I_L1, I_C2, I_L2;  // element currents, A
 };
 

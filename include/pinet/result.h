@@ -31,23 +31,23 @@ struct design_result {
   double Qn2max = 0;  // sqrt(Rin/Rload - 1) - 0.01
 
   // Synthesis.
-  double k = 0;      // loss factor of the Pi section, 1 - Qn1/Q01 (the Qn1 as given)
-  double Rmid = 0;   // resistance at the middle node, ohm
-  float Qcrit = 0;   // critical loaded Q of the Pi section, single precision
+  double k = 0;     // loss factor of the Pi section, 1 - Qn1/Q01 (the Qn1 as given)
+  double Rmid = 0;  // resistance at the middle node, ohm
+  float Qcrit = 0;  // critical loaded Q of the Pi section, single precision
   double XC1 = 0, XL1 = 0, XC2 = 0, XL2 = 0;  // reactances at F, positive, ohm
-  double XC2L = 0;  // the L section's own share of the middle capacitor, ohm
+  double XC2L = 0;        // the L section's own share of the middle capacitor, ohm
   double C1 = 0, C2 = 0;  // F
   double L1 = 0, L2 = 0;  // H
 
   // Analysis at F (and 2F for the KF figures).
-  cplx Zin;              // input impedance, ohm
-  double S11 = 0;        // |reflection| at the input against Rin
-  double S22 = 0;        // |reflection| at the output against Rload, input on Rin
-  cplx U;                // input voltage, V rms, the phase reference (imaginary 0)
-  cplx E;                // source EMF behind Rin, V rms
-  cplx Uout;             // load voltage, V rms
-  double KF_U = 0;       // second-harmonic suppression, source Rin, dB
-  double KF_I = 0;       // second-harmonic suppression, source 10*Rin, dB
+  cplx Zin;                     // input impedance, ohm
+  double S11 = 0;               // |reflection| at the input against Rin
+  double S22 = 0;               // |reflection| at the output against Rload, input on Rin
+  cplx U;                       // input voltage, V rms, the phase reference (imaginary 0)
+  cplx E;                       // source EMF behind Rin, V rms
+  cplx Uout;                    // load voltage, V rms
+  double KF_U = 0;              // second-harmonic suppression, source Rin, dB
+  double KF_I = 0;              // second-harmonic suppression, source 10*Rin, dB
   element_stresses stresses{};  // C1, L1, C2, L2
 
   // Bandwidths read from the sweep grids, Hz (0 where none was found).

@@ -7,8 +7,8 @@
 // points per calculation, and calls across files cost more than the sums.
 #pragma once
 
-#include "pinet/complex.h"
 #include "analysis/sub.h"
+#include "pinet/complex.h"
 #include "synthesis/constants.h"
 
 namespace pinet {
@@ -17,13 +17,23 @@ struct element_impedances {
   cplx C1, L1, C2, L2;
 };
 
+// The finished network at F: the four reactances (positive magnitudes, ohm)
+// and the coils' unloaded Qs.
+struct network_at_f {
+  double XC1, XC2, XL1, XL2, Q01, Q02;
+};
+
+// The resistances at the two ports.
+struct terminations {
+  double Rin, Rload;
+};
+
 // At harmonic n of the operating frequency, from the reactances at F.
-inline element_impedances elements_at_harmonic(double XC1, double XC2, double XL1, double XL2,
-                                               double Q01, double Q02, double n) {
-  return {{(XC1 / n) / kCapacitorQ, -(XC1 / n)},
-          {n * XL1 / Q01, n * XL1},
-          {(XC2 / n) / kCapacitorQ, -(XC2 / n)},
-          {n * XL2 / Q02, n * XL2}};
+inline element_impedances elements_at_harmonic(const network_at_f& x, double n) {
+  return {{(x.XC1 / n) / kCapacitorQ, -(x.XC1 / n)},
+          {n * x.XL1 / x.Q01, n * x.XL1},
+          {(x.XC2 / n) / kCapacitorQ, -(x.XC2 / n)},
+          {n * x.XL2 / x.Q02, n * x.XL2}};
 }
 
 // The element values in F and H with the coils' unloaded Qs.

@@ -4,13 +4,15 @@
 
 namespace pinet::sub {
 
-void uvhoda(const double& rin, const double& pin, const cplx& zin, cplx& e, cplx& u) {
+source uvhoda(double rin, double pin, const cplx& zin) {
   const double i = std::sqrt(pin / zin.re);
   const double re = zin.re * i;
   const double im = zin.im * i;
-  u = {std::sqrt(re * re + im * im), 0.0};
-  const cplx iin = u / zin;
-  e = (zin + cplx{rin, 0.0}) * iin;
+  source s;
+  s.U = {std::sqrt(re * re + im * im), 0.0};
+  const cplx iin = s.U / zin;
+  s.E = (zin + cplx{rin, 0.0}) * iin;
+  return s;
 }
 
 }  // namespace pinet::sub

@@ -15,13 +15,18 @@ inline cplx parall(const cplx& z1, const cplx& z2) {
 }
 
 // Magnitude of the reflection coefficient (z2 - z1)/(z2 + z1); symmetric.
-inline void s11sub(const cplx& z1, const cplx& z2, double& s) {
-  s = abs((z2 - z1) / (z2 + z1));
+inline double s11sub(const cplx& z1, const cplx& z2) {
+  return abs((z2 - z1) / (z2 + z1));
 }
 
-// Source model: from the input power and the input impedance, the input
-// voltage u (real, the phase reference) and the EMF e that drives the network
-// through the internal resistance rin.
-void uvhoda(const double& rin, const double& pin, const cplx& zin, cplx& e, cplx& u);
+// The source: the input voltage u (real, the phase reference) and the EMF e
+// that drives the network through the internal resistance Rin.
+struct source {
+  cplx E;
+  cplx U;
+};
+
+// Source model: from the input power and the input impedance.
+source uvhoda(double rin, double pin, const cplx& zin);
 
 }  // namespace pinet::sub

@@ -2,26 +2,33 @@
 // harmonic.
 #pragma once
 
+#include "analysis/network.h"
 #include "pinet/complex.h"
-#include "design_state.h"
+#include "pinet/result.h"
 
 namespace pinet::sub1 {
 
+struct port_reflection {
+  cplx Zin;  // input impedance at F
+  double S11;
+  double S22;
+};
+
 // Input impedance at F, and the reflection at the input against Rin and at
 // the output against Rload with the input terminated in Rin.
-void s11s22(const double& Q01, const double& Q02, const double& XC1, const double& XC2,
-            const double& XL1, const double& XL2, const double& Rin, const double& Rload,
-            double& S11, double& S22, cplx& Zin);
+port_reflection s11s22(const network_at_f& x, const terminations& t);
 
 // Second-harmonic figure with the source resistance 10*Rin, in dB.
-void garmonica1(const double& Rin, const double& Rload, const double& XC1, const double& XC2,
-                const double& XL1, const double& XL2, const double& Q01, const double& Q02,
-                const cplx& E, double& KF_I);
+double garmonica1(const network_at_f& x, const terminations& t, const cplx& E);
+
+struct harmonic_figures {
+  double KF_U;  // dB
+  cplx Uout;    // load voltage at F
+  element_stresses stresses;
+};
 
 // Second-harmonic figure with the source resistance Rin, the load voltage at
 // F and the current, reactive power and loss of each element.
-void garmonica2(const double& Rin, const double& Rload, const double& XC1, const double& XC2,
-                const double& XL1, const double& XL2, const double& Q01, const double& Q02,
-                const cplx& E, double& KF_U, cplx& Uout, element_stresses& stresses);
+harmonic_figures garmonica2(const network_at_f& x, const terminations& t, const cplx& E);
 
 }  // namespace pinet::sub1

@@ -1,12 +1,14 @@
 #include "dialogue/main_loop.h"
 
-#include <cmath>
 #include <optional>
+#include <vector>
 
 #include "console/fixed_field.h"
 #include "dialogue/readers.h"
 #include "dialogue/results_screen.h"
-#include "pipeline.h"
+#include "pinet/design.h"
+#include "pinet/limits.h"
+#include "printer/figure_table.h"
 #include "printer/printer.h"
 
 namespace pinet {
@@ -16,21 +18,71 @@ namespace {
 constexpr int kRestartPause = 7;
 constexpr int kShortPause = 1;
 
-// Shows the prompt and reads until the value is accepted. The test is
-// written as the condition for acceptance, so a value that fails every
-// comparison is asked again.
-template <typename Accepted>
-double ask(console& c, std::string_view text, Accepted accepted) {
-  double value = 0;
+// F is typed in MHz and held in Hz.
+constexpr double kHzPerMHz = 1000000;
+
+// Whether the inputs keep every rule of the scope about the subject that
+// leads to the question again.
+bool accepted(const design_inputs& in, quantity subject, rule_scope scope) {
+  for (const input_limit& rule : input_limits()) {
+    if (rule.scope == scope && rule.subject == subject && rule.action == on_breach::ask_again &&
+        !keeps(rule, in)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Whether the inputs break the rule that ends in `action`.
+bool breaks(const design_inputs& in, on_breach action) {
+  for (const input_limit& rule : input_limits()) {
+    if (rule.action == action && !keeps(rule, in)) return true;
+  }
+  return false;
+}
+
+double& field_of(design_inputs& in, quantity q) {
+  switch (q) {
+    case quantity::F:
+      return in.F;
+    case quantity::Rin:
+      return in.Rin;
+    case quantity::Rload:
+      return in.Rload;
+    case quantity::Qn1:
+      return in.Qn1;
+    case quantity::Qn2:
+      return in.Qn2;
+    case quantity::Q01:
+      return in.Q01;
+    case quantity::Q02:
+      return in.Q02;
+    default:
+      return in.Pin;
+  }
+}
+
+// Shows the prompt and reads until the value is accepted by the rules of
+// the scope; the value read is scaled into the unit the inputs hold.
+void ask(console& c, std::string_view text, design_inputs& in, quantity q,
+         rule_scope scope = rule_scope::dialogue) {
+  const double scale = q == quantity::F ? kHzPerMHz : 1;
+  double& value = field_of(in, q);
   do {
     prompt(c, text);
     value = sub::chislo(c);
-  } while (!accepted(value));
-  return value;
+    if (scale != 1) value = value * scale;
+  } while (!accepted(in, q, scope));
 }
 
-std::string qn2_bound(const design_state& s) {
-  return fixed_field(s.Qn2max - 0.01, 5, 2);
+// A figure with three decimals, without the blanks of its field.
+std::string trimmed(double value) {
+  const std::string text = fixed_field(value, 12, 3);
+  return text.substr(text.find_first_not_of(' '));
+}
+
+std::string qn2_bound(const design_inputs& in) {
+  return fixed_field(qn2_max(in.Rin, in.Rload) - 0.01, 5, 2);
 }
 
 void restart_pause(console& c) {
@@ -39,71 +91,70 @@ void restart_pause(console& c) {
   pause(c, kRestartPause);
 }
 
-// Asks everything once; false when a restart throws the answers away.
-bool ask_inputs_once(console& c, design_state& s) {
+// Asks everything once; nothing when a restart throws the answers away.
+std::optional<design_inputs> ask_inputs_once(console& c) {
   clear_screen(c);
   message(c, "Расчет ПL-контура (версия 1.79)");
   message(c, std::string(32, '-'));
   empty_line(c);
-  s.F = s.Rin = s.Rload = s.Qn1 = s.Qn2 = s.Q01 = s.Q02 = s.Pin = 0;
+  // Every input starts at 0, below its lower limit.
+  design_inputs in;
 
-  s.F = ask(c, " Частота в Мгц : ", [](double f) { return 0.1 <= f && f <= 60; }) * 1000000;
-  s.Rin = ask(c, " Входное сопротивление, Ом : ", [](double r) { return 0.1 <= r && r <= 100000; });
+  ask(c, " Частота в Мгц : ", in, quantity::F);
+  ask(c, " Входное сопротивление, Ом : ", in, quantity::Rin);
   for (;;) {
     prompt(c, " Сопротивление нагрузки, Ом: ");
-    s.Rload = sub::chislo(c);
-    if (s.Rload > 0.95 * s.Rin) {
+    in.Rload = sub::chislo(c);
+    if (breaks(in, on_breach::restart_ratio)) {
       empty_line(c);
       message(c, "Мало отношение Rвх./Rвых., начните заново ");
       restart_pause(c);
-      return false;
+      return std::nullopt;
     }
-    if (0.1 <= s.Rload && s.Rload <= 100000 && s.Rload <= 0.95 * s.Rin) break;
+    if (accepted(in, quantity::Rload, rule_scope::dialogue)) break;
   }
-  s.Qn2max = std::sqrt(s.Rin / s.Rload - 1) - 0.01;
-  if (!(s.Qn2max >= 1.205)) {
+  if (breaks(in, on_breach::restart_l_section)) {
     empty_line(c);
     message(c, "При таком отношении входного и выходного сопротивлений");
     message(c, "добротность второго контура получается слишком мала");
     message(c, "задайте другие параметры");
     restart_pause(c);
+    return std::nullopt;
+  }
+  ask(c, " Нагруженная добротность Qn1 (5-35): ", in, quantity::Qn1);
+  ask(c, " Нагруженная добротность Qn2 (1.0 -" + qn2_bound(in) + "): ", in, quantity::Qn2);
+  ask(c, " Холостая добротность катушки L1 : ", in, quantity::Q01);
+  ask(c, " Холостая добротность катушки L2 : ", in, quantity::Q02);
+  ask(c, " Входная мощность, Вт: ", in, quantity::Pin);
+  return in;
+}
+
+// Menu choice 1; false when it is refused and nothing was asked.
+bool ask_frequency(console& c, design_inputs& in) {
+  if (breaks(in, on_breach::refuse_new_frequency)) {
+    // Only a raise can lift Qn1 to Q01; the Pi section of a new frequency
+    // would then start from k = 1 - Qn1/Q01 <= 0 and give no figures at all.
+    message(c, "Qn1 после повышения (" + trimmed(in.Qn1) +
+                   ") не меньше холостой добротности Q01 (" + trimmed(in.Q01) + "),");
+    message(c, "новая частота невозможна: выберите 2 и задайте новые Qn1 и Qn2.");
     return false;
   }
-  s.Qn1 = ask(
-      c, " Нагруженная добротность Qn1 (5-35): ", [](double q) { return 4.9 < q && q <= 35.1; });
-  s.Qn2 = ask(c, " Нагруженная добротность Qn2 (1.0 -" + qn2_bound(s) + "): ", [&s](double q) {
-    return 0.95 < q && q < s.Qn2max;
-  });
-  s.Q01 = ask(c, " Холостая добротность катушки L1 : ", [&s](double q) {
-    return 25 < q && q <= 1000.1 && q >= 1.1 * s.Qn1;
-  });
-  s.Q02 = ask(c, " Холостая добротность катушки L2 : ", [&s](double q) {
-    return 25 < q && q <= 1000.1 && q >= 1.1 * s.Qn2;
-  });
-  s.Pin = ask(c, " Входная мощность, Вт: ", [](double p) { return 1 <= p && p <= 25000; });
+  line(c, "  Текущая частота, МГц = " + fixed_field(in.F * 0.000001, 12, 3));
+  in.F = 0;
+  ask(c, "  Новая частота,   МГц =       ", in, quantity::F);
+  clear_screen(c);
   return true;
 }
 
-void ask_frequency(console& c, design_state& s) {
-  line(c, "  Текущая частота, МГц = " + fixed_field(s.F * 0.000001, 12, 3));
-  s.F = 0;
-  s.F = ask(c, "  Новая частота,   МГц =       ", [](double f) { return 0.1 <= f && f <= 60; }) *
-        1000000;
-  clear_screen(c);
-}
-
-void ask_loaded_qs(console& c, design_state& s) {
-  line(c, "  Текущая  Qn1\t\t= " + fixed_field(s.Qn1, 12, 3));
-  s.Qn1 = 0;
-  s.Qn1 = ask(c, "  Новая    Qn1\t\t=       ", [&s](double q) {
-    return 4.9 < q && q <= 35.1 && q <= 0.95 * s.Q01;
-  });
+void ask_loaded_qs(console& c, design_inputs& in) {
+  line(c, "  Текущая  Qn1\t\t= " + fixed_field(in.Qn1, 12, 3));
+  in.Qn1 = 0;
+  ask(c, "  Новая    Qn1\t\t=       ", in, quantity::Qn1, rule_scope::new_loaded_qs);
   empty_line(c);
-  line(c, "  Текущая  Qn2\t\t= " + fixed_field(s.Qn2, 12, 3));
-  s.Qn2 = 0;
-  s.Qn2 = ask(c, "  Новая Qn2 (1.0-" + qn2_bound(s) + ") =        ", [&s](double q) {
-    return 0.95 < q && q < s.Qn2max;
-  });
+  line(c, "  Текущая  Qn2\t\t= " + fixed_field(in.Qn2, 12, 3));
+  in.Qn2 = 0;
+  ask(c, "  Новая Qn2 (1.0-" + qn2_bound(in) + ") =        ", in, quantity::Qn2,
+      rule_scope::new_loaded_qs);
   clear_screen(c);
 }
 
@@ -122,36 +173,45 @@ int ask_menu_choice(console& c) {
   return choice;
 }
 
+// One pass of the calculation. A raised Qn1 replaces the typed one in the
+// inputs: menu choice 1 keeps it, choice 2 shows it as the current Qn1.
+figure_table calculate(design_inputs& in) {
+  const design_result r = design_unchecked(in);
+  in.Qn1 = r.Qn1;
+  return display_figures(r);
+}
+
 }  // namespace
 
-void ask_inputs(console& c, design_state& s) {
-  while (!ask_inputs_once(c, s)) {
+design_inputs ask_inputs(console& c) {
+  for (;;) {
+    if (std::optional<design_inputs> in = ask_inputs_once(c)) return *in;
   }
 }
 
 int run_main_loop(console& c, const std::string& report_path) {
-  design_state s;
   try {
-    bool new_calculation = true;
+    design_inputs in = ask_inputs(c);
+    figure_table shown = calculate(in);
+    bool show = true;
     for (;;) {
-      if (new_calculation) {
-        ask_inputs(c, s);
-        run_calculation(s);
-        new_calculation = false;
-      }
-      show_results(c, s);
+      if (show) show_results(c, shown);
+      show = true;
       switch (ask_menu_choice(c)) {
         case 1:
-          ask_frequency(c, s);
-          run_calculation(s);
+          if (ask_frequency(c, in)) {
+            shown = calculate(in);
+          } else {
+            show = false;  // the message stays on the screen above the menu
+          }
           break;
         case 2:
-          ask_loaded_qs(c, s);
-          run_calculation(s);
+          ask_loaded_qs(c, in);
+          shown = calculate(in);
           break;
         case 3:
           if (const std::optional<std::string> error =
-                  output_printer(s, c.sys.today(), report_path)) {
+                  output_printer(shown, c.sys.today(), report_path)) {
             message(c, "Ошибка записи в файл " + report_path + ": " + *error);
             c.out.flush();
             return kExitReportFailed;
@@ -160,7 +220,8 @@ int run_main_loop(console& c, const std::string& report_path) {
           pause(c, kShortPause);
           break;
         case 4:
-          new_calculation = true;
+          in = ask_inputs(c);
+          shown = calculate(in);
           break;
         default:  // 5
           empty_line(c);

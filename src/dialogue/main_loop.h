@@ -5,7 +5,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "design_state.h"
+#include "pinet/inputs.h"
 
 namespace pinet {
 
@@ -21,8 +21,8 @@ inline constexpr int kExitReportFailed = 2;
 // The report goes to report_path.
 int run_main_loop(console& c, const std::string& report_path = kReportFile);
 
-// The input dialogue on a new calculation, restarts included; returns with
-// the eight inputs and Qn2max accepted.
-void ask_inputs(console& c, design_state& s);
+// The input dialogue on a new calculation, restarts included; returns the
+// eight accepted inputs (F in Hz).
+design_inputs ask_inputs(console& c);
 
 }  // namespace pinet

@@ -2,12 +2,11 @@
 #pragma once
 
 #include "console/console.h"
-#include "design_state.h"
+#include "printer/figure_table.h"
 
 namespace pinet {
 
-// Clears the screen and shows the inputs and the results of s, which must be
-// in display units (pF, uH, kHz; F still in Hz).
-void show_results(console& c, const design_state& s);
+// Clears the screen and shows the inputs and the results.
+void show_results(console& c, const figure_table& t);
 
 }  // namespace pinet

@@ -44,38 +44,44 @@ std::string reason(int error) {
 
 }  // namespace
 
-std::string format_report(const design_state& s, const std::optional<std::string>& date) {
-  const element_stresses& st = s.stresses;
+std::string format_report(const figure_table& t, const std::optional<std::string>& date) {
+  auto v = [&t](figure id) { return t.value(id); };
   report r;
   r.empty();
   r.text.append(" Дата: ").append(date.value_or(std::string(8, ' '))).append(17, ' ').append(kEnd);
   r.empty();
   r.text_line("Исходные данные:");
   r.text_line(std::string(35, '-'));
-  r.value("F, Мгц", " \t\t", s.F * 0.000001);
-  r.value("Qn1", "\t\t\t", s.Qn1);
-  r.value("Qn2", "\t\t\t", s.Qn2);
-  r.value("Q01", "\t\t\t", s.Q01);
-  r.value("Q02", "\t\t\t", s.Q02);
-  r.value("R вх.,  Ом", "\t \t", s.Rin);
-  r.value("R вых., Ом", "\t\t", s.Rload);
-  r.value("P вх.,  Вт", "\t\t", s.Pin);
+  r.value("F, Мгц", " \t\t", v(figure::F));
+  r.value("Qn1", "\t\t\t", v(figure::Qn1));
+  r.value("Qn2", "\t\t\t", v(figure::Qn2));
+  r.value("Q01", "\t\t\t", v(figure::Q01));
+  r.value("Q02", "\t\t\t", v(figure::Q02));
+  r.value("R вх.,  Ом", "\t \t", v(figure::Rin));
+  r.value("R вых., Ом", "\t\t", v(figure::Rload));
+  r.value("P вх.,  Вт", "\t\t", v(figure::Pin));
   r.empty();
   r.text_line("Результаты расчета:");
   r.text_line(std::string(75, '-'));
-  r.pair("C1, пФ", " \t\t", s.C1, "P потерь в L1, Вт", " \t", st[kL1].loss);
-  r.pair("C2, пФ", " \t\t", s.C2, "P потерь в L2, Вт", " \t", st[kL2].loss);
-  r.pair("L1, мкГн", " \t\t", s.L1, "P выходная, Вт", " \t", s.Pout);
-  r.pair("L2, мкГн", " \t\t", s.L2, "U входное,  В", " \t", s.U_abs);
-  r.pair("КПД контура, %", "\t\t", s.efficiency, "U выходное, В", " \t", s.Uout_abs);
-  r.pair("Q в С1, ВАр", " \t\t", std::abs(st[kC1].reactive), "KF-U 2-й гар.дБ", "\t", s.KF_U);
-  r.pair("Q в С2, ВАр", " \t\t", std::abs(st[kC2].reactive), "KF-I 2-й гар.дБ", "\t", s.KF_I);
-  r.pair("Q в L1, ВАр", " \t\t", st[kL1].reactive, "R сред. ступени, Ом", "\t", s.Rmid);
-  r.pair("Q в L2, ВАр", " \t\t", st[kL2].reactive, "S11, вх. порт при F", "\t", s.S11);
-  r.pair("I в С1, А (эфф.)", "\t", st[kC1].current, "S22, вых.порт при F", "\t", s.S22);
-  r.pair("I в С2, А (эфф.)", "\t", st[kC2].current, "Полоса S11(0.1),кГц", "\t", s.band_S11);
-  r.pair("I в L1, А (эфф.)", "\t", st[kL1].current, "АЧХ-U (-1 дБ), кГц", "\t", s.band_U);
-  r.pair("I в L2, А (эфф.)", "\t", st[kL2].current, "АЧХ-I (-1 дБ), кГц", "\t", s.band_I);
+  r.pair("C1, пФ", " \t\t", v(figure::C1), "P потерь в L1, Вт", " \t", v(figure::loss_L1));
+  r.pair("C2, пФ", " \t\t", v(figure::C2), "P потерь в L2, Вт", " \t", v(figure::loss_L2));
+  r.pair("L1, мкГн", " \t\t", v(figure::L1), "P выходная, Вт", " \t", v(figure::Pout));
+  r.pair("L2, мкГн", " \t\t", v(figure::L2), "U входное,  В", " \t", v(figure::U_in));
+  r.pair("КПД контура, %", "\t\t", v(figure::efficiency), "U выходное, В", " \t", v(figure::U_out));
+  r.pair("Q в С1, ВАр", " \t\t", v(figure::reactive_C1), "KF-U 2-й гар.дБ", "\t", v(figure::KF_U));
+  r.pair("Q в С2, ВАр", " \t\t", v(figure::reactive_C2), "KF-I 2-й гар.дБ", "\t", v(figure::KF_I));
+  r.pair("Q в L1, ВАр", " \t\t", v(figure::reactive_L1), "R сред. ступени, Ом", "\t",
+         v(figure::Rmid));
+  r.pair("Q в L2, ВАр", " \t\t", v(figure::reactive_L2), "S11, вх. порт при F", "\t",
+         v(figure::S11));
+  r.pair("I в С1, А (эфф.)", "\t", v(figure::current_C1), "S22, вых.порт при F", "\t",
+         v(figure::S22));
+  r.pair("I в С2, А (эфф.)", "\t", v(figure::current_C2), "Полоса S11(0.1),кГц", "\t",
+         v(figure::band_S11));
+  r.pair("I в L1, А (эфф.)", "\t", v(figure::current_L1), "АЧХ-U (-1 дБ), кГц", "\t",
+         v(figure::band_U));
+  r.pair("I в L2, А (эфф.)", "\t", v(figure::current_L2), "АЧХ-I (-1 дБ), кГц", "\t",
+         v(figure::band_I));
   r.text_line(std::string(75, '='));
   r.empty();
   return r.text;
@@ -99,10 +105,10 @@ std::optional<std::string> append_to_file(const std::string& path, const std::st
   return std::nullopt;
 }
 
-std::optional<std::string> output_printer(const design_state& s,
+std::optional<std::string> output_printer(const figure_table& t,
                                           const std::optional<std::string>& date,
                                           const std::string& path) {
-  return append_to_file(path, format_report(s, date));
+  return append_to_file(path, format_report(t, date));
 }
 
 }  // namespace pinet

@@ -4,13 +4,13 @@
 #include <optional>
 #include <string>
 
-#include "design_state.h"
+#include "printer/figure_table.h"
 
 namespace pinet {
 
-// The 31 lines of one report of s (in display units), each ending in CR LF,
-// in UTF-8. date is YYYYMMDD; without one its place is left blank.
-std::string format_report(const design_state& s, const std::optional<std::string>& date);
+// The 31 lines of one report, each ending in CR LF, in UTF-8. date is
+// YYYYMMDD; without one its place is left blank.
+std::string format_report(const figure_table& t, const std::optional<std::string>& date);
 
 // Appends text to the file at path, creating it when absent. Returns the
 // operating system's reason when the file cannot be opened, written or closed.
@@ -18,7 +18,7 @@ std::optional<std::string> append_to_file(const std::string& path, const std::st
 
 // Formats the report and appends it in one write; nothing when it was written,
 // otherwise the reason.
-std::optional<std::string> output_printer(const design_state& s,
+std::optional<std::string> output_printer(const figure_table& t,
                                           const std::optional<std::string>& date,
                                           const std::string& path);
 

@@ -18,9 +18,9 @@
 
 #include <cmath>
 
-#include "pinet/complex.h"
 #include "analysis/network.h"
 #include "analysis/sub.h"
+#include "pinet/complex.h"
 
 namespace pinet {
 
@@ -138,9 +138,7 @@ class s11_screen {
       if (d2 < below_ * s2) return kBelow;
       if (d2 > above_ * s2) return kAbove;
     }
-    double exact = 0;
-    sub::s11sub(zin, cplx{rin, 0.0}, exact);
-    return exact;
+    return sub::s11sub(zin, cplx{rin, 0.0});
   }
 
  private:

@@ -14,7 +14,7 @@ constexpr double kLevel = 0.1;
 constexpr int kStoredCrossings = 5;
 }  // namespace
 
-void s11_band_width(const double* freq, const double* s11, int n, double& width) {
+double s11_band_width(const double* freq, const double* s11, int n) {
   int count = 0;
   double e[kStoredCrossings] = {0, 0, 0, 0, 0};
   for (int i = 1; i < n; ++i) {
@@ -24,14 +24,14 @@ void s11_band_width(const double* freq, const double* s11, int n, double& width)
     if (count < kStoredCrossings) e[count] = freq[i - 1];
     ++count;
   }
-  if (count == 1) width = 0.001 * e[0];
-  if (count >= 2 && count <= kStoredCrossings) width = 0.001 * (e[count - 1] - e[count - 2]);
+  if (count == 1) return e[0];
+  if (count >= 2 && count <= kStoredCrossings) return e[count - 1] - e[count - 2];
+  return 0;
 }
 
-void polosas11(const double& Q01, const double& Q02, const double& C1, const double& C2,
-               const double& L1, const double& L2, const double& lower, const double& df,
-               const int& n, const double& Rin, const double& Rload, double& width) {
-  const element_values v{C1, C2, L1, L2, Q01, Q02};
+double polosas11(const element_values& v, const terminations& t, const reflection_grid& g,
+                 const lane_kernels& k) {
+  const int n = g.n;
   // One work table for the call, frequencies then magnitudes; every entry
   // is written before it is read. Points decided early hold stand-ins.
   const std::unique_ptr<double[]> table =
@@ -39,15 +39,15 @@ void polosas11(const double& Q01, const double& Q02, const double& C1, const dou
   double* const freq = table.get();
   double* const s11 = freq + n;
   const s11_screen screen(kLevel);
-  for_each_grid_block(lower, df, n, [&](int start, const double* f, int count) {
+  for_each_grid_block(g.lower, g.df, n, [&](int start, const double* f, int count) {
     side_block sides;
-    input_sides(v, f, count, Rload, sides);
+    k.input_sides(v, f, count, t.Rload, sides);
     for (int j = 0; j < count; ++j) {
       freq[start + j] = f[j];
-      s11[start + j] = screen.magnitude(cplx{sides.zin_re[j], sides.zin_im[j]}, Rin);
+      s11[start + j] = screen.magnitude(cplx{sides.zin_re[j], sides.zin_im[j]}, t.Rin);
     }
   });
-  s11_band_width(freq, s11, n, width);
+  return s11_band_width(freq, s11, n);
 }
 
 }  // namespace pinet::modpolosa_s11

@@ -10,7 +10,8 @@
 
 namespace pinet::subpolosa {
 
-void delta(const double& F, const double& origin, const double& upper, double& df, int& K) {
+sweep_grid delta(double F, double origin, double upper) {
+  double df = 0;
   if (F < 1100000) {
     df = 500;
   } else if (F < 30100000) {
@@ -18,7 +19,7 @@ void delta(const double& F, const double& origin, const double& upper, double& d
   } else {
     df = 5000;
   }
-  K = static_cast<int>(std::round((upper - origin) / df));
+  return {origin, df, static_cast<int>(std::round((upper - origin) / df))};
 }
 
 int reflection_point_count(double lower, double upper, int K) {
@@ -67,8 +68,9 @@ namespace {
 // its level; reference_squared, the same at every point, is that ratio
 // squared times |u|^2.
 template <typename Ratio>
-double response_sweep(const element_values& v, cplx e, double rs, double Rload, double origin,
-                      double df, int K, double reference_squared, Ratio ratio_of) {
+double response_sweep(const lane_kernels& kernels, const element_values& v, cplx e, double rs,
+                      double Rload, const sweep_grid& g, double reference_squared, Ratio ratio_of) {
+  const int K = g.K;
   // One work table for the call, frequencies then levels; every entry is
   // written before it is read. Points decided early hold stand-in levels.
   const std::unique_ptr<double[]> table =
@@ -77,11 +79,11 @@ double response_sweep(const element_values& v, cplx e, double rs, double Rload, 
   double* const level = freq + K;
   const response_screen screen(reference_squared);
   const double e2 = squared_magnitude(e);
-  for_each_grid_block(origin, df, K, [&](int start, const double* f, int n) {
+  for_each_grid_block(g.origin, g.df, K, [&](int start, const double* f, int n) {
     side_block sides;
     double m2[kSweepBlock];
-    input_sides(v, f, n, Rload, sides);
-    load_voltages_squared(sides, e2, rs, Rload, m2);
+    kernels.input_sides(v, f, n, Rload, sides);
+    kernels.load_voltages_squared(sides, e2, rs, Rload, m2);
     for (int j = 0; j < n; ++j) {
       freq[start + j] = f[j];
       // The load voltage itself is formed only where the decision is in doubt.
@@ -94,23 +96,25 @@ double response_sweep(const element_values& v, cplx e, double rs, double Rload, 
 
 }  // namespace
 
-void fpolosa1(const double& C1, const double& C2, const double& L1, const double& L2, const cplx& E,
-              const double& Rin, const double& Rload, const double& Q01, const double& Q02,
-              const double& origin, const double& df, const int& K, double& width) {
-  const element_values v{C1, C2, L1, L2, Q01, Q02};
-  const double rs = 10 * Rin;
+double fpolosa1(const driven_elements& d, const sweep_grid& g, const lane_kernels& k) {
+  const element_values& v = d.v;
+  const cplx E = d.E;
+  const double Rload = d.t.Rload;
+  const double rs = 10 * d.t.Rin;
+  const int K = g.K;
+  const double df = g.df;
 
   // Reference: the largest load voltage over the upper part of the range, on
   // a grid of its own: the points i0 ... K from K*df/1.6 upwards.
   const int i0 = static_cast<int>(K / 1.6);
-  const double g = static_cast<double>(K) * df / 1.6;
+  const double first = static_cast<double>(K) * df / 1.6;
   double reference = 0;
   const double e2 = squared_magnitude(E);
-  for_each_grid_block(g, df, K - i0 + 1, [&](int, const double* f, int n) {
+  for_each_grid_block(first, df, K - i0 + 1, [&](int, const double* f, int n) {
     side_block sides;
     double m2[kSweepBlock];
-    input_sides(v, f, n, Rload, sides);
-    load_voltages_squared(sides, e2, rs, Rload, m2);
+    k.input_sides(v, f, n, Rload, sides);
+    k.load_voltages_squared(sides, e2, rs, Rload, m2);
     for (int j = 0; j < n; ++j) {
       // Only a point that may exceed the largest so far needs its magnitude.
       if (magnitude_certainly_below(m2[j], reference)) continue;
@@ -118,17 +122,14 @@ void fpolosa1(const double& C1, const double& C2, const double& L1, const double
       if (magnitude > reference) reference = magnitude;
     }
   });
-  width = response_sweep(v, E, rs, Rload, origin, df, K, reference * reference,
-                         [reference](cplx u) { return reference / abs(u); });
+  return response_sweep(k, v, E, rs, Rload, g, reference * reference,
+                        [reference](cplx u) { return reference / abs(u); });
 }
 
-void fpolosa2(const double& C1, const double& C2, const double& L1, const double& L2, const cplx& E,
-              const double& Rin, const double& Rload, const double& Q01, const double& Q02,
-              const double& origin, const double& df, const cplx& Uout, const int& K,
-              double& width) {
-  const element_values v{C1, C2, L1, L2, Q01, Q02};
-  width = response_sweep(v, E, Rin, Rload, origin, df, K, squared_magnitude(Uout),
-                         [&Uout](cplx u) { return abs(Uout / u); });
+double fpolosa2(const driven_elements& d, const sweep_grid& g, const cplx& Uout,
+                const lane_kernels& k) {
+  return response_sweep(k, d.v, d.E, d.t.Rin, d.t.Rload, g, squared_magnitude(Uout),
+                        [&Uout](cplx u) { return abs(Uout / u); });
 }
 
 }  // namespace pinet::subpolosa

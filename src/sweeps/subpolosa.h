@@ -1,13 +1,22 @@
 // Sweep grid and the two response bandwidths (load voltage within 1 dB).
 #pragma once
 
+#include "analysis/network.h"
 #include "pinet/complex.h"
+#include "sweeps/sweep_blocks.h"
 
 namespace pinet::subpolosa {
 
-// Frequency step df (a whole number of Hz, chosen by F alone) and the number
-// of steps K from origin to upper.
-void delta(const double& F, const double& origin, const double& upper, double& df, int& K);
+// A sweep grid: K points from origin in steps of df (a whole number of Hz).
+struct sweep_grid {
+  double origin;
+  double df;
+  int K;
+};
+
+// The step df, chosen by F alone, and the number of steps K from origin to
+// upper.
+sweep_grid delta(double F, double origin, double upper);
 
 // Number of points of the reflection sweep from lower, for the step count K
 // that delta gave for upper.
@@ -20,18 +29,23 @@ int reflection_point_count(double lower, double upper, int K);
 // table with m = 0 gives 0.
 double response_band_width(const double* freq, const double* level, int K);
 
-// Width of the band in which the load voltage, with the source resistance
-// 10*Rin, stays within 1 dB of the largest one found in a pre-pass over the
-// upper part of the range.
-void fpolosa1(const double& C1, const double& C2, const double& L1, const double& L2, const cplx& E,
-              const double& Rin, const double& Rload, const double& Q01, const double& Q02,
-              const double& origin, const double& df, const int& K, double& width);
+// What a response sweep drives: the elements (F, H and the coils' Qs), the
+// EMF E of the source model and the two port resistances.
+struct driven_elements {
+  element_values v;
+  cplx E;
+  terminations t;
+};
 
-// Width of the band in which the load voltage, with the source resistance
-// Rin, stays within 1 dB of Uout, the load voltage at F.
-void fpolosa2(const double& C1, const double& C2, const double& L1, const double& L2, const cplx& E,
-              const double& Rin, const double& Rload, const double& Q01, const double& Q02,
-              const double& origin, const double& df, const cplx& Uout, const int& K,
-              double& width);
+// Width in Hz of the band in which the load voltage, with the source
+// resistance 10*Rin, stays within 1 dB of the largest one found in a
+// pre-pass over the upper part of the range.
+double fpolosa1(const driven_elements& d, const sweep_grid& g,
+                const lane_kernels& k = widest_kernels());
+
+// Width in Hz of the band in which the load voltage, with the source
+// resistance Rin, stays within 1 dB of Uout, the load voltage at F.
+double fpolosa2(const driven_elements& d, const sweep_grid& g, const cplx& Uout,
+                const lane_kernels& k = widest_kernels());
 
 }  // namespace pinet::subpolosa

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <stdexcept>
+#include <string>
 
 #include "analysis/network.h"
 #include "synthesis/constants.h"
@@ -69,31 +71,6 @@ namespace eight {
 
 #endif  // PINET_WIDE_LANES
 
-// The kernels of one width.
-struct kernels {
-  void (*sides)(const element_values&, const double*, int, double, side_block&);
-  void (*load)(const side_block&, double, double, double, double*);
-};
-
-// Those of w when the processor has it, otherwise those of two lanes.
-kernels kernels_at(lane_width w) {
-#ifdef PINET_WIDE_LANES
-  if (w == lane_width::eight && lane_width_available(w)) {
-    return {eight::sides_block, eight::load_block};
-  }
-  if (w == lane_width::four && lane_width_available(w)) {
-    return {four::sides_block, four::load_block};
-  }
-#endif
-  (void)w;
-  return {two::sides_block, two::load_block};
-}
-
-const kernels& widest_kernels() {
-  static const kernels widest = kernels_at(widest_lane_width());
-  return widest;
-}
-
 }  // namespace
 
 bool lane_width_available(lane_width w) {
@@ -119,23 +96,26 @@ lane_width widest_lane_width() {
   return widest;
 }
 
-void input_sides(const element_values& v, const double* f, int n, double Rload, side_block& out) {
-  widest_kernels().sides(v, f, n, Rload, out);
+const lane_kernels& kernels_for(lane_width w) {
+  static const lane_kernels two_lanes{lane_width::two, two::sides_block, two::load_block};
+#ifdef PINET_WIDE_LANES
+  static const lane_kernels four_lanes{lane_width::four, four::sides_block, four::load_block};
+  static const lane_kernels eight_lanes{lane_width::eight, eight::sides_block, eight::load_block};
+#endif
+  if (!lane_width_available(w)) {
+    throw std::invalid_argument("this processor has no " + std::to_string(static_cast<int>(w)) +
+                                "-lane vector width");
+  }
+#ifdef PINET_WIDE_LANES
+  if (w == lane_width::eight) return eight_lanes;
+  if (w == lane_width::four) return four_lanes;
+#endif
+  return two_lanes;
 }
 
-void input_sides_at_width(lane_width w, const element_values& v, const double* f, int n,
-                          double Rload, side_block& out) {
-  kernels_at(w).sides(v, f, n, Rload, out);
-}
-
-void load_voltages_squared(const side_block& sides, double e2, double rs, double Rload,
-                           double* m2) {
-  widest_kernels().load(sides, e2, rs, Rload, m2);
-}
-
-void load_voltages_squared_at_width(lane_width w, const side_block& sides, double e2, double rs,
-                                    double Rload, double* m2) {
-  kernels_at(w).load(sides, e2, rs, Rload, m2);
+const lane_kernels& widest_kernels() {
+  static const lane_kernels& widest = kernels_for(widest_lane_width());
+  return widest;
 }
 
 }  // namespace pinet

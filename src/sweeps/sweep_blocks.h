@@ -52,23 +52,27 @@ enum class lane_width { two = 2, four = 4, eight = 8 };
 // Whether this processor and build can evaluate at that width; two always.
 bool lane_width_available(lane_width w);
 
-// The widest available; the sweeps use it.
+// The widest available; the calculation uses it.
 lane_width widest_lane_width();
 
-// Input sides at the n (at most kSweepBlock) frequencies f, the same bits as
-// build_input_side(elements_at_frequency(v, f[j]), Rload) for each point.
-void input_sides(const element_values& v, const double* f, int n, double Rload, side_block& out);
+// The block kernels of one width.
+struct lane_kernels {
+  lane_width width;
+  // Input sides at the n (at most kSweepBlock) frequencies f, the same bits
+  // as build_input_side(elements_at_frequency(v, f[j]), Rload) for each point.
+  void (*input_sides)(const element_values& v, const double* f, int n, double Rload,
+                      side_block& out);
+  // |Uload|^2 at every point of a block (all kSweepBlock entries of m2), the
+  // same bits as load_voltage_squared of sweeps/levels.h.
+  void (*load_voltages_squared)(const side_block& sides, double e2, double rs, double Rload,
+                                double* m2);
+};
 
-// The same at a given available width, for tests and benchmarks.
-void input_sides_at_width(lane_width w, const element_values& v, const double* f, int n,
-                          double Rload, side_block& out);
+// The kernels of w. Throws std::invalid_argument when this processor or
+// build lacks w: a width asked for is never silently narrowed.
+const lane_kernels& kernels_for(lane_width w);
 
-// |Uload|^2 at every point of a block (all kSweepBlock entries of m2), the
-// same bits as load_voltage_squared of sweeps/levels.h.
-void load_voltages_squared(const side_block& sides, double e2, double rs, double Rload, double* m2);
-
-// The same at a given available width, for tests and benchmarks.
-void load_voltages_squared_at_width(lane_width w, const side_block& sides, double e2, double rs,
-                                    double Rload, double* m2);
+// Those of the widest available width.
+const lane_kernels& widest_kernels();
 
 }  // namespace pinet

@@ -5,12 +5,19 @@ namespace pinet::calc {
 
 // Critical loaded Q of a Pi section between r1 and r2 with loss factor k,
 // in single precision; never below 1.
-float qkritich(const double& r1, const double& r2, const double& k);
+float qkritich(double r1, double r2, double k);
 
-// The Pi section C1-L1-C2pi that presents Rin at F with the fraction k of the
-// power reaching Rmid. Outputs in F, H and ohms (positive magnitudes).
-void element2(const double& Rin, const double& Rmid, const double& k, const double& ratio,
-              const double& Qn1, const double& F, double& C1, double& C2, double& L1, double& XC1,
-              double& XC2, double& XL1);
+// What element2 needs: the Pi section presents Rin at F with the fraction k
+// of the power reaching Rmid; ratio is Rin/Rmid.
+struct pi_problem {
+  double Rin, Rmid, k, ratio, Qn1, F;
+};
+
+// The Pi section C1-L1-C2pi, in F, H and ohms (positive magnitudes).
+struct pi_elements {
+  double C1, C2, L1, XC1, XC2, XL1;
+};
+
+pi_elements element2(const pi_problem& p);
 
 }  // namespace pinet::calc

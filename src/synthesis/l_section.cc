@@ -4,21 +4,23 @@
 
 namespace pinet {
 
-l_section_problem l_section_start(const design_state& s) {
-  return {{s.Rload * s.Qn2, -(s.Rmid / s.Qn2)}, {s.Rmid, 0, s.Rload, 0, s.Q02, kCapacitorQ}};
+l_section_problem l_section_start(const design_inputs& in, double Rmid) {
+  return {{in.Rload * in.Qn2, -(Rmid / in.Qn2)}, {Rmid, 0, in.Rload, 0, in.Q02, kCapacitorQ}};
 }
 
-sub_newton::newton_trace synthesize_l_section(design_state& s) {
-  l_section_problem p = l_section_start(s);
-  const sub_newton::newton_trace trace = sub_newton::newton(2, p.x.data(), p.params.data());
-  s.XL2 = p.x[0];
-  s.XC2L = -p.x[1];
+l_section synthesize_l_section(const design_inputs& in, const pi_section& pi) {
+  l_section_problem p = l_section_start(in, pi.Rmid);
+  l_section l;
+  l.trace = sub_newton::newton(2, p.x.data(), p.params.data());
+  l.XL2 = p.x[0];
+  l.XC2L = -p.x[1];
   // The Pi section's output capacitor and the L section's shunt capacitor
   // are one component at the middle node.
-  s.XC2 = s.XC2 * s.XC2L / (s.XC2 + s.XC2L);
-  s.C2 = 1 / (s.XC2 * (s.F * kTwoPi));
-  s.L2 = s.XL2 / (s.F * kTwoPi);
-  return trace;
+  const double xc2pi = pi.elements.XC2;
+  l.XC2 = xc2pi * l.XC2L / (xc2pi + l.XC2L);
+  l.C2 = 1 / (l.XC2 * (in.F * kTwoPi));
+  l.L2 = l.XL2 / (in.F * kTwoPi);
+  return l;
 }
 
 }  // namespace pinet

@@ -4,7 +4,8 @@
 
 #include <array>
 
-#include "design_state.h"
+#include "pinet/inputs.h"
+#include "synthesis/pi_section.h"
 #include "synthesis/sub_newton.h"
 #include "synthesis/uravnenie.h"
 
@@ -17,10 +18,17 @@ struct l_section_problem {
   std::array<double, uravnenie::kParamCount> params;
 };
 
-l_section_problem l_section_start(const design_state& s);
+l_section_problem l_section_start(const design_inputs& in, double Rmid);
 
-// Solves the L section and writes XL2, XC2L, the merged XC2, C2 and L2.
-// Reads Rmid and the Pi section's own middle capacitor from the first stage.
-sub_newton::newton_trace synthesize_l_section(design_state& s);
+struct l_section {
+  double XL2;   // ohm
+  double XC2L;  // the L section's own share of the middle capacitor, ohm
+  double XC2;   // the merged middle capacitor, ohm
+  double C2, L2;
+  sub_newton::newton_trace trace;
+};
+
+// Solves the L section and merges its shunt capacitor with the Pi section's.
+l_section synthesize_l_section(const design_inputs& in, const pi_section& pi);
 
 }  // namespace pinet

@@ -1,13 +1,20 @@
 // First stage of a calculation: the Pi section and its loss factor.
 #pragma once
 
-#include "design_state.h"
+#include "pinet/inputs.h"
+#include "synthesis/calc.h"
 
 namespace pinet {
 
-// Writes k, Rmid, Qcrit, XC1, XL1, C1, L1 and the Pi section's own middle
-// capacitor into XC2 and C2; raises Qn1 to 1.11*Qcrit when it lies below
-// 1.1*Qcrit (k keeps the Qn1 the pass started with).
-void synthesize_pi_section(design_state& s);
+struct pi_section {
+  double k;     // 1 - Qn1/Q01, with the Qn1 the pass started with
+  double Rmid;  // Rload*(1 + Qn2^2)
+  float Qcrit;
+  double Qn1;  // the one used: raised to 1.11*Qcrit when below 1.1*Qcrit
+  bool raised;
+  calc::pi_elements elements;  // C2 and XC2: the Pi section's own share
+};
+
+pi_section synthesize_pi_section(const design_inputs& in);
 
 }  // namespace pinet

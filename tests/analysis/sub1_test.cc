@@ -13,39 +13,31 @@ namespace pinet {
 namespace {
 
 // An arbitrary network, not a matched design.
-struct worked_network {
-  double Q01 = 200, Q02 = 200, XC1 = 200, XC2 = 60, XL1 = 250, XL2 = 100, Rin = 2000, Rload = 50,
-         Pin = 100;
-};
+const network_at_f kWorked{.XC1 = 200, .XC2 = 60, .XL1 = 250, .XL2 = 100, .Q01 = 200, .Q02 = 200};
+const terminations kPorts{.Rin = 2000, .Rload = 50};
+constexpr double kPin = 100;
 
 TEST(S11s22, WorkedNetwork) {
-  const worked_network w;
-  double S11, S22;
-  cplx zin;
-  sub1::s11s22(w.Q01, w.Q02, w.XC1, w.XC2, w.XL1, w.XL2, w.Rin, w.Rload, S11, S22, zin);
-  EXPECT_NEAR(zin.re, 447.512, 5e-4);
-  EXPECT_NEAR(zin.im, 243.665, 5e-4);
-  EXPECT_NEAR(S11, 0.6389, 5e-5);
-  EXPECT_NEAR(S22, 0.6261, 5e-5);
+  const sub1::port_reflection p = sub1::s11s22(kWorked, kPorts);
+  EXPECT_NEAR(p.Zin.re, 447.512, 5e-4);
+  EXPECT_NEAR(p.Zin.im, 243.665, 5e-4);
+  EXPECT_NEAR(p.S11, 0.6389, 5e-5);
+  EXPECT_NEAR(p.S22, 0.6261, 5e-5);
 
   // The harmonic analysis rebuilds the same Zin at harmonic 1.
-  const input_side side =
-      build_input_side(elements_at_harmonic(w.XC1, w.XC2, w.XL1, w.XL2, w.Q01, w.Q02, 1), w.Rload);
-  EXPECT_EQ(side.Zin.re, zin.re);
-  EXPECT_EQ(side.Zin.im, zin.im);
+  const input_side side = build_input_side(elements_at_harmonic(kWorked, 1), kPorts.Rload);
+  EXPECT_EQ(side.Zin.re, p.Zin.re);
+  EXPECT_EQ(side.Zin.im, p.Zin.im);
 }
 
 TEST(Garmonica, WorkedNetwork) {
-  const worked_network w;
-  double S11, S22;
-  cplx zin, e, u;
-  sub1::s11s22(w.Q01, w.Q02, w.XC1, w.XC2, w.XL1, w.XL2, w.Rin, w.Rload, S11, S22, zin);
-  sub::uvhoda(w.Rin, w.Pin, zin, e, u);
-  double kf_i, kf_u;
-  cplx uout;
-  element_stresses st;
-  sub1::garmonica1(w.Rin, w.Rload, w.XC1, w.XC2, w.XL1, w.XL2, w.Q01, w.Q02, e, kf_i);
-  sub1::garmonica2(w.Rin, w.Rload, w.XC1, w.XC2, w.XL1, w.XL2, w.Q01, w.Q02, e, kf_u, uout, st);
+  const cplx zin = sub1::s11s22(kWorked, kPorts).Zin;
+  const cplx e = sub::uvhoda(kPorts.Rin, kPin, zin).E;
+  const double kf_i = sub1::garmonica1(kWorked, kPorts, e);
+  const sub1::harmonic_figures h = sub1::garmonica2(kWorked, kPorts, e);
+  const element_stresses& st = h.stresses;
+  const cplx uout = h.Uout;
+  const double kf_u = h.KF_U;
 
   struct Expected {
     double current, reactive, loss;
@@ -69,14 +61,15 @@ TEST(Garmonica, WorkedNetwork) {
 }
 
 struct analysed {
-  design_state s;
+  design_result s;
   cplx V1;  // input node voltage of the driven solution at F
 };
 
-analysed analyse(design_state s) {
-  synthesize_and_analyse(s);
-  const element_impedances z = elements_at_harmonic(s.XC1, s.XC2, s.XL1, s.XL2, s.Q01, s.Q02, 1);
-  return {s, drive(build_input_side(z, s.Rload), s.E, s.Rin, s.Rload).V1};
+analysed analyse(const design_inputs& in) {
+  const design_result s = synthesize_and_analyse(in);
+  const element_impedances z =
+      elements_at_harmonic({s.XC1, s.XC2, s.XL1, s.XL2, in.Q01, in.Q02}, 1);
+  return {s, drive(build_input_side(z, in.Rload), s.E, in.Rin, in.Rload).V1};
 }
 
 // Physical invariants of the driven network at F over designs from the whole
@@ -84,22 +77,22 @@ analysed analyse(design_state s) {
 TEST(Garmonica, InvariantsOverTheInputBox) {
   std::mt19937_64 rng(20261215);
   for (int i = 0; i < 300; ++i) {
-    const design_state input = testing::random_design(rng);
+    const design_inputs input = testing::random_design(rng);
     SCOPED_TRACE(::testing::Message()
                  << "F=" << input.F << " Rin=" << input.Rin << " Rload=" << input.Rload
                  << " Qn1=" << input.Qn1 << " Qn2=" << input.Qn2 << " Q01=" << input.Q01
                  << " Q02=" << input.Q02 << " Pin=" << input.Pin);
     const analysed a = analyse(input);
-    const design_state& s = a.s;
+    const design_result& s = a.s;
     const element_stresses& st = s.stresses;
 
     const double loss = st[kC1].loss + st[kL1].loss + st[kC2].loss + st[kL2].loss;
-    const double pout = abs(s.Uout) * abs(s.Uout) / s.Rload;
-    EXPECT_NEAR((s.Pin - loss) / pout, 1, 1e-6);
+    const double pout = abs(s.Uout) * abs(s.Uout) / input.Rload;
+    EXPECT_NEAR((input.Pin - loss) / pout, 1, 1e-6);
     EXPECT_NEAR(abs(a.V1) / s.U.re, 1, 1e-9);
 
     const double x[4] = {-s.XC1, s.XL1, -s.XC2, s.XL2};
-    const double r[4] = {s.XC1 / 10000, s.XL1 / s.Q01, s.XC2 / 10000, s.XL2 / s.Q02};
+    const double r[4] = {s.XC1 / 10000, s.XL1 / input.Q01, s.XC2 / 10000, s.XL2 / input.Q02};
     for (int e = 0; e < 4; ++e) {
       SCOPED_TRACE(e);
       EXPECT_GT(st[e].current, 0);
@@ -114,7 +107,7 @@ TEST(Garmonica, InvariantsOverTheInputBox) {
 
     // The harmonic figures do not depend on the power; the stresses scale
     // with it.
-    design_state quarter = input;
+    design_inputs quarter = input;
     quarter.Pin = input.Pin / 4;
     const analysed q = analyse(quarter);
     EXPECT_NEAR(q.s.KF_U, s.KF_U, 1e-9 * std::max(1.0, std::abs(s.KF_U)));

@@ -34,15 +34,12 @@ TEST(S11sub, ReflectionMagnitudes) {
   for (const Case& c :
        {Case{{50, 0}, {50, 0}, 0}, Case{{50, 0}, {0, 0}, 1}, Case{{50, 0}, {100, 0}, 1.0 / 3},
         Case{{100, 0}, {50, 0}, 1.0 / 3}, Case{{50, 0}, {0, 50}, 1}}) {
-    double s = -1;
-    sub::s11sub(c.z1, c.z2, s);
-    EXPECT_NEAR(s, c.s, 1e-15);
+    EXPECT_NEAR(sub::s11sub(c.z1, c.z2), c.s, 1e-15);
   }
 }
 
 TEST(Uvhoda, MatchedLoad) {
-  cplx e, u;
-  sub::uvhoda(50, 100, cplx{50, 0}, e, u);
+  const auto [e, u] = sub::uvhoda(50, 100, cplx{50, 0});
   EXPECT_DOUBLE_EQ(u.re, std::sqrt(5000.0));
   EXPECT_EQ(u.im, 0);
   EXPECT_DOUBLE_EQ(e.re, 2 * std::sqrt(5000.0));
@@ -51,8 +48,7 @@ TEST(Uvhoda, MatchedLoad) {
 
 TEST(Uvhoda, ComplexInputImpedanceAbsorbsPin) {
   const cplx zin{447.512, 243.665};
-  cplx e, u;
-  sub::uvhoda(2000, 100, zin, e, u);
+  const auto [e, u] = sub::uvhoda(2000, 100, zin);
   const double zin2 = zin.re * zin.re + zin.im * zin.im;
   EXPECT_NEAR(u.re * u.re * zin.re / zin2, 100, 1e-10);
   EXPECT_EQ(u.im, 0);

@@ -129,8 +129,7 @@ TEST(dialogue, whole_run_shows_every_prompt_and_ends_with_status_0) {
 
 TEST(dialogue, accepted_inputs_are_held_in_si_units) {
   scripted_console sc("7,1\n1000\n50\n10\n3\n200\n200\n100\n");
-  design_state s;
-  ask_inputs(sc.get(), s);
+  const design_inputs s = ask_inputs(sc.get());
   EXPECT_EQ(s.F, 7100000);
   EXPECT_EQ(s.Rin, 1000);
   EXPECT_EQ(s.Rload, 50);
@@ -139,7 +138,7 @@ TEST(dialogue, accepted_inputs_are_held_in_si_units) {
   EXPECT_EQ(s.Q01, 200);
   EXPECT_EQ(s.Q02, 200);
   EXPECT_EQ(s.Pin, 100);
-  EXPECT_DOUBLE_EQ(s.Qn2max, std::sqrt(19.0) - 0.01);
+  EXPECT_DOUBLE_EQ(qn2_max(s.Rin, s.Rload), std::sqrt(19.0) - 0.01);
 }
 
 // A value out of its limits brings the prompt again and nothing else; each
@@ -179,6 +178,10 @@ TEST(dialogue, limits_of_the_inputs) {
       {up_to_qn2 + lines{"0.96"}, kQ01},
       {{"7", "1000", "100", "10", "2.99"},
        " Нагруженная добротность Qn2 (1.0 - 2.98): "},  // Qn2max is 2.99 exactly
+      // Some Q02 must be able to follow: 1.1 Qn2 <= 1000.1.
+      {{"7", "100000", "0.1", "10", "909.181818"}, kQ01},
+      {{"7", "100000", "0.1", "10", "909.181819"}, " Нагруженная добротность Qn2 (1.0 -*****): "},
+      {{"7", "100000", "0.1", "10", "909.181818", "200", "1000.1"}, kPin},
       {up_to_q01 + lines{"25"}, kQ01},
       {up_to_q01 + lines{"25.01"}, kQ02},
       {up_to_q01 + lines{"1000.1"}, kQ02},
@@ -295,6 +298,95 @@ TEST(dialogue, choice_2_after_a_raise_of_qn1) {
   EXPECT_EQ(r.screens[10], "\n  Текущая  Qn2\t\t=        1.000\n  Новая Qn2 (1.0-31.59) =        ");
   EXPECT_NE(r.screens[11].find(" Qn1\t\t\t=     30.000\n Qn2\t\t\t=     30.000\n"),
             std::string::npos);
+}
+
+bool all_figures_finite(const std::string& text) {
+  return text.find("NaN") == std::string::npos && text.find("Inf") == std::string::npos;
+}
+
+// With Rin/Rload = 1e6, Qn2max is near 1000, but a Qn2 above 1000.1/1.1
+// (909.18...) would leave no Q02 (at least 1.1 Qn2, at most 1000.1): such a
+// Qn2 is asked again.
+TEST(dialogue, qn2_only_where_a_q02_can_follow) {
+  const run_result r =
+      run({"60", "100000", "0.1", "35", "909.19", "909.18", "38.61", "1000", "1000.1", "100", "5"});
+  EXPECT_EQ(r.status, kExitDone);
+  ASSERT_EQ(r.screens.size(), 11u);
+  const std::string qn2 = " Нагруженная добротность Qn2 (1.0 -*****): ";
+  EXPECT_EQ(r.screens[4], qn2);
+  EXPECT_EQ(r.screens[5], qn2);
+  EXPECT_EQ(r.screens[6], kQ01);
+  EXPECT_EQ(r.screens[8], kQ02);
+  EXPECT_EQ(r.screens[9], kPin);
+  const std::string& results = r.screens[10];
+  EXPECT_NE(results.find(" Qn2\t\t\t=    909.180\n Q01\t\t\t=     38.610\n"
+                         " Q02\t\t\t=   1000.100\n"),
+            std::string::npos)
+      << results;
+  EXPECT_TRUE(all_figures_finite(results)) << results;
+  EXPECT_TRUE(results.ends_with(kMenu));
+}
+
+// The Pi section may raise Qn1 up to or above Q01; the Pi section of a new
+// frequency would then start from k = 1 - Qn1/Q01 <= 0. Choice 1 is refused
+// before a frequency is asked, below the results, and the menu comes again.
+const lines kRaisedToQ01 = {"60", "100000", "0.1", "35", "0.96", "38.61", "1000", "100"};
+const std::string kRefusedAt244 =
+    " Qn1 после повышения (244.845) не меньше холостой добротности Q01 (38.610),\n"
+    " новая частота невозможна: выберите 2 и задайте новые Qn1 и Qn2.\n";
+
+TEST(dialogue, choice_1_only_while_the_raised_qn1_is_below_q01) {
+  const std::string new_frequency = "  Новая частота,   МГц =       ";
+  const limit_case cases[] = {
+      {kRaisedToQ01, kRefusedAt244 + kMenu},
+      // Raised to 40.022, just above Q01 = 40.
+      {{"7", "100000", "5", "35", "0.96", "40", "200", "100"},
+       " Qn1 после повышения (40.022) не меньше холостой добротности Q01 (40.000),\n"
+       " новая частота невозможна: выберите 2 и задайте новые Qn1 и Qn2.\n" +
+           kMenu},
+      // Raised to 49.628, just below Q01 = 50: the new frequency is asked.
+      {{"7", "100000", "2", "30", "3", "50", "200", "100"},
+       "  Текущая частота, МГц =        7.000\n" + new_frequency},
+  };
+  for (const limit_case& c : cases) {
+    const run_result r = run(c.typed + lines{"1"});
+    ASSERT_EQ(r.screens.size(), 10u) << text_of(c.typed);
+    EXPECT_EQ(r.screens[9], c.shown) << text_of(c.typed);
+  }
+}
+
+// After the refusal the design is as it was: the report has the same
+// figures, all finite; choice 2 gives new loaded Qs, and then choice 1 works.
+TEST(dialogue, after_a_refused_choice_1_choices_3_and_2_go_on) {
+  const std::string path = report_path();
+  std::remove(path.c_str());
+  const run_result r = run(kRaisedToQ01 + lines{"1", "3", "2", "30", "500", "1", "7", "5"}, path);
+  EXPECT_EQ(r.status, kExitDone);
+  ASSERT_EQ(r.screens.size(), 16u);
+  const std::string& raised = r.screens[8];
+  EXPECT_NE(raised.find(" F, Мгц \t\t=     60.000\n Qn1\t\t\t=    244.845\n"), std::string::npos)
+      << raised;
+  EXPECT_EQ(r.screens[9], kRefusedAt244 + kMenu);
+  EXPECT_EQ(r.screens[10], "  данные записаны в файл rezultat.txt\n<pause 1>" + raised);
+  EXPECT_EQ(r.screens[11], "  Текущая  Qn1\t\t=      244.845\n  Новая    Qn1\t\t=       ");
+  // 500 makes Rmid large enough that the new Qn1 stays as typed.
+  EXPECT_NE(r.screens[13].find(" Qn1\t\t\t=     30.000\n Qn2\t\t\t=    500.000\n"),
+            std::string::npos)
+      << r.screens[13];
+  EXPECT_EQ(r.screens[14],
+            "  Текущая частота, МГц =       60.000\n  Новая частота,   МГц =       ");
+  EXPECT_NE(r.screens[15].find(" F, Мгц \t\t=      7.000\n Qn1\t\t\t=     30.000\n"),
+            std::string::npos)
+      << r.screens[15];
+  EXPECT_TRUE(r.screens[15].ends_with(kMenu));
+  for (const std::string& screen : r.screens) EXPECT_TRUE(all_figures_finite(screen)) << screen;
+
+  std::ifstream file(path, std::ios::binary);
+  const std::string report{std::istreambuf_iterator<char>(file), {}};
+  EXPECT_NE(report.find(" Qn1\t\t\t=    244.845\r\n"), std::string::npos) << report;
+  EXPECT_TRUE(all_figures_finite(report)) << report;
+  file.close();
+  std::remove(path.c_str());
 }
 
 TEST(dialogue, choice_3_appends_the_report_and_shows_the_same_screen) {

@@ -20,12 +20,12 @@ class quiet_platform : public platform {
   int clears = 0;
 };
 
-std::string screen_of(const design_state& s, code_page page, int* clears = nullptr) {
+std::string screen_of(const design_result& s, code_page page, int* clears = nullptr) {
   std::istringstream in;
   std::ostringstream out;
   quiet_platform sys;
   console c{in, out, page, sys};
-  show_results(c, s);
+  show_results(c, display_figures(s));
   if (clears) *clears = sys.clears;
   return out.str();
 }
@@ -36,7 +36,7 @@ std::string fixture(const std::string& name) {
 }
 
 TEST(ResultsScreen, FixedDesignInEveryCodePage) {
-  const design_state s = testing::fixed_design();
+  const design_result s = testing::fixed_design();
   int clears = 0;
   EXPECT_EQ(screen_of(s, code_page::utf8, &clears), fixture("results_screen.utf8.txt"));
   EXPECT_EQ(clears, 1);  // the screen is cleared first
@@ -46,8 +46,8 @@ TEST(ResultsScreen, FixedDesignInEveryCodePage) {
 }
 
 TEST(ResultsScreen, FieldsThatDoNotFitAndSigns) {
-  design_state s = testing::fixed_design();
-  s.C1 = 1000000;  // a million pF needs eleven characters
+  design_result s = testing::fixed_design();
+  s.C1 = 1e-6;  // a million pF needs eleven characters
   s.stresses[kL1].reactive = -12.5;
   s.stresses[kC2].reactive = -665.0204;
   const std::string screen = screen_of(s, code_page::utf8);

@@ -47,25 +47,26 @@ class ReportFile : public ::testing::Test {
 };
 
 TEST(FormatReport, FixedDesign) {
-  EXPECT_EQ(format_report(testing::fixed_design(), "20261215"), fixture("report.txt"));
+  EXPECT_EQ(format_report(display_figures(testing::fixed_design()), "20261215"),
+            fixture("report.txt"));
 }
 
 TEST(FormatReport, DateLineWithoutADate) {
-  const std::string report = format_report(testing::fixed_design(), std::nullopt);
+  const std::string report = format_report(display_figures(testing::fixed_design()), std::nullopt);
   const std::string start = "\r\n Дата: " + std::string(8 + 17, ' ') + "\r\n\r\n";
   EXPECT_EQ(report.substr(0, start.size()), start);
 }
 
 TEST(FormatReport, FieldsThatDoNotFitSignsAndSpecialValues) {
-  design_state s = testing::fixed_design();
-  s.C1 = 1000000;
+  design_result s = testing::fixed_design();
+  s.C1 = 1e-6;  // a million pF
   s.stresses[kL2].reactive = -12.5;
   s.stresses[kC1].reactive = -812.9;
   s.KF_U = -3.25;
   s.KF_I = std::numeric_limits<double>::quiet_NaN();
   s.S22 = -std::numeric_limits<double>::infinity();
   s.band_U = std::numeric_limits<double>::infinity();
-  const std::string report = format_report(s, "20261215");
+  const std::string report = format_report(display_figures(s), "20261215");
   for (const char* expected : {
            " C1, пФ \t\t= **********      P потерь в L1, Вт \t=      5.993\r\n",
            " Q в L2, ВАр \t\t=    -12.500      S11, вх. порт при F\t=      0.001\r\n",
@@ -80,7 +81,7 @@ TEST(FormatReport, FieldsThatDoNotFitSignsAndSpecialValues) {
 
 TEST_F(ReportFile, AppendsAndKeepsWhatWasThere) {
   { std::ofstream(path(), std::ios::binary) << "earlier designs\r\n"; }
-  const design_state s = testing::fixed_design();
+  const figure_table s = display_figures(testing::fixed_design());
   ASSERT_EQ(output_printer(s, "20261215", path().string()), std::nullopt);
   ASSERT_EQ(output_printer(s, "20261215", path().string()), std::nullopt);
   const std::string report = fixture("report.txt");
@@ -91,13 +92,14 @@ TEST_F(ReportFile, AppendsAndKeepsWhatWasThere) {
 
 TEST_F(ReportFile, UnwritableFileIsReported) {
   fs::create_directories(path());  // a folder where the file should be
-  EXPECT_NE(output_printer(testing::fixed_design(), "20261215", path().string()), std::nullopt);
+  EXPECT_NE(output_printer(display_figures(testing::fixed_design()), "20261215", path().string()),
+            std::nullopt);
 
   if (fs::exists("/dev/full")) {
     fs::remove(path());
     fs::create_symlink("/dev/full", path());
     const std::optional<std::string> error =
-        output_printer(testing::fixed_design(), "20261215", path().string());
+        output_printer(display_figures(testing::fixed_design()), "20261215", path().string());
     ASSERT_NE(error, std::nullopt);
     EXPECT_EQ(*error, std::strerror(ENOSPC));
   }

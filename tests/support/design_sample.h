@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <random>
 
-#include "design_state.h"
+#include "pinet/inputs.h"
 
 namespace pinet::testing {
 
@@ -17,20 +17,19 @@ namespace pinet::testing {
 // and Rload log-uniform within the resistance limits; the Qs uniform within
 // their limits. Every eighth design has Qn1 below 5.1, which selects the
 // wider response sweep.
-inline design_state sampled_design(std::uint64_t i) {
+inline design_inputs sampled_design(std::uint64_t i) {
   std::mt19937_64 g(i);  // fully specified by the standard
   auto unit = [&g] { return static_cast<double>(g() >> 11) * 0x1.0p-53; };  // [0, 1)
   auto uniform = [&unit](double lo, double hi) { return lo + (hi - lo) * unit(); };
   auto log_uniform = [&unit](double lo, double hi) { return lo * std::pow(hi / lo, unit()); };
 
-  design_state s;
+  design_inputs s;
   s.F = log_uniform(0.1, 60) * 1000000;
   const double ratio = log_uniform(2.48, 100000);
   s.Rload = log_uniform(0.1, 100000 / ratio);
   s.Rin = s.Rload * ratio;
-  s.Qn2max = std::sqrt(s.Rin / s.Rload - 1) - 0.01;
   s.Qn1 = i % 8 == 0 ? uniform(4.9001, 5.1) : uniform(4.9001, 35.1);
-  s.Qn2 = uniform(0.9501, s.Qn2max);
+  s.Qn2 = uniform(0.9501, qn2_max(s.Rin, s.Rload));
   s.Q01 = uniform(std::max(25.001, 1.1 * s.Qn1), 1000);
   s.Q02 = uniform(std::max(25.001, 1.1 * s.Qn2), 1000);
   s.Pin = log_uniform(1, 25000);

@@ -96,16 +96,17 @@ TEST(MagnitudeCertainlyBelow, NeverSkipsALargerMagnitude) {
 TEST(LoadVoltageSquared, AgreesWithTheDrivenNetwork) {
   double worst = 0;
   for (const double F : {100000.0, 7000000.0, 60000000.0}) {
-    design_state s = testing::typical_inputs();
-    s.F = F;
-    synthesize_and_analyse(s);
-    const element_values v{s.C1, s.C2, s.L1, s.L2, s.Q01, s.Q02};
-    for (const double rs : {s.Rin, 10 * s.Rin}) {
+    design_inputs in = testing::typical_inputs();
+    in.F = F;
+    const design_result s = synthesize_and_analyse(in);
+    const double Rin = in.Rin, Rload = in.Rload;
+    const element_values v{s.C1, s.C2, s.L1, s.L2, in.Q01, in.Q02};
+    for (const double rs : {Rin, 10 * Rin}) {
       for (int i = 0; i <= 200; ++i) {
         const double f = 1000 * std::pow(1.5 * F / 1000, i / 200.0);
-        const input_side side = build_input_side(elements_at_frequency(v, f), s.Rload);
-        const double exact = squared_magnitude(drive(side, s.E, rs, s.Rload).Uload);
-        const double estimate = load_voltage_squared(side, squared_magnitude(s.E), rs, s.Rload);
+        const input_side side = build_input_side(elements_at_frequency(v, f), Rload);
+        const double exact = squared_magnitude(drive(side, s.E, rs, Rload).Uload);
+        const double estimate = load_voltage_squared(side, squared_magnitude(s.E), rs, Rload);
         worst = std::max(worst, std::abs(estimate / exact - 1));
       }
     }
@@ -133,8 +134,7 @@ TEST(S11Screen, DecidesAsTheExactMagnitudeAroundTheLevel) {
       const cplx z0 = cplx{rin, 0.0} * ((cplx{1, 0} - gamma) / (cplx{1, 0} + gamma));
       for (const double re : around(z0.re)) {
         const cplx zin = {re, z0.im};
-        double exact = 0;
-        sub::s11sub(zin, cplx{rin, 0.0}, exact);
+        const double exact = sub::s11sub(zin, cplx{rin, 0.0});
         const double screened = screen.magnitude(zin, rin);
         SCOPED_TRACE(::testing::Message() << std::hexfloat << "Rin " << rin << " Zin " << zin.re
                                           << ", " << zin.im << " |S11| " << exact);

@@ -30,12 +30,12 @@ TEST(Delta, StepAndStepCounts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.F);
-    double df = 0;
-    int K13 = 0, K15 = 0, K17 = 0;
-    subpolosa::delta(c.F, kGridOrigin, 1.3 * c.F, df, K13);
-    EXPECT_EQ(df, c.df);
-    subpolosa::delta(c.F, kGridOrigin, 1.5 * c.F, df, K15);
-    subpolosa::delta(c.F, kGridOrigin, 1.7 * c.F, df, K17);
+    const subpolosa::sweep_grid g13 = subpolosa::delta(c.F, kGridOrigin, 1.3 * c.F);
+    EXPECT_EQ(g13.df, c.df);
+    EXPECT_EQ(g13.origin, kGridOrigin);
+    const int K13 = g13.K;
+    const int K15 = subpolosa::delta(c.F, kGridOrigin, 1.5 * c.F).K;
+    const int K17 = subpolosa::delta(c.F, kGridOrigin, 1.7 * c.F).K;
     if (c.K13) {
       EXPECT_EQ(K13, c.K13);
     }
@@ -52,9 +52,7 @@ TEST(Delta, StepAndStepCounts) {
 }
 
 TEST(Delta, ResponseGridOfOneMegahertzHoldsF) {
-  double df = 0;
-  int K = 0;
-  subpolosa::delta(1000000, kGridOrigin, 1.5 * 1000000, df, K);
+  const auto [origin, df, K] = subpolosa::delta(1000000, kGridOrigin, 1.5 * 1000000);
   double f = kGridOrigin;
   for (int k = 0; k < 1998; ++k) f = f + df;
   EXPECT_EQ(f, 1000000);

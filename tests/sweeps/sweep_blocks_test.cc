@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -52,11 +53,11 @@ TEST(GridBlocks, EveryWidthMatchesPointByPoint) {
       std::vector<double> f(n);
       for (double& x : f) x = between(1e3, 1.1e8);
       side_block sides;
-      input_sides_at_width(w, v, f.data(), n, Rload, sides);
+      kernels_for(w).input_sides(v, f.data(), n, Rload, sides);
       const double e2 = between(1e-3, 1e9);
       const double rs = between(0.1, 1e6);
       double m2[kSweepBlock];
-      load_voltages_squared_at_width(w, sides, e2, rs, Rload, m2);
+      kernels_for(w).load_voltages_squared(sides, e2, rs, Rload, m2);
       for (int j = 0; j < n; ++j) {
         const input_side alone = build_input_side(elements_at_frequency(v, f[j]), Rload);
         const input_side block = sides.at(j);
@@ -77,10 +78,94 @@ TEST(GridBlocks, EveryWidthMatchesPointByPoint) {
   EXPECT_GE(widths_checked, 1);
 }
 
-// The sweeps use the widest width that the processor has.
-TEST(GridBlocks, WidestWidthIsAvailable) {
+// The sweeps use the widest width that the processor has; a width that it
+// lacks is refused, never narrowed.
+TEST(GridBlocks, WidthsAreGivenOnlyWhenAvailable) {
   EXPECT_TRUE(lane_width_available(widest_lane_width()));
-  EXPECT_TRUE(lane_width_available(lane_width::two));
+  EXPECT_EQ(widest_kernels().width, widest_lane_width());
+  for (lane_width w : {lane_width::two, lane_width::four, lane_width::eight}) {
+    if (lane_width_available(w)) {
+      EXPECT_EQ(kernels_for(w).width, w);
+    } else {
+      EXPECT_THROW(kernels_for(w), std::invalid_argument);
+    }
+  }
+  EXPECT_THROW(kernels_for(static_cast<lane_width>(3)), std::invalid_argument);
+}
+
+// Hard cases of one block at every width against point-by-point
+// evaluation: squared load voltages exactly at the thresholds of the early
+// decisions, values far outside the safe range of the squares, one point,
+// and an empty block that reads nothing of its frequencies.
+TEST(GridBlocks, HardCasesAtEveryWidth) {
+  const element_values typical{92.5e-12, 400e-12, 8.1e-6, 3.4e-6, 200, 200};
+  struct hard_case {
+    const char* what;
+    element_values v;
+    std::vector<double> f;
+    double Rload, e2, rs;
+  };
+  const std::vector<hard_case> cases = {
+      {"one point", typical, {7e6}, 50, 1e4, 2000},
+      {"e2 exactly 1e280, the edge of the safe range", typical, {7e6, 7.1e6}, 50, 1e280, 2000},
+      {"e2 beyond the safe range", typical, {7e6, 14e6, 21e6}, 50, 1e300, 2000},
+      {"e2 below the safe range", typical, {7e6, 14e6}, 50, 1e-300, 2000},
+      {"tiny elements: squares overflow",
+       {1e-30, 1e-30, 1e-3, 1e-3, 200, 200},
+       {1e3, 1e8},
+       1e5,
+       1e9,
+       1e6},
+      {"huge elements: squares underflow",
+       {1, 1, 1e-30, 1e-30, 200, 200},
+       {1e8, 1e3},
+       0.1,
+       1e-3,
+       0.1},
+      {"a full block", typical, std::vector<double>(kSweepBlock, 7e6), 50, 1e4, 2000},
+  };
+  for (lane_width w : {lane_width::two, lane_width::four, lane_width::eight}) {
+    if (!lane_width_available(w)) continue;
+    const lane_kernels& k = kernels_for(w);
+    for (const hard_case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << c.what << ", width " << static_cast<int>(w));
+      const int n = static_cast<int>(c.f.size());
+      side_block sides;
+      k.input_sides(c.v, c.f.data(), n, c.Rload, sides);
+      double m2[kSweepBlock];
+      k.load_voltages_squared(sides, c.e2, c.rs, c.Rload, m2);
+      for (int j = 0; j < n; ++j) {
+        const input_side alone = build_input_side(elements_at_frequency(c.v, c.f[j]), c.Rload);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(sides.at(j).Zin.re),
+                  std::bit_cast<std::uint64_t>(alone.Zin.re));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(m2[j]),
+                  std::bit_cast<std::uint64_t>(load_voltage_squared(alone, c.e2, c.rs, c.Rload)));
+      }
+    }
+    // An empty block must not read its frequencies: there are none.
+    side_block sides;
+    k.input_sides(typical, nullptr, 0, 50, sides);
+    double m2[kSweepBlock];
+    k.load_voltages_squared(sides, 1e4, 2000, 50, m2);
+    for (double m : m2) EXPECT_TRUE(std::isfinite(m));
+  }
+}
+
+// A point whose squared load voltage lies exactly on a threshold of the
+// response screen, or within its margin, is never decided early: it gets
+// its exact level.
+TEST(ResponseScreen, ThresholdsTakeTheExactLevel) {
+  const double r2 = 4.0;
+  const response_screen screen(r2);
+  const double one_db = std::pow(10.0, 0.1);
+  for (double m2 : {r2, r2 / one_db, r2 * one_db, r2 * (1 + 0.5e-9), r2 / one_db * (1 - 0.5e-9)}) {
+    bool exact = false;
+    screen.level(m2, [&exact] {
+      exact = true;
+      return 0.0;
+    });
+    EXPECT_TRUE(exact) << m2;
+  }
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "design_state.h"
+#include <cmath>
+
+#include "pinet/inputs.h"
 #include "support/fixed_design.h"
 #include "synthesis/pi_section.h"
 
@@ -11,8 +13,8 @@ namespace {
 
 // Rin/Rload = 1000 with Qn1 = 5 typed: below the limit, so the Pi section
 // raises it.
-design_state low_qn1_design() {
-  design_state s = testing::typical_inputs();
+design_inputs low_qn1_design() {
+  design_inputs s = testing::typical_inputs();
   s.Rin = 100000;
   s.Rload = 100;
   s.Qn2 = 5;
@@ -22,23 +24,23 @@ design_state low_qn1_design() {
 }
 
 TEST(PiSection, TypicalDesign) {
-  design_state s = testing::typical_inputs();
-  synthesize_pi_section(s);
+  const pi_section s = synthesize_pi_section(testing::typical_inputs());
   EXPECT_DOUBLE_EQ(s.k, 0.94);
   EXPECT_DOUBLE_EQ(s.Rmid, 500);
   EXPECT_NEAR(s.Qcrit, 1.6613, 5e-5);
   EXPECT_EQ(s.Qn1, 12);  // no raise
-  EXPECT_NEAR(s.XC2, 121.699, 5e-4);
-  EXPECT_NEAR(s.XC1, 245.760, 5e-4);
-  EXPECT_NEAR(s.XL1, 356.997, 5e-4);
-  EXPECT_NEAR(s.C1 * 1e12, 92.515, 5e-4);
-  EXPECT_NEAR(s.C2 * 1e12, 186.824, 5e-4);
-  EXPECT_NEAR(s.L1 * 1e6, 8.117, 5e-4);
+  EXPECT_FALSE(s.raised);
+  EXPECT_NEAR(s.elements.XC2, 121.699, 5e-4);
+  EXPECT_NEAR(s.elements.XC1, 245.760, 5e-4);
+  EXPECT_NEAR(s.elements.XL1, 356.997, 5e-4);
+  EXPECT_NEAR(s.elements.C1 * 1e12, 92.515, 5e-4);
+  EXPECT_NEAR(s.elements.C2 * 1e12, 186.824, 5e-4);
+  EXPECT_NEAR(s.elements.L1 * 1e6, 8.117, 5e-4);
 }
 
 TEST(PiSection, LowQn1IsRaisedAndKKeepsTheTypedOne) {
-  design_state s = low_qn1_design();
-  synthesize_pi_section(s);
+  const pi_section s = synthesize_pi_section(low_qn1_design());
+  EXPECT_TRUE(s.raised);
   EXPECT_DOUBLE_EQ(s.k, 0.95);
   EXPECT_DOUBLE_EQ(s.Rmid, 2600);
   EXPECT_NEAR(s.Qcrit, 5.9614, 5e-5);
@@ -47,17 +49,18 @@ TEST(PiSection, LowQn1IsRaisedAndKKeepsTheTypedOne) {
 }
 
 TEST(PiSection, RaiseOnlyStrictlyBelowTheLimit) {
-  design_state probe = low_qn1_design();
-  synthesize_pi_section(probe);
+  const design_inputs in = low_qn1_design();
+  const pi_section probe = synthesize_pi_section(in);
   const double limit = 1.1 * static_cast<double>(probe.Qcrit);
 
   // Qcrit depends on k, and k on the typed Qn1: keep k fixed through Q01.
   for (double typed : {limit, std::nextafter(limit, 0.0)}) {
-    design_state s = probe;
-    s.Qn1 = typed;
-    s.Q01 = typed / 0.05;  // k = 0.95 as in the probe
-    synthesize_pi_section(s);
+    design_inputs typed_in = in;
+    typed_in.Qn1 = typed;
+    typed_in.Q01 = typed / 0.05;  // k = 0.95 as in the probe
+    const pi_section s = synthesize_pi_section(typed_in);
     ASSERT_EQ(s.Qcrit, probe.Qcrit);
+    EXPECT_EQ(s.raised, typed != limit);
     if (typed == limit) {
       EXPECT_EQ(s.Qn1, typed);
     } else {
@@ -80,17 +83,16 @@ TEST(Element2, WorkedValues) {
   for (const Case& c :
        {Case{1.0, 153.473, 296.644, 430.517}, Case{0.95, 148.068, 294.464, 424.346}}) {
     SCOPED_TRACE(c.k);
-    double C1, C2, L1, XC1, XC2, XL1;
-    calc::element2(2000, 500, c.k, 4, 10, 7000000, C1, C2, L1, XC1, XC2, XL1);
-    EXPECT_NEAR(XC2, c.XC2pi, 5e-4);
-    EXPECT_NEAR(XC1, c.XC1, 5e-4);
-    EXPECT_NEAR(XL1, c.XL1, 5e-4);
+    const calc::pi_elements e = calc::element2({2000, 500, c.k, 4, 10, 7000000});
+    EXPECT_NEAR(e.XC2, c.XC2pi, 5e-4);
+    EXPECT_NEAR(e.XC1, c.XC1, 5e-4);
+    EXPECT_NEAR(e.XL1, c.XL1, 5e-4);
   }
 }
 
 TEST(Element2, LosslessPiSectionPresentsRinAtF) {
-  double C1, C2, L1, XC1, XC2, XL1;
-  calc::element2(2000, 500, 1.0, 4, 10, 7000000, C1, C2, L1, XC1, XC2, XL1);
+  const calc::pi_elements e = calc::element2({2000, 500, 1.0, 4, 10, 7000000});
+  const double XC1 = e.XC1, XC2 = e.XC2, XL1 = e.XL1;
   // 500 ohm across -j*XC2, plus j*XL1, across -j*XC1.
   const double zb_den = 500.0 * 500.0 + XC2 * XC2;
   const double zb_re = 500.0 * XC2 * XC2 / zb_den;

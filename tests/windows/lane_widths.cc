@@ -38,8 +38,8 @@ int mismatches(lane_width w) {
     for (int j = 0; j < n; ++j) f[j] = between(1e3, 1.1e8);
     side_block sides;
     double m2[kSweepBlock];
-    input_sides_at_width(w, v, f, n, Rload, sides);
-    load_voltages_squared_at_width(w, sides, e2, rs, Rload, m2);
+    kernels_for(w).input_sides(v, f, n, Rload, sides);
+    kernels_for(w).load_voltages_squared(sides, e2, rs, Rload, m2);
     for (int j = 0; j < n; ++j) {
       const input_side a = build_input_side(elements_at_frequency(v, f[j]), Rload);
       const input_side b = sides.at(j);

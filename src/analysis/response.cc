@@ -1,0 +1,31 @@
+#include "pinet/response.h"
+
+#include "analysis/network.h"
+#include "analysis/sub.h"
+
+namespace pinet {
+
+network_response response_at(const design_result& d, double f) {
+  return response_at(d, f, d.inputs.Rin);
+}
+
+network_response response_at(const design_result& d, double f, double rs) {
+  const element_values v{d.C1, d.C2, d.L1, d.L2, d.inputs.Q01, d.inputs.Q02};
+  const element_impedances z = elements_at_frequency(v, f);
+  const input_side side = build_input_side(z, d.inputs.Rload);
+  const driven_network n = drive(side, d.E, rs, d.inputs.Rload);
+  network_response r;
+  r.f = f;
+  r.Zin = side.Zin;
+  r.S11 = sub::s11sub(side.Zin, cplx{d.inputs.Rin, 0.0});
+  r.V_in = n.V1;
+  r.V_mid = n.V2;
+  r.V_load = n.Uload;
+  r.I_C1 = n.V1 / z.C1;
+  r.I_L1 = n.IL1;
+  r.I_C2 = n.V2 / z.C2;
+  r.I_L2 = n.IL2;
+  return r;
+}
+
+}  // namespace pinet

@@ -1,0 +1,175 @@
+#include "pinet/limits.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace pinet {
+
+namespace {
+
+using q = quantity;
+using c = comparison;
+
+input_limit constant(q subject, c compare, double value) {
+  return {subject, compare, value};
+}
+
+input_limit times(q subject, c compare, double factor, q of) {
+  return {subject, compare, factor, true, of};
+}
+
+input_limit with(input_limit rule, on_breach action, rule_scope scope = rule_scope::dialogue) {
+  rule.action = action;
+  rule.scope = scope;
+  return rule;
+}
+
+input_limit in_scope(input_limit rule, rule_scope scope) {
+  rule.scope = scope;
+  return rule;
+}
+
+// F is held in Hz; 0.1 and 60 MHz times 1000000 are exact, and multiplying
+// by 1000000 keeps the order of any two typed values, so these bounds accept
+// exactly the typed MHz values that 0.1 <= F <= 60 accepts.
+const std::array<input_limit, 27> kLimits = [] {
+  input_limit qn2_for_q02 = constant(q::Qn2, c::at_most, 1000.1);
+  qn2_for_q02.subject_factor = 1.1;  // some Q02 can follow: 1.1*Qn2 <= 1000.1
+  return std::array<input_limit, 27>{
+      constant(q::F, c::at_least, 0.1 * 1000000),
+      constant(q::F, c::at_most, 60 * 1000000.0),
+      constant(q::Rin, c::at_least, 0.1),
+      constant(q::Rin, c::at_most, 100000),
+      // Checked right after each Rload is read, before its own limits.
+      with(times(q::Rload, c::at_most, 0.95, q::Rin), on_breach::restart_ratio),
+      constant(q::Rload, c::at_least, 0.1),
+      constant(q::Rload, c::at_most, 100000),
+      with(constant(q::Qn2max, c::at_least, 1.205), on_breach::restart_l_section),
+      constant(q::Qn1, c::above, 4.9),
+      constant(q::Qn1, c::at_most, 35.1),
+      constant(q::Qn2, c::above, 0.95),
+      times(q::Qn2, c::below, 1, q::Qn2max),
+      qn2_for_q02,
+      constant(q::Q01, c::above, 25),
+      constant(q::Q01, c::at_most, 1000.1),
+      times(q::Q01, c::at_least, 1.1, q::Qn1),
+      constant(q::Q02, c::above, 25),
+      constant(q::Q02, c::at_most, 1000.1),
+      times(q::Q02, c::at_least, 1.1, q::Qn2),
+      constant(q::Pin, c::at_least, 1),
+      constant(q::Pin, c::at_most, 25000),
+      // Menu choice 1 after a raise of Qn1 up to Q01: k = 1 - Qn1/Q01 would
+      // not be positive.
+      with(times(q::Qn1, c::below, 1, q::Q01), on_breach::refuse_new_frequency,
+           rule_scope::new_frequency),
+      // Menu choice 2: its own limits, looser for Qn1 and without Q02.
+      in_scope(constant(q::Qn1, c::above, 4.9), rule_scope::new_loaded_qs),
+      in_scope(constant(q::Qn1, c::at_most, 35.1), rule_scope::new_loaded_qs),
+      in_scope(times(q::Qn1, c::at_most, 0.95, q::Q01), rule_scope::new_loaded_qs),
+      in_scope(constant(q::Qn2, c::above, 0.95), rule_scope::new_loaded_qs),
+      in_scope(times(q::Qn2, c::below, 1, q::Qn2max), rule_scope::new_loaded_qs),
+  };
+}();
+
+const char* symbol(comparison compare) {
+  switch (compare) {
+    case c::at_least:
+      return ">=";
+    case c::above:
+      return ">";
+    case c::at_most:
+      return "<=";
+    case c::below:
+      return "<";
+  }
+  return "?";
+}
+
+std::string number(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.10g", v);
+  return text;
+}
+
+std::string unit(quantity subject) {
+  switch (subject) {
+    case q::F:
+      return " Hz";
+    case q::Rin:
+    case q::Rload:
+      return " ohm";
+    case q::Pin:
+      return " W";
+    default:
+      return "";
+  }
+}
+
+}  // namespace
+
+std::span<const input_limit> input_limits() {
+  return kLimits;
+}
+
+std::vector<input_limit> input_limits(rule_scope scope) {
+  std::vector<input_limit> rules;
+  for (const input_limit& rule : kLimits) {
+    if (rule.scope == scope) rules.push_back(rule);
+  }
+  return rules;
+}
+
+double bound_of(const input_limit& rule, const design_inputs& inputs) {
+  return rule.relative ? rule.value * value_of(inputs, rule.of) : rule.value;
+}
+
+namespace {
+
+double subject_of(const input_limit& rule, const design_inputs& inputs) {
+  const double v = value_of(inputs, rule.subject);
+  return rule.subject_factor == 1 ? v : rule.subject_factor * v;
+}
+
+}  // namespace
+
+bool keeps(const input_limit& rule, const design_inputs& inputs) {
+  const double v = subject_of(rule, inputs);
+  const double b = bound_of(rule, inputs);
+  switch (rule.compare) {
+    case c::at_least:
+      return v >= b;
+    case c::above:
+      return v > b;
+    case c::at_most:
+      return v <= b;
+    case c::below:
+      return v < b;
+  }
+  return false;
+}
+
+std::string limit_breach::message() const {
+  std::string subject(quantity_name(rule.subject));
+  if (rule.subject_factor != 1) subject = number(rule.subject_factor) + "*" + subject;
+  std::string bound_text = number(bound) + unit(rule.subject);
+  if (rule.relative) {
+    const std::string of(quantity_name(rule.of));
+    bound_text = (rule.value == 1 ? of : number(rule.value) + "*" + of) + " = " + bound_text;
+  }
+  std::string text = subject + " = " + number(value) + unit(rule.subject) + ": must be " +
+                     symbol(rule.compare) + " " + bound_text;
+  if (rule.subject == q::Qn2max) text += " (Qn2max = sqrt(Rin/Rload - 1) - 0.01)";
+  return text;
+}
+
+std::vector<limit_breach> check_inputs(const design_inputs& inputs) {
+  std::vector<limit_breach> breaches;
+  for (const input_limit& rule : kLimits) {
+    if (rule.scope != rule_scope::dialogue || keeps(rule, inputs)) continue;
+    breaches.push_back({rule, subject_of(rule, inputs), bound_of(rule, inputs)});
+  }
+  return breaches;
+}
+
+}  // namespace pinet
