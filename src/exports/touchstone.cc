@@ -30,8 +30,11 @@ std::string comments(const design_result& d, double z0) {
   return c;
 }
 
-std::string pair(cplx z) {
-  return " " + shortest_text(z.re) + " " + shortest_text(z.im);
+void append_pair(std::string& line, cplx z) {
+  line += ' ';
+  line += shortest_text(z.re);
+  line += ' ';
+  line += shortest_text(z.im);
 }
 
 }  // namespace
@@ -46,7 +49,10 @@ std::string touchstone(const design_result& d, const sweep_range& sweep, double 
   for (int i = 0; i < sweep.points; ++i) {
     const double f = sweep_frequency(sweep, i);
     const s_parameters s = two_port_at(d, f, z0);
-    t += shortest_text(f) + pair(s.S11) + pair(s.S21) + pair(s.S12) + pair(s.S22) + "\n";
+    // Touchstone's order for two ports: S11, S21, S12, S22.
+    t += shortest_text(f);
+    for (cplx z : {s.S11, s.S21, s.S12, s.S22}) append_pair(t, z);
+    t += '\n';
   }
   return t;
 }

@@ -59,11 +59,18 @@ class Comparison:
     def __init__(self):
         self.failures = []
         self.worst = {}  # figure -> (difference, design)
+        self.failed_points = {}  # (design, figure) -> how many failed
 
     def record(self, design, figure, difference, tolerance, detail):
         if figure not in self.worst or difference > self.worst[figure][0]:
             self.worst[figure] = (difference, design)
-        if not difference <= tolerance:  # a not-a-number fails too
+        if difference <= tolerance:
+            return
+        # A not-a-number fails too. The first failure of a figure over a sweep
+        # says enough; the others are counted.
+        count = self.failed_points.get((design, figure), 0)
+        self.failed_points[(design, figure)] = count + 1
+        if count == 0:
             self.failures.append(
                 f"{design}: {figure}: {detail} (difference {difference:.3g}, "
                 f"tolerance {tolerance:.3g})")
@@ -74,6 +81,9 @@ class Comparison:
             print(f"  {figure:28} {difference:.3g}  ({design})")
         for failure in self.failures:
             print("FAIL " + failure)
+        for (design, figure), count in self.failed_points.items():
+            if count > 1:
+                print(f"FAIL {design}: {figure}: {count} points in all")
         return 1 if self.failures else 0
 
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "pinet/exports.h"
-#include "support/typical_result.h"
+#include "support/fixed_design.h"
 
 namespace pinet {
 namespace {
@@ -42,7 +42,7 @@ std::vector<std::string> analyses(const std::vector<std::string>& lines) {
 }
 
 TEST(SpiceNetlist, ValuesReadBackAsTheDesignHasThem) {
-  const design_result d = testing::typical_result();
+  const design_result d = testing::fixed_design();
   const std::vector<std::string> lines = lines_of(spice_netlist(d));
   // SPICE takes the first line for the title, whatever it holds.
   ASSERT_FALSE(lines.empty());
@@ -72,7 +72,7 @@ TEST(SpiceNetlist, ValuesReadBackAsTheDesignHasThem) {
 }
 
 TEST(SpiceNetlist, AnalysesAtFAnd2FAndOverTheSweepWhenGiven) {
-  const design_result d = testing::typical_result();
+  const design_result d = testing::fixed_design();
   EXPECT_EQ(analyses(lines_of(spice_netlist(d))),
             (std::vector<std::string>{"ac lin 1 7000000 7000000", "ac lin 1 14000000 14000000"}));
   EXPECT_EQ(analyses(lines_of(spice_netlist(d, default_sweep(d.inputs.F)))),

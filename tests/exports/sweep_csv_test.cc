@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "pinet/exports.h"
-#include "support/typical_result.h"
+#include "support/fixed_design.h"
 
 namespace pinet {
 namespace {
@@ -41,7 +41,7 @@ csv_row parse(const std::string& record) {
 }
 
 TEST(SweepCsv, RowsReadAgainstTheDesignAtF) {
-  const design_result d = testing::typical_result();
+  const design_result d = testing::fixed_design();
   // F is the middle point, exactly.
   const sweep_range sweep{d.inputs.F / 2, 1.5 * d.inputs.F, 101};
   const std::vector<std::string> records = records_of(sweep_csv(d, sweep));

@@ -8,7 +8,7 @@
 
 #include "exports/two_port.h"
 #include "pinet/exports.h"
-#include "support/typical_result.h"
+#include "support/fixed_design.h"
 
 namespace pinet {
 namespace {
@@ -21,7 +21,7 @@ std::vector<std::string> lines_of(const std::string& text) {
 }
 
 TEST(Touchstone, OneOptionLineThenEveryPointAtFullPrecision) {
-  const design_result d = testing::typical_result();
+  const design_result d = testing::fixed_design();
   const sweep_range sweep{1e6, 2e7, 7};
   const std::string text = touchstone(d, sweep, 75);
   ASSERT_EQ(text.back(), '\n');
@@ -60,7 +60,7 @@ TEST(Touchstone, OneOptionLineThenEveryPointAtFullPrecision) {
 }
 
 TEST(Touchstone, RefusesAReferenceThatIsNoResistance) {
-  const design_result d = testing::typical_result();
+  const design_result d = testing::fixed_design();
   for (double z0 : {0.0, -50.0, std::numeric_limits<double>::infinity(),
                     std::numeric_limits<double>::quiet_NaN()}) {
     EXPECT_THROW(touchstone(d, default_sweep(d.inputs.F), z0), std::invalid_argument) << z0;

@@ -4,7 +4,7 @@
 
 #include "pinet/exports.h"
 #include "pinet/response.h"
-#include "support/typical_result.h"
+#include "support/fixed_design.h"
 
 namespace pinet {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 // Port 2 ended in Rload: the reflection at port 1 gives the input impedance,
 // which must be the network's own at every frequency and for any z0.
 TEST(TwoPort, EndedInTheLoadShowsTheInputImpedance) {
-  const design_result d = testing::typical_result();
+  const design_result d = testing::fixed_design();
   const cplx one{1, 0};
   for (double z0 : {50.0, 2000.0, 0.5}) {
     const cplx r{z0, 0};
