@@ -8,7 +8,7 @@ namespace pinet::fuzzing {
 
 class quiet_platform : public platform {
  public:
-  void clear_screen() override {}
+  void clear_screen(std::ostream&) override {}
   void pause(int) override {}
   std::optional<std::string> today() override { return "20240101"; }
 };

@@ -43,9 +43,9 @@ bool same_bits(double a, double b) {
 }
 
 void check_parse_real(std::string_view typed) {
-  const std::optional<double> value = sub::parse_real(typed);
+  const std::optional<double> value = readers::parse_real(typed);
   if (value) require(std::isfinite(*value), "parse_real returns only finite numbers");
-  const std::optional<double> head = sub::parse_real(typed.substr(0, 10));
+  const std::optional<double> head = readers::parse_real(typed.substr(0, 10));
   require(value.has_value() == head.has_value() && (!value || same_bits(*value, *head)),
           "parse_real reads only the first 10 characters");
 }
@@ -58,7 +58,7 @@ struct expected_readings {
 expected_readings expected_reals(const std::vector<std::string_view>& lines) {
   expected_readings e;
   for (std::string_view typed : lines) {
-    if (const std::optional<double> value = sub::parse_real(typed)) {
+    if (const std::optional<double> value = readers::parse_real(typed)) {
       e.values.push_back(*value);
     } else {
       ++e.messages;
@@ -70,9 +70,9 @@ expected_readings expected_reals(const std::vector<std::string_view>& lines) {
 expected_readings expected_integers(const std::vector<std::string_view>& lines) {
   expected_readings e;
   for (std::string_view typed : lines) {
-    const sub::integer_reading reading = sub::parse_integer(typed);
-    if (reading.what == sub::integer_reading::number) e.values.push_back(reading.value);
-    if (reading.what == sub::integer_reading::failed) ++e.messages;
+    const readers::integer_reading reading = readers::parse_integer(typed);
+    if (reading.what == readers::integer_reading::number) e.values.push_back(reading.value);
+    if (reading.what == readers::integer_reading::failed) ++e.messages;
   }
   return e;
 }
@@ -112,12 +112,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The whole input as one line, line ends and all.
   check_parse_real(text);
-  sub::parse_integer(text);
+  readers::parse_integer(text);
 
   const std::vector<std::string_view> lines = typed_lines(text);
   for (std::string_view typed : lines) check_parse_real(typed);
-  check_reader(text, expected_reals(lines), [](console& c) { return sub::chislo(c); });
+  check_reader(text, expected_reals(lines), [](console& c) { return readers::chislo(c); });
   check_reader(text, expected_integers(lines),
-               [](console& c) { return static_cast<double>(sub::chislointeger(c)); });
+               [](console& c) { return static_cast<double>(readers::chislointeger(c)); });
   return 0;
 }

@@ -71,7 +71,7 @@ struct typed_number {
 };
 
 typed_number typed(std::string text) {
-  const double value = sub::parse_real(text).value();
+  const double value = readers::parse_real(text).value();
   return {std::move(text), value};
 }
 
@@ -200,7 +200,7 @@ std::vector<box_design> box_designs(int count) {
 
 class silent_platform : public platform {
  public:
-  void clear_screen() override {}
+  void clear_screen(std::ostream&) override {}
   void pause(int) override { ++pauses; }
   std::optional<std::string> today() override { return "20240101"; }
   int pauses = 0;

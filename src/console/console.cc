@@ -20,7 +20,7 @@ void empty_line(console& c) {
 
 void clear_screen(console& c) {
   c.out.flush();
-  c.sys.clear_screen();
+  c.sys.clear_screen(c.out);
 }
 
 void pause(console& c, int seconds) {

@@ -17,7 +17,8 @@ namespace pinet {
 class platform {
  public:
   virtual ~platform() = default;
-  virtual void clear_screen() = 0;
+  // Clears the console whose output is out (flushed first).
+  virtual void clear_screen(std::ostream& out) = 0;
   virtual void pause(int seconds) = 0;
   // The local date as YYYYMMDD, or nothing when it cannot be had.
   virtual std::optional<std::string> today() = 0;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <ostream>
 #include <thread>
 
 #ifdef _WIN32
@@ -15,7 +16,8 @@
 
 namespace pinet {
 
-void system_platform::clear_screen() {
+void system_platform::clear_screen(std::ostream& out) {
+  out.flush();
   std::fflush(stdout);
 #ifdef _WIN32
   // Only a real console is cleared: "cls" on redirected output would put a
@@ -23,10 +25,7 @@ void system_platform::clear_screen() {
   DWORD mode = 0;
   if (GetConsoleMode(GetStdHandle(STD_OUTPUT_HANDLE), &mode)) (void)std::system("cls");
 #else
-  if (isatty(STDOUT_FILENO)) {
-    std::fputs("\x1b[H\x1b[2J", stdout);
-    std::fflush(stdout);
-  }
+  if (isatty(STDOUT_FILENO)) out << "\x1b[H\x1b[2J" << std::flush;
 #endif
 }
 

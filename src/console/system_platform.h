@@ -7,7 +7,9 @@ namespace pinet {
 
 class system_platform : public platform {
  public:
-  void clear_screen() override;
+  // The console's output is standard output; its clearing goes into out,
+  // the stream through which the console writes there.
+  void clear_screen(std::ostream& out) override;
   void pause(int seconds) override;
   std::optional<std::string> today() override;
 };

@@ -70,7 +70,7 @@ void ask(console& c, std::string_view text, design_inputs& in, quantity q,
   double& value = field_of(in, q);
   do {
     prompt(c, text);
-    value = sub::chislo(c);
+    value = readers::chislo(c);
     if (scale != 1) value = value * scale;
   } while (!accepted(in, q, scope));
 }
@@ -104,7 +104,7 @@ std::optional<design_inputs> ask_inputs_once(console& c) {
   ask(c, " Входное сопротивление, Ом : ", in, quantity::Rin);
   for (;;) {
     prompt(c, " Сопротивление нагрузки, Ом: ");
-    in.Rload = sub::chislo(c);
+    in.Rload = readers::chislo(c);
     if (breaks(in, on_breach::restart_ratio)) {
       empty_line(c);
       message(c, "Мало отношение Rвх./Rвых., начните заново ");
@@ -168,7 +168,7 @@ int ask_menu_choice(console& c) {
   int choice = 0;
   do {
     prompt(c, "  Сделайте выбор или нажмите 5 для выхода ...  ");
-    choice = sub::chislointeger(c);
+    choice = readers::chislointeger(c);
   } while (!(1 <= choice && choice <= 5));
   return choice;
 }

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-namespace pinet::sub {
+namespace pinet::readers {
 
 namespace {
 
@@ -106,4 +106,4 @@ std::int32_t chislointeger(console& c) {
   }
 }
 
-}  // namespace pinet::sub
+}  // namespace pinet::readers

@@ -1,5 +1,6 @@
-// Reading one typed number: every real number of the dialogue and the menu
-// number.
+// Reading one typed number: every real number of the dialogue (chislo) and
+// the menu number (chislointeger). A namespace of their own: they share no
+// more than a module name with the complex helpers of analysis/sub.h.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +9,7 @@
 
 #include "console/console.h"
 
-namespace pinet::sub {
+namespace pinet::readers {
 
 // The message after a line that is not a number.
 inline constexpr std::string_view kBadInput = " Введен неверный символ, введите повторно...";
@@ -33,4 +34,4 @@ double chislo(console& c);
 // The same for the menu number; lines of blanks are passed over silently.
 std::int32_t chislointeger(console& c);
 
-}  // namespace pinet::sub
+}  // namespace pinet::readers

@@ -1,9 +1,11 @@
 #include "console/system_platform.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <optional>
+#include <sstream>
 #include <string>
 
 namespace pinet {
@@ -27,6 +29,16 @@ TEST(system_platform, today_is_the_local_date_in_eight_digits) {
     dates += ' ';
   }
   EXPECT_NE(dates.find(*today), std::string::npos) << *today << " not in " << dates;
+}
+
+// The clearing goes into the console's own output, and only on a terminal:
+// output into a pipe or a file never gets control sequences.
+TEST(system_platform, clearing_leaves_output_that_is_no_terminal_alone) {
+  if (isatty(STDOUT_FILENO)) GTEST_SKIP() << "standard output is a terminal";
+  std::ostringstream out;
+  out << "shown";
+  system_platform().clear_screen(out);
+  EXPECT_EQ(out.str(), "shown");
 }
 
 }  // namespace

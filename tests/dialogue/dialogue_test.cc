@@ -71,6 +71,7 @@ struct run_result {
   std::vector<std::string> screens;  // what was shown before each reading
   std::string tail;                  // what was shown after the last one
   int unflushed_waits;
+  int foreign_clears;  // clears sent elsewhere than the console's output
 };
 
 std::string report_path() {
@@ -83,7 +84,8 @@ run_result run(const lines& typed, const std::string& report = report_path()) {
   for (const std::string& l : typed) text += l + "\n";
   scripted_console sc(text);
   const int status = run_main_loop(sc.get(), report);
-  return {status, sc.screens(), sc.tail(), sc.sys().unflushed_waits()};
+  return {status, sc.screens(), sc.tail(), sc.sys().unflushed_waits(),
+          sc.sys().foreign_clears()};
 }
 
 // The block of inputs and the block of results of a results screen.
@@ -125,6 +127,7 @@ TEST(dialogue, whole_run_shows_every_prompt_and_ends_with_status_0) {
   EXPECT_TRUE(results.ends_with(kMenu)) << results;
   EXPECT_EQ(r.tail, "\n 73!\n<pause 1><clear>");
   EXPECT_EQ(r.unflushed_waits, 0);
+  EXPECT_EQ(r.foreign_clears, 0);
 }
 
 TEST(dialogue, accepted_inputs_are_held_in_si_units) {

@@ -7,7 +7,7 @@
 
 #include "support/fake_console.h"
 
-namespace pinet::sub {
+namespace pinet::readers {
 namespace {
 
 using pinet_test::scripted_console;
@@ -151,4 +151,4 @@ TEST(readers, message_after_each_failure_only) {
 }
 
 }  // namespace
-}  // namespace pinet::sub
+}  // namespace pinet::readers

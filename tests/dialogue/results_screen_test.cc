@@ -14,7 +14,7 @@ namespace {
 
 class quiet_platform : public platform {
  public:
-  void clear_screen() override { ++clears; }
+  void clear_screen(std::ostream&) override { ++clears; }
   void pause(int) override {}
   std::optional<std::string> today() override { return std::nullopt; }
   int clears = 0;

@@ -109,7 +109,7 @@ TEST_F(ReportFile, UnwritableFileIsReported) {
 // status 2 and says why, instead of the success message.
 class recording_platform : public platform {
  public:
-  void clear_screen() override {}
+  void clear_screen(std::ostream&) override {}
   void pause(int) override {}
   std::optional<std::string> today() override { return "20261215"; }
 };

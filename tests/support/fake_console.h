@@ -67,11 +67,16 @@ class fake_platform : public pinet::platform {
  public:
   fake_platform(std::ostream& out, const screen_buffer& screen) : out_(out), screen_(screen) {}
 
-  void clear_screen() override { mark("<clear>"); }
+  void clear_screen(std::ostream& out) override {
+    if (&out != &out_) ++foreign_clears_;
+    mark("<clear>");
+  }
   void pause(int seconds) override { mark("<pause " + std::to_string(seconds) + ">"); }
   std::optional<std::string> today() override { return "20240315"; }
 
   int unflushed_waits() const { return unflushed_waits_; }
+  // Clears asked for another stream than the console's own output.
+  int foreign_clears() const { return foreign_clears_; }
 
  private:
   void mark(const std::string& marker) {
@@ -82,6 +87,7 @@ class fake_platform : public pinet::platform {
   std::ostream& out_;
   const screen_buffer& screen_;
   int unflushed_waits_ = 0;
+  int foreign_clears_ = 0;
 };
 
 class scripted_console {

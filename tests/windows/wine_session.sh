@@ -128,10 +128,17 @@ if [ "$scenario" = many_designs ]; then
   [ "$screens" -ge 300 ] || fail "only $screens results screens; the designs do not reach the calculation"
 fi
 
+# The two runs may fall on either side of midnight: the reports are compared
+# with their dates masked, and each date must have the form YYYYMMDD.
+mask_date() { LC_ALL=C sed 's/\(Дата: \)[0-9]\{8\}/\1YYYYMMDD/' "$1"; }
+dated() { LC_ALL=C grep -a -q 'Дата: [0-9]\{8\} ' "$1"; }
+
 if [ "$scenario" = session ]; then
   if [ ! -s "$work/windows/rezultat.txt" ]; then
     fail "Windows program wrote no report"
-  elif ! cmp "$work/linux/rezultat.txt" "$work/windows/rezultat.txt" >&2; then
+  elif ! dated "$work/linux/rezultat.txt" || ! dated "$work/windows/rezultat.txt"; then
+    fail "a report has no date"
+  elif ! cmp <(mask_date "$work/linux/rezultat.txt") <(mask_date "$work/windows/rezultat.txt") >&2; then
     fail "report files differ"
   elif LC_ALL=C grep -q -v $'\r$' "$work/windows/rezultat.txt"; then
     fail "a report line does not end in CR LF"
