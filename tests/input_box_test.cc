@@ -24,7 +24,9 @@
 #include "console/console.h"
 #include "dialogue/main_loop.h"
 #include "dialogue/readers.h"
+#include "dialogue/results_screen.h"
 #include "pinet/design.h"
+#include "pinet/limits.h"
 #include "printer/figure_table.h"
 #include "synthesis/l_section.h"
 #include "synthesis/sub_newton.h"
@@ -115,27 +117,25 @@ struct box_design {
   }
 };
 
-double qn2_limit(double Rin, double Rload) {
-  return std::sqrt(Rin / Rload - 1) - 0.01;
+// The candidate as the dialogue holds it: F in Hz.
+design_inputs inputs_of(const box_design& d) {
+  return {d.F.value * 1000000, d.Rin.value, d.Rload.value, d.Qn1.value,
+          d.Qn2.value,         d.Q01.value, d.Q02.value,   d.Pin.value};
 }
 
-// The limits of the dialogue, written out once more: the generator throws
-// away what falls outside, and the dialogue itself must then accept the rest.
+// Within the dialogue's box, and the new Qs within the limits of menu
+// choice 2: the limits table decides. The generator throws away what falls
+// outside, and the dialogue itself must then accept the rest.
 bool within_limits(const box_design& d) {
-  const double F = d.F.value, Rin = d.Rin.value, Rload = d.Rload.value, Qn1 = d.Qn1.value,
-               Qn2 = d.Qn2.value, Q01 = d.Q01.value, Q02 = d.Q02.value, Pin = d.Pin.value;
-  const double qn2max = qn2_limit(Rin, Rload);
-  const bool frequency = 0.1 <= F && F <= 60;
-  const bool resistances = 0.1 <= Rin && Rin <= 100000 && 0.1 <= Rload && Rload <= 100000 &&
-                           Rload <= 0.95 * Rin && qn2max >= 1.205;
-  const bool loaded_qs = 4.9 < Qn1 && Qn1 <= 35.1 && 0.95 < Qn2 && Qn2 < qn2max;
-  const bool unloaded_qs = 25 < Q01 && Q01 <= 1000.1 && Q01 >= 1.1 * Qn1 && 25 < Q02 &&
-                           Q02 <= 1000.1 && Q02 >= 1.1 * Qn2;
-  const bool power = 1 <= Pin && Pin <= 25000;
-  const bool new_qs = !d.new_qs || (4.9 < d.new_Qn1.value && d.new_Qn1.value <= 35.1 &&
-                                    d.new_Qn1.value <= 0.95 * Q01 && 0.95 < d.new_Qn2.value &&
-                                    d.new_Qn2.value < qn2max);
-  return frequency && resistances && loaded_qs && unloaded_qs && power && new_qs;
+  if (!check_inputs(inputs_of(d)).empty()) return false;
+  if (!d.new_qs) return true;
+  design_inputs changed = inputs_of(d);
+  changed.Qn1 = d.new_Qn1.value;
+  changed.Qn2 = d.new_Qn2.value;
+  for (const input_limit& rule : input_limits(rule_scope::new_loaded_qs)) {
+    if (!keeps(rule, changed)) return false;
+  }
+  return true;
 }
 
 // An unloaded Q from its lower limit (the larger of 25 and 1.1 times the
@@ -168,7 +168,7 @@ box_design candidate(box_random& rng) {
   } else {
     d.Rload = typed(d.Rin.value / rng.log_uniform(2.48, std::max(2.48, d.Rin.value / 0.1)));
   }
-  const double qn2max = qn2_limit(d.Rin.value, d.Rload.value);
+  const double qn2max = qn2_max(d.Rin.value, d.Rload.value);
   d.Qn1 = rng.chance(0.1)   ? typed("35.1")
           : rng.chance(0.1) ? typed(4.9, rounding::above)
                             : typed(rng.log_uniform(4.9, 35.1));
@@ -230,6 +230,22 @@ void expect_menu_takes_new_qs(const box_design& d) {
   EXPECT_EQ(run_main_loop(c), kExitDone) << "menu 2 asked again: " << d.describe();
 }
 
+// The results screen that the whole program shows for the typed design
+// equals the one printed from design() of the same inputs: the programs
+// compute through the library's path.
+void expect_program_shows_design(const box_design& d, const design_inputs& typed) {
+  std::istringstream in(d.lines() + "5\n");
+  std::ostringstream out;
+  silent_platform sys;
+  console c{in, out, code_page::utf8, sys};
+  ASSERT_EQ(run_main_loop(c), kExitDone) << d.describe();
+  std::istringstream no_input;
+  std::ostringstream expected;
+  console shown{no_input, expected, code_page::utf8, sys};
+  show_results(shown, display_figures(design(typed)));
+  EXPECT_NE(out.str().find(expected.str()), std::string::npos) << d.describe();
+}
+
 // Every figure of the results screen.
 std::vector<double> screen_figures(const design_result& r) {
   std::vector<double> figures;
@@ -258,6 +274,8 @@ TEST(InputBox, EveryAcceptedDesignIsSound) {
 
   for (const box_design& d : designs) {
     design_inputs in = typed_into_dialogue(d);
+    EXPECT_TRUE(check_inputs(in).empty()) << d.describe();
+    if (&d - designs.data() < 300) expect_program_shows_design(d, in);
     if (d.new_qs) {
       expect_menu_takes_new_qs(d);
       in.Qn1 = d.new_Qn1.value;

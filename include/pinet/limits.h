@@ -40,6 +40,8 @@ struct input_limit {
   double subject_factor = 1;
   on_breach action = on_breach::ask_again;
   rule_scope scope = rule_scope::dialogue;
+
+  bool operator==(const input_limit&) const = default;
 };
 
 // Every rule of the dialogue, in the order it applies them.
