@@ -60,8 +60,9 @@ void run_sweeps(design_result& r, const lane_kernels& k) {
       {r.C1, r.C2, r.L1, r.L2, r.inputs.Q01, r.inputs.Q02}, r.E, {r.inputs.Rin, r.inputs.Rload}};
   const subpolosa::sweep_grid response =
       subpolosa::delta(F, kGridOrigin, response_upper_edge(F, r.Qn1));
-  r.band_I = subpolosa::fpolosa1(d, response, k);
-  r.band_U = subpolosa::fpolosa2(d, response, r.Uout, k);
+  const subpolosa::response_bandwidths bands = subpolosa::fpolosa12(d, response, r.Uout, k);
+  r.band_I = bands.I;
+  r.band_U = bands.U;
 
   const double upper = 1.7 * F;
   const double lower = 0.1 * F;

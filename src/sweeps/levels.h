@@ -84,6 +84,7 @@ class response_screen {
   static constexpr double kInBand = 0.5;
   static constexpr double kOutOfBand = 2;
 
+  response_screen() = default;
   explicit response_screen(double reference_squared) {
     usable_ = square_in_safe_range(reference_squared);
     const double r2 = reference_squared;

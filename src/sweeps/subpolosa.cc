@@ -1,5 +1,6 @@
 #include "sweeps/subpolosa.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <memory>
@@ -63,40 +64,76 @@ double response_band_width(const double* freq, const double* level, int K) {
 
 namespace {
 
-// The main pass over the response grid, shared by the twins: ratio_of(u)
-// turns the load voltage at a grid point into the ratio whose logarithm is
-// its level; reference_squared, the same at every point, is that ratio
-// squared times |u|^2.
-template <typename Ratio>
-double response_sweep(const lane_kernels& kernels, const element_values& v, cplx e, double rs,
-                      double Rload, const sweep_grid& g, double reference_squared, Ratio ratio_of) {
+// One response of the main pass: the source resistance, and the reference
+// against which a load voltage u gives the ratio whose logarithm is the
+// level: |Uout/u| for fpolosa2, reference/|u| for fpolosa1.
+struct response {
+  double rs;
+  bool against_uout;
+  cplx Uout;
+  double reference;
+
+  double ratio(cplx u) const { return against_uout ? abs(Uout / u) : reference / abs(u); }
+  // The ratio squared times |u|^2, the same at every point.
+  double reference_squared() const {
+    return against_uout ? squared_magnitude(Uout) : reference * reference;
+  }
+};
+
+response against_uout(double rs, cplx Uout) {
+  return {rs, true, Uout, 0};
+}
+
+response against_reference(double rs, double reference) {
+  return {rs, false, {}, reference};
+}
+
+// The main pass over the response grid for one or two responses: the input
+// side of the network is evaluated once per point for all of them. Returns
+// the band width of each.
+template <std::size_t N>
+std::array<double, N> response_widths(const lane_kernels& kernels, const element_values& v, cplx e,
+                                      double Rload, const sweep_grid& g,
+                                      const std::array<response, N>& responses) {
   const int K = g.K;
-  // One work table for the call, frequencies then levels; every entry is
-  // written before it is read. Points decided early hold stand-in levels.
+  // One work table for the call, frequencies then the levels of each
+  // response; every entry is written before it is read. Points decided early
+  // hold stand-in levels.
   const std::unique_ptr<double[]> table =
-      std::make_unique_for_overwrite<double[]>(2 * static_cast<std::size_t>(K));
+      std::make_unique_for_overwrite<double[]>((N + 1) * static_cast<std::size_t>(K));
   double* const freq = table.get();
-  double* const level = freq + K;
-  const response_screen screen(reference_squared);
+  std::array<response_screen, N> screens{};
+  for (std::size_t r = 0; r < N; ++r)
+    screens[r] = response_screen(responses[r].reference_squared());
   const double e2 = squared_magnitude(e);
   for_each_grid_block(g.origin, g.df, K, [&](int start, const double* f, int n) {
     side_block sides;
-    double m2[kSweepBlock];
     kernels.input_sides(v, f, n, Rload, sides);
-    kernels.load_voltages_squared(sides, e2, rs, Rload, m2);
-    for (int j = 0; j < n; ++j) {
-      freq[start + j] = f[j];
-      // The load voltage itself is formed only where the decision is in doubt.
-      level[start + j] = screen.level(
-          m2[j], [&] { return response_level(ratio_of(drive(sides.at(j), e, rs, Rload).Uload)); });
+    for (int j = 0; j < n; ++j) freq[start + j] = f[j];
+    for (std::size_t r = 0; r < N; ++r) {
+      const response& resp = responses[r];
+      double* const level = freq + (r + 1) * static_cast<std::size_t>(K);
+      double m2[kSweepBlock];
+      kernels.load_voltages_squared(sides, e2, resp.rs, Rload, m2);
+      for (int j = 0; j < n; ++j) {
+        // The load voltage itself is formed only where the decision is in
+        // doubt.
+        level[start + j] = screens[r].level(m2[j], [&] {
+          return response_level(resp.ratio(drive(sides.at(j), e, resp.rs, Rload).Uload));
+        });
+      }
     }
   });
-  return response_band_width(freq, level, K);
+  std::array<double, N> widths{};
+  for (std::size_t r = 0; r < N; ++r) {
+    widths[r] = response_band_width(freq, freq + (r + 1) * static_cast<std::size_t>(K), K);
+  }
+  return widths;
 }
 
 }  // namespace
 
-double fpolosa1(const driven_elements& d, const sweep_grid& g, const lane_kernels& k) {
+double fpolosa1_reference(const driven_elements& d, const sweep_grid& g, const lane_kernels& k) {
   const element_values& v = d.v;
   const cplx E = d.E;
   const double Rload = d.t.Rload;
@@ -104,8 +141,7 @@ double fpolosa1(const driven_elements& d, const sweep_grid& g, const lane_kernel
   const int K = g.K;
   const double df = g.df;
 
-  // Reference: the largest load voltage over the upper part of the range, on
-  // a grid of its own: the points i0 ... K from K*df/1.6 upwards.
+  // The points i0 ... K from K*df/1.6 upwards.
   const int i0 = static_cast<int>(K / 1.6);
   const double first = static_cast<double>(K) * df / 1.6;
   double reference = 0;
@@ -122,14 +158,25 @@ double fpolosa1(const driven_elements& d, const sweep_grid& g, const lane_kernel
       if (magnitude > reference) reference = magnitude;
     }
   });
-  return response_sweep(k, v, E, rs, Rload, g, reference * reference,
-                        [reference](cplx u) { return reference / abs(u); });
+  return reference;
+}
+
+double fpolosa1(const driven_elements& d, const sweep_grid& g, const lane_kernels& k) {
+  const response r = against_reference(10 * d.t.Rin, fpolosa1_reference(d, g, k));
+  return response_widths<1>(k, d.v, d.E, d.t.Rload, g, {r})[0];
 }
 
 double fpolosa2(const driven_elements& d, const sweep_grid& g, const cplx& Uout,
                 const lane_kernels& k) {
-  return response_sweep(k, d.v, d.E, d.t.Rin, d.t.Rload, g, squared_magnitude(Uout),
-                        [&Uout](cplx u) { return abs(Uout / u); });
+  return response_widths<1>(k, d.v, d.E, d.t.Rload, g, {against_uout(d.t.Rin, Uout)})[0];
+}
+
+response_bandwidths fpolosa12(const driven_elements& d, const sweep_grid& g, const cplx& Uout,
+                              const lane_kernels& k) {
+  const std::array<response, 2> both = {
+      against_reference(10 * d.t.Rin, fpolosa1_reference(d, g, k)), against_uout(d.t.Rin, Uout)};
+  const std::array<double, 2> widths = response_widths<2>(k, d.v, d.E, d.t.Rload, g, both);
+  return {widths[0], widths[1]};
 }
 
 }  // namespace pinet::subpolosa

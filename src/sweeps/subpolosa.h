@@ -37,9 +37,14 @@ struct driven_elements {
   terminations t;
 };
 
+// The reference of fpolosa1: the largest load voltage, with the source
+// resistance 10*Rin, over the upper part of the range, on a grid of its own
+// (the points from K*df/1.6 upwards in steps of df).
+double fpolosa1_reference(const driven_elements& d, const sweep_grid& g,
+                          const lane_kernels& k = widest_kernels());
+
 // Width in Hz of the band in which the load voltage, with the source
-// resistance 10*Rin, stays within 1 dB of the largest one found in a
-// pre-pass over the upper part of the range.
+// resistance 10*Rin, stays within 1 dB of fpolosa1_reference.
 double fpolosa1(const driven_elements& d, const sweep_grid& g,
                 const lane_kernels& k = widest_kernels());
 
@@ -47,5 +52,16 @@ double fpolosa1(const driven_elements& d, const sweep_grid& g,
 // resistance Rin, stays within 1 dB of Uout, the load voltage at F.
 double fpolosa2(const driven_elements& d, const sweep_grid& g, const cplx& Uout,
                 const lane_kernels& k = widest_kernels());
+
+struct response_bandwidths {
+  double I;  // fpolosa1's
+  double U;  // fpolosa2's
+};
+
+// Both widths from one walk of the grid, which evaluates the input side of
+// the network once per point for the two responses: the same bits as
+// fpolosa1 and fpolosa2 apart.
+response_bandwidths fpolosa12(const driven_elements& d, const sweep_grid& g, const cplx& Uout,
+                              const lane_kernels& k = widest_kernels());
 
 }  // namespace pinet::subpolosa

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "pipeline.h"
+#include "support/design_sample.h"
 
 namespace pinet {
 namespace {
@@ -96,6 +99,30 @@ TEST(ResponseBandWidth, BandDecision) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(band_width(c.level), c.width) << c.what;
+  }
+}
+
+// The shared walk of the grid gives each width the same bits as its own
+// sweep, at every vector width, over designs across the input box.
+TEST(Fpolosa12, SharedWalkEqualsTheTwoSweeps) {
+  for (lane_width w : {lane_width::two, lane_width::four, lane_width::eight}) {
+    if (!lane_width_available(w)) continue;
+    const lane_kernels& k = kernels_for(w);
+    for (std::uint64_t i = 0; i < 60; ++i) {
+      const design_result r = synthesize_and_analyse(testing::sampled_design(i));
+      const subpolosa::driven_elements d{{r.C1, r.C2, r.L1, r.L2, r.inputs.Q01, r.inputs.Q02},
+                                         r.E,
+                                         {r.inputs.Rin, r.inputs.Rload}};
+      const subpolosa::sweep_grid g =
+          subpolosa::delta(r.inputs.F, kGridOrigin, response_upper_edge(r.inputs.F, r.Qn1));
+      const subpolosa::response_bandwidths both = subpolosa::fpolosa12(d, g, r.Uout, k);
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(both.I),
+                std::bit_cast<std::uint64_t>(subpolosa::fpolosa1(d, g, k)))
+          << "design " << i << " width " << static_cast<int>(w);
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(both.U),
+                std::bit_cast<std::uint64_t>(subpolosa::fpolosa2(d, g, r.Uout, k)))
+          << "design " << i << " width " << static_cast<int>(w);
+    }
   }
 }
 
