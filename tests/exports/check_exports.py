@@ -48,6 +48,9 @@ SWEEP_POINTS = 3401
 
 SKIPPED = 77
 
+# The figures that the writer gives as real and imaginary parts.
+COMPLEX_FIGURES = {"Zin", "V_input", "V_middle", "V_load"}
+
 
 def sweep_of(F):
     return (0.1 * F, 3.5 * F, SWEEP_POINTS)
@@ -100,7 +103,10 @@ def write_exports(writer, folder, inputs):
         for line in f:
             name, *values = line.split()
             numbers = [float(v) for v in values]
-            figures[name] = complex(*numbers) if len(numbers) == 2 else numbers[0]
+            if name in COMPLEX_FIGURES:
+                figures[name] = complex(*numbers)
+            else:
+                figures[name] = numbers[0] if len(numbers) == 1 else numbers
     return figures
 
 
