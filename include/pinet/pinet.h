@@ -5,11 +5,13 @@
 //                           .Qn2 = 3, .Q01 = 200, .Q02 = 200, .Pin = 100};
 //   for (const pinet::limit_breach& b : pinet::check_inputs(in)) ... b.message()
 //   const pinet::design_result r = pinet::design(in);  // r.C1 in F, r.L1 in H
+//   const pinet::design_extras x = pinet::extras(r);   // peak voltages, SWR, KF3, exact bands
 #pragma once
 
 #include "pinet/complex.h"
 #include "pinet/design.h"
 #include "pinet/exports.h"
+#include "pinet/extras.h"
 #include "pinet/inputs.h"
 #include "pinet/limits.h"
 #include "pinet/response.h"

@@ -1,0 +1,90 @@
+#include "command_line.h"
+
+#include <CLI/CLI.hpp>
+#include <string_view>
+
+#include "messages.h"
+#include "pinet/version.h"
+#include "run_designs.h"
+
+namespace pinet::designer {
+
+namespace {
+
+// The language asked for, looked up before parsing so that the help comes
+// in it too; anything unreadable is left to the parser to refuse.
+language language_in(int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    std::string_view value;
+    if (arg == "--lang" && i + 1 < argc) value = argv[i + 1];
+    if (arg.starts_with("--lang=")) value = arg.substr(7);
+    if (value == "en") return language::en;
+    if (value == "ru") return language::ru;
+  }
+  return language::ru;
+}
+
+output_format format_named(const std::string& name) {
+  if (name == "csv") return output_format::csv;
+  if (name == "json") return output_format::json;
+  if (name == "jsonl") return output_format::jsonl;
+  return output_format::table;
+}
+
+}  // namespace
+
+command_line_outcome read_command_line(int argc, const char* const* argv, std::ostream& out,
+                                       std::ostream& err) {
+  const language lang = language_in(argc, argv);
+  const bool ru = lang == language::ru;
+  CLI::App app(ru ? "Расчет ПL-контура без диалога: все сочетания заданных значений."
+                  : "Designs of the Pi-L network without a dialogue: every combination of the "
+                    "values given.",
+               "pinet-design");
+  app.footer(values_help(lang));
+  app.set_version_flag("--version", std::string(kVersion),
+                       ru ? "Показать версию и выйти" : "Show the version and exit");
+  app.set_help_flag("-h,--help", ru ? "Показать эту справку и выйти" : "Show this help and exit");
+
+  command_line cl;
+  for (int i = 0; i < kOptionCount; ++i) {
+    const quantity q = kOptionQuantities[i];
+    app.add_option(option_name(q), cl.values[i], option_help(q, lang))
+        ->required()
+        ->type_name(ru ? "ЗНАЧЕНИЯ" : "VALUES");
+  }
+  std::string format = "table";
+  app.add_option("--format", format,
+                 ru ? "Вид вывода: table (по умолчанию), csv, json или jsonl"
+                    : "Output format: table (the default), csv, json or jsonl")
+      ->check(CLI::IsMember({"table", "csv", "json", "jsonl"}));
+  std::string lang_name = "ru";
+  app.add_option("--lang", lang_name,
+                 ru ? "Язык подписей и сообщений: ru (по умолчанию) или en"
+                    : "Language of labels and messages: ru (the default) or en")
+      ->check(CLI::IsMember({"ru", "en"}));
+  app.add_flag("--skip-invalid", cl.skip_invalid,
+               ru ? "Пропускать сочетания вне пределов (с сообщением) вместо отказа"
+                  : "Skip the combinations outside the limits (with a message) instead of "
+                    "refusing the run");
+
+  cl.threads = default_thread_count();
+  app.add_option("--threads", cl.threads,
+                 ru ? "Число потоков для многих расчетов (по умолчанию: по числу ядер)"
+                    : "Threads for a run of many designs (the default: one per core)")
+      ->check(CLI::Range(1u, 256u));
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    // Help and version exit 0; every error of the command line exits 2.
+    const int status = app.exit(e, out, err);
+    return {std::nullopt, status == 0 ? 0 : 2};
+  }
+  cl.format = format_named(format);
+  cl.lang = lang_name == "en" ? language::en : language::ru;
+  return {cl, 0};
+}
+
+}  // namespace pinet::designer

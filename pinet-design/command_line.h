@@ -1,0 +1,33 @@
+// The command line of the designer, read with CLI11.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "design_plan.h"
+#include "language.h"
+#include "output.h"
+
+namespace pinet::designer {
+
+struct command_line {
+  std::array<std::string, kOptionCount> values;  // --freq ... --pin as typed
+  output_format format = output_format::table;
+  language lang = language::ru;
+  bool skip_invalid = false;
+  unsigned threads = 1;  // for a run of many designs
+};
+
+// Either a command line to run, or the status to exit with: 0 after --help
+// or --version (written to out), 2 after an error (written to err).
+struct command_line_outcome {
+  std::optional<command_line> run;
+  int status = 0;
+};
+
+command_line_outcome read_command_line(int argc, const char* const* argv, std::ostream& out,
+                                       std::ostream& err);
+
+}  // namespace pinet::designer

@@ -1,0 +1,96 @@
+#include "csv_format.h"
+
+#include "design_json.h"
+
+namespace pinet::designer {
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+void collect_keys(const json& object, const std::string& prefix, std::vector<std::string>& out) {
+  for (const auto& [key, value] : object.items()) {
+    const std::string name = prefix.empty() ? key : prefix + "." + key;
+    if (value.is_object()) {
+      collect_keys(value, name, out);
+    } else {
+      out.push_back(name);
+    }
+  }
+}
+
+std::string field_text(const json& value) {
+  if (value.is_null()) return "";
+  if (value.is_array()) {
+    std::string joined;
+    for (const json& item : value) {
+      if (!joined.empty()) joined += ';';
+      joined += item.is_string() ? item.get<std::string>() : item.dump();
+    }
+    return joined;
+  }
+  if (value.is_string()) return value.get<std::string>();
+  return value.dump();
+}
+
+// Quoted, with its quotes doubled, where a comma, quote or line end is in it.
+std::string csv_field(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
+std::string csv_line(const std::vector<std::string>& fields) {
+  std::string line;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) line += ',';
+    line += csv_field(fields[i]);
+  }
+  return line + "\r\n";
+}
+
+std::vector<std::string> make_columns() {
+  // A design with every band present has every key.
+  design_record full;
+  full.extras.exact_U = full.extras.exact_I = full.extras.exact_S11 = band_edges{};
+  std::vector<std::string> columns;
+  collect_keys(design_json(full), "", columns);
+  return columns;
+}
+
+}  // namespace
+
+json column_value(const json& design, const std::string& path) {
+  const json* node = &design;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t dot = path.find('.', start);
+    const std::string key = path.substr(start, dot - start);
+    if (!node->is_object() || !node->contains(key)) return nullptr;
+    node = &(*node)[key];
+    if (dot == std::string::npos) return *node;
+    start = dot + 1;
+  }
+}
+
+const std::vector<std::string>& csv_columns() {
+  static const std::vector<std::string> columns = make_columns();
+  return columns;
+}
+
+std::string csv_header() {
+  return csv_line(csv_columns());
+}
+
+std::string csv_row(const json& design) {
+  std::vector<std::string> fields;
+  for (const std::string& column : csv_columns())
+    fields.push_back(field_text(column_value(design, column)));
+  return csv_line(fields);
+}
+
+}  // namespace pinet::designer

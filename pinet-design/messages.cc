@@ -1,0 +1,265 @@
+#include "messages.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace pinet::designer {
+
+namespace {
+
+bool ru(language lang) {
+  return lang == language::ru;
+}
+
+// Up to 12 significant digits: 0.1 + 2*0.1 shows as 0.3.
+std::string number_text(double value) {
+  if (std::isnan(value)) return "nan";  // printf may give "-nan"
+  char text[40];
+  std::snprintf(text, sizeof text, "%.12g", value);
+  return text;
+}
+
+// A value of q in its option's unit: F is held in Hz and typed in MHz.
+double in_option_unit(quantity q, double value) {
+  return q == quantity::F ? value / 1000000 : value;
+}
+
+std::string unit_of(quantity q, language lang) {
+  switch (q) {
+    case quantity::F:
+      return ru(lang) ? " МГц" : " MHz";
+    case quantity::Rin:
+    case quantity::Rload:
+      return ru(lang) ? " Ом" : " ohm";
+    case quantity::Pin:
+      return ru(lang) ? " Вт" : " W";
+    default:
+      return "";
+  }
+}
+
+std::string_view qn2max_formula() {
+  return "Qn2max = sqrt(Rin/Rload - 1) - 0.01";
+}
+
+std::string comparison_words(comparison c, language lang) {
+  switch (c) {
+    case comparison::at_least:
+      return ru(lang) ? "не меньше" : "at least";
+    case comparison::above:
+      return ru(lang) ? "больше" : "above";
+    case comparison::at_most:
+      return ru(lang) ? "не больше" : "at most";
+    case comparison::below:
+      return ru(lang) ? "меньше" : "below";
+  }
+  return "";
+}
+
+// "0.95 × Rin", "Qn2max" or "60 MHz": the bound as a rule states it.
+std::string bound_words(const input_limit& rule, language lang) {
+  if (!rule.relative) {
+    return number_text(in_option_unit(rule.subject, rule.value)) + unit_of(rule.subject, lang);
+  }
+  const std::string of(quantity_name(rule.of));
+  return rule.value == 1 ? of : number_text(rule.value) + " × " + of;
+}
+
+// The subject as a rule states it: "Qn1", "1.05 × Qn1".
+std::string subject_words(const input_limit& rule) {
+  const std::string name(quantity_name(rule.subject));
+  return rule.subject_factor == 1 ? name : number_text(rule.subject_factor) + " × " + name;
+}
+
+std::string restart_reason(on_breach action, language lang) {
+  switch (action) {
+    case on_breach::restart_ratio:
+      return ru(lang) ? " (мало отношение Rвх./Rвых.)" : " (too small a ratio Rin/Rload)";
+    case on_breach::restart_l_section:
+      return ru(lang) ? " (добротность второго контура слишком мала)"
+                      : " (the loaded Q of the L section would be too small)";
+    default:
+      return "";
+  }
+}
+
+std::string rule_words(const input_limit& rule, language lang) {
+  return subject_words(rule) + " " + comparison_words(rule.compare, lang) + " " +
+         bound_words(rule, lang);
+}
+
+// What the option of q sets.
+std::string what_of(quantity q, language lang) {
+  switch (q) {
+    case quantity::F:
+      return ru(lang) ? "рабочая частота, МГц" : "operating frequency, MHz";
+    case quantity::Rin:
+      return ru(lang) ? "входное сопротивление, Ом" : "input resistance, ohm";
+    case quantity::Rload:
+      return ru(lang) ? "сопротивление нагрузки, Ом" : "load resistance, ohm";
+    case quantity::Qn1:
+      return ru(lang) ? "нагруженная добротность П-контура" : "loaded Q of the Pi section";
+    case quantity::Qn2:
+      return ru(lang) ? "нагруженная добротность L-контура" : "loaded Q of the L section";
+    case quantity::Q01:
+      return ru(lang) ? "холостая добротность катушки L1" : "unloaded Q of coil L1";
+    case quantity::Q02:
+      return ru(lang) ? "холостая добротность катушки L2" : "unloaded Q of coil L2";
+    case quantity::Pin:
+      return ru(lang) ? "входная мощность, Вт" : "input power, W";
+    case quantity::Qn2max:
+      return std::string(qn2max_formula());
+  }
+  return "";
+}
+
+// The subject's value in a breach line: "--freq 70", "--rin 100 --rload 60:
+// Qn2max = sqrt(Rin/Rload - 1) - 0.01 = 0.806".
+std::string breach_subject(const limit_breach& b, const design_inputs& inputs) {
+  const quantity q = b.rule.subject;
+  if (q == quantity::Qn2max) {
+    return "--rin " + number_text(inputs.Rin) + " --rload " + number_text(inputs.Rload) + ": " +
+           std::string(qn2max_formula()) + " = " + number_text(b.value);
+  }
+  std::string text = option_name(q) + " " + number_text(in_option_unit(q, value_of(inputs, q)));
+  if (b.rule.subject_factor != 1) {
+    text += ": " + subject_words(b.rule) + " = " + number_text(in_option_unit(q, b.value));
+  }
+  return text;
+}
+
+std::string breach_words(const limit_breach& b, const design_inputs& inputs, language lang) {
+  const input_limit& rule = b.rule;
+  std::string bound = bound_words(rule, lang);
+  if (rule.relative) {
+    bound +=
+        " = " + number_text(in_option_unit(rule.subject, b.bound)) + unit_of(rule.subject, lang);
+  }
+  return breach_subject(b, inputs) + ": " + (ru(lang) ? "должно быть " : "must be ") +
+         comparison_words(rule.compare, lang) + " " + bound + restart_reason(rule.action, lang);
+}
+
+}  // namespace
+
+std::string option_name(quantity q) {
+  switch (q) {
+    case quantity::F:
+      return "--freq";
+    case quantity::Rin:
+      return "--rin";
+    case quantity::Rload:
+      return "--rload";
+    case quantity::Qn1:
+      return "--qn1";
+    case quantity::Qn2:
+      return "--qn2";
+    case quantity::Q01:
+      return "--q01";
+    case quantity::Q02:
+      return "--q02";
+    case quantity::Pin:
+      return "--pin";
+    case quantity::Qn2max:
+      break;
+  }
+  return std::string(quantity_name(q));
+}
+
+std::string option_help(quantity q, language lang) {
+  std::string text = what_of(q, lang) + (ru(lang) ? "; пределы: " : "; limits: ");
+  bool first = true;
+  for (const input_limit& rule : input_limits(rule_scope::dialogue)) {
+    // The rules on Qn2max are checked once Rload is known.
+    const bool mine =
+        rule.subject == q || (q == quantity::Rload && rule.subject == quantity::Qn2max);
+    if (!mine) continue;
+    if (!first) text += ", ";
+    first = false;
+    text += rule_words(rule, lang) + restart_reason(rule.action, lang);
+    if (rule.subject == quantity::Qn2max || (rule.relative && rule.of == quantity::Qn2max)) {
+      text += " (" + std::string(qn2max_formula()) + ")";
+    }
+  }
+  return text;
+}
+
+std::string values_help(language lang) {
+  if (ru(lang)) {
+    return "Каждый параметр: одно число, список 1.85,3.6,7.1 или диапазон НАЧАЛО:КОНЕЦ:ШАГ. "
+           "Рассчитываются все сочетания (--freq меняется быстрее всех, --pin медленнее), "
+           "не больше 1000000.";
+  }
+  return "Each value: one number, a list 1.85,3.6,7.1 or a range START:STOP:STEP. "
+         "Every combination is designed (--freq varies fastest, --pin slowest), "
+         "at most 1000000.";
+}
+
+std::string breach_line(std::size_t number, const design_inputs& inputs,
+                        const std::vector<limit_breach>& breaches, language lang) {
+  std::string text = (ru(lang) ? "расчет " : "design ") + std::to_string(number) + ": ";
+  for (std::size_t i = 0; i < breaches.size(); ++i) {
+    if (i > 0) text += "; ";
+    text += breach_words(breaches[i], inputs, lang);
+  }
+  return text;
+}
+
+std::string more_breaches_line(std::size_t more, language lang) {
+  return ru(lang) ? "и еще расчетов вне пределов: " + std::to_string(more)
+                  : "and " + std::to_string(more) + " more designs outside the limits";
+}
+
+std::string skipped_line(std::size_t skipped, std::size_t total, language lang) {
+  return ru(lang) ? "пропущено расчетов вне пределов: " + std::to_string(skipped) + " из " +
+                        std::to_string(total)
+                  : "skipped " + std::to_string(skipped) + " of " + std::to_string(total) +
+                        " designs outside the limits";
+}
+
+std::string nothing_left_line(language lang) {
+  return ru(lang) ? "ни один расчет не укладывается в пределы" : "no design lies within the limits";
+}
+
+std::string value_error_line(std::string_view option, const value_list& list, language lang) {
+  const std::string quoted = "\"" + list.bad + "\"";
+  std::string why;
+  switch (list.error) {
+    case list_error::none:
+      return "";
+    case list_error::not_a_number:
+      why = ru(lang) ? "не число: " : "not a number: ";
+      break;
+    case list_error::range_form:
+      why = ru(lang) ? "диапазон задается как НАЧАЛО:КОНЕЦ:ШАГ: " : "a range is START:STOP:STEP: ";
+      break;
+    case list_error::range_in_list:
+      why = ru(lang) ? "диапазон не может быть в списке: " : "a range cannot be in a list: ";
+      break;
+    case list_error::step_not_positive:
+      why = ru(lang) ? "шаг диапазона должен быть больше 0: "
+                     : "the STEP of a range must be above 0: ";
+      break;
+    case list_error::stop_below_start:
+      why =
+          ru(lang) ? "КОНЕЦ диапазона меньше НАЧАЛА: " : "the STOP of a range is below its START: ";
+      break;
+    case list_error::too_many:
+      return too_many_line(0, lang);
+  }
+  return std::string(option) + ": " + why + quoted;
+}
+
+std::string too_many_line(double count, language lang) {
+  char counted[40];
+  std::snprintf(counted, sizeof counted, "%.0f", count);
+  if (ru(lang)) {
+    return (count > 0 ? "запрошено расчетов: " + std::string(counted)
+                      : std::string("запрошено больше 1000000 расчетов")) +
+           "; за один запуск не больше 1000000";
+  }
+  return (count > 0 ? std::string(counted) + " designs asked for"
+                    : std::string("more than 1000000 designs asked for")) +
+         "; one run makes at most 1000000";
+}
+
+}  // namespace pinet::designer

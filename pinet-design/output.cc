@@ -1,0 +1,58 @@
+#include "output.h"
+
+#include "csv_format.h"
+#include "design_json.h"
+#include "table_format.h"
+
+namespace pinet::designer {
+
+namespace {
+
+void write_block(output_writer& w) {
+  if (w.block_columns.empty()) return;
+  *w.out << chart_block(w.block_numbers, w.block_columns, w.lang);
+  w.block_numbers.clear();
+  w.block_columns.clear();
+}
+
+}  // namespace
+
+void begin_output(output_writer& w) {
+  if (w.format == output_format::csv) *w.out << csv_header();
+  if (w.format == output_format::json) *w.out << "[";
+  w.out->flush();
+}
+
+void write_design(output_writer& w, std::size_t number, const design_record& record) {
+  const nlohmann::ordered_json design = design_json(record);
+  switch (w.format) {
+    case output_format::table:
+      if (w.total == 1) {
+        *w.out << table_single(design, w.lang);
+      } else {
+        w.block_numbers.push_back(number);
+        w.block_columns.push_back(chart_column(design, w.lang));
+        if (w.block_columns.size() == kChartBlock) write_block(w);
+      }
+      break;
+    case output_format::csv:
+      *w.out << csv_row(design);
+      break;
+    case output_format::json:
+      *w.out << (w.written == 0 ? "\n" : ",\n") << design.dump();
+      break;
+    case output_format::jsonl:
+      *w.out << design.dump() << "\n";
+      break;
+  }
+  ++w.written;
+  w.out->flush();
+}
+
+void end_output(output_writer& w) {
+  if (w.format == output_format::table) write_block(w);
+  if (w.format == output_format::json) *w.out << (w.written == 0 ? "]\n" : "\n]\n");
+  w.out->flush();
+}
+
+}  // namespace pinet::designer

@@ -1,0 +1,26 @@
+// The run: combinations into designs, in order, into a sink.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+#include "design_plan.h"
+#include "design_record.h"
+
+namespace pinet::designer {
+
+// The threads a run uses by default: one per core, or 1 where the build has
+// no threads.
+unsigned default_thread_count();
+
+// Designs every combination of the plan whose entry in `selected` is true
+// and hands each with its index to sink, in index order. With more than one
+// thread and more than one design, a fixed pool of that many threads designs
+// ahead of the sink, by at most a bounded window of designs, so that memory
+// stays bounded however long the run; the sink runs on the calling thread.
+void run_designs(const design_plan& plan, const std::vector<bool>& selected,
+                 const std::function<void(std::size_t, const design_record&)>& sink,
+                 unsigned threads = 1);
+
+}  // namespace pinet::designer

@@ -1,0 +1,143 @@
+#include "table_format.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "csv_format.h"
+#include "labels.h"
+
+namespace pinet::designer {
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+// Characters on the screen: every character of the labels is one column
+// wide, so the count of UTF-8 sequences.
+std::size_t display_width(const std::string& text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+std::string padded_right(const std::string& text, std::size_t width) {
+  const std::size_t w = display_width(text);
+  return w >= width ? text : text + std::string(width - w, ' ');
+}
+
+std::string padded_left(const std::string& text, std::size_t width) {
+  const std::size_t w = display_width(text);
+  return w >= width ? text : std::string(width - w, ' ') + text;
+}
+
+std::string six_digits(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6g", value);
+  return text;
+}
+
+std::vector<warning> warnings_of(const json& design) {
+  std::vector<warning> found;
+  for (const json& code : design.at("warnings")) {
+    warning w;
+    if (warning_of_code(code.get<std::string>(), w)) found.push_back(w);
+  }
+  return found;
+}
+
+std::string warning_tags(const json& design, language lang) {
+  std::string tags;
+  for (const warning w : warnings_of(design)) {
+    if (!tags.empty()) tags += ", ";
+    tags += warning_tag(w, lang);
+  }
+  return tags.empty() ? "-" : tags;
+}
+
+// A cell's text; full precision or six significant digits.
+std::string cell(const json& value, bool full_precision, language lang) {
+  if (value.is_null()) return "-";
+  if (value.is_boolean()) {
+    const bool yes = value.get<bool>();
+    if (lang == language::ru) return yes ? "да" : "нет";
+    return yes ? "yes" : "no";
+  }
+  if (value.is_number()) return full_precision ? value.dump() : six_digits(value.get<double>());
+  return value.dump();
+}
+
+// A title underlined with `rule` dashes, as on the results screen.
+std::string heading(const char* title, std::size_t rule) {
+  std::string text = title;
+  text.append("\n").append(rule, '-').append("\n");
+  return text;
+}
+
+std::size_t label_width(language lang) {
+  std::size_t width = 0;
+  for (const std::string& column : csv_columns()) {
+    width = std::max(width, display_width(figure_label(column, lang)));
+  }
+  return width + 2;
+}
+
+}  // namespace
+
+std::string table_single(const json& design, language lang) {
+  const bool ru = lang == language::ru;
+  const std::size_t width = label_width(lang);
+  std::string text = heading(ru ? "Исходные данные:" : "Inputs:", 35);
+  bool in_inputs = true;
+  for (const std::string& column : csv_columns()) {
+    if (column == "warnings") continue;
+    if (in_inputs && !column.starts_with("inputs.")) {
+      in_inputs = false;
+      text += "\n";
+      text += heading(ru ? "Результаты расчета:" : "Results:", 75);
+    }
+    text += padded_right(figure_label(column, lang), width) +
+            padded_left(cell(column_value(design, column), true, lang), 24) + "\n";
+  }
+  const std::vector<warning> warnings = warnings_of(design);
+  text += "\n";
+  text += figure_label("warnings", lang) + ":";
+  if (warnings.empty()) text += ru ? " нет" : " none";
+  text += "\n";
+  for (const warning w : warnings) text.append("  ").append(warning_text(w, lang)).append("\n");
+  return text;
+}
+
+std::vector<std::string> chart_column(const json& design, language lang) {
+  std::vector<std::string> cells;
+  for (const std::string& column : csv_columns()) {
+    cells.push_back(column == "warnings" ? warning_tags(design, lang)
+                                         : cell(column_value(design, column), false, lang));
+  }
+  return cells;
+}
+
+std::string chart_block(const std::vector<std::size_t>& numbers,
+                        const std::vector<std::vector<std::string>>& columns, language lang) {
+  const std::size_t first_width = label_width(lang);
+  std::vector<std::size_t> widths;
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    std::size_t w = display_width(std::to_string(numbers[c]));
+    for (const std::string& text : columns[c]) w = std::max(w, display_width(text));
+    widths.push_back(w + 2);
+  }
+  std::string text = padded_right(lang == language::ru ? "Расчет №" : "Design #", first_width);
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    text += padded_left(std::to_string(numbers[c]), widths[c]);
+  }
+  text += "\n";
+  const std::vector<std::string>& names = csv_columns();
+  for (std::size_t row = 0; row < names.size(); ++row) {
+    std::string line = padded_right(figure_label(names[row], lang), first_width);
+    for (std::size_t c = 0; c < columns.size(); ++c)
+      line += padded_left(columns[c][row], widths[c]);
+    text += line + "\n";
+  }
+  return text + "\n";
+}
+
+}  // namespace pinet::designer

@@ -1,0 +1,30 @@
+// The edges of one band of a continuous response.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "pinet/extras.h"
+
+namespace pinet {
+
+// Edges are bisected until their bracket is this narrow, relative.
+inline constexpr double kEdgeTolerance = 1e-6;
+
+// A stretch of frequency, Hz, walked in steps of `step`.
+struct search_range {
+  double low = 0;
+  double high = 0;
+  double step = 0;
+};
+
+// The contiguous band around center where in_band holds. Each edge is found
+// by walking out from center, center -/+ k*step, to the first point out of
+// band, then bisecting between it and the last point in band. None when
+// center is out of band or the band reaches an end of the range (the end
+// itself in band). A dip out of band narrower than a step may go unseen,
+// as on the sweep grids.
+std::optional<band_edges> band_around(double center, const search_range& range,
+                                      const std::function<bool(double)>& in_band);
+
+}  // namespace pinet

@@ -1,0 +1,29 @@
+// The three bandwidths of the sweeps with their edges found on the
+// continuous response instead of the sweep grids.
+#pragma once
+
+#include <optional>
+
+#include "pinet/extras.h"
+#include "pinet/result.h"
+
+namespace pinet {
+
+// The criteria and sweep ranges of the grid bandwidths (sweeps/subpolosa.h,
+// sweeps/modpolosa_s11.h), and the grid's step for the walk: each band is
+// the contiguous one around its centre (band_around), edges to within
+// kEdgeTolerance; none where it does not exist or reaches an end of its
+// range.
+
+// |20*log10(|Uload(f)|/|Uout|)| <= 1 dB, E behind Rin; around F; from 1000 Hz
+// to the response sweep's upper edge.
+std::optional<band_edges> exact_band_U(const design_result& d);
+
+// |20*log10(|Uload(f)|/max)| <= 1 dB, E behind 10*Rin, max the largest load
+// voltage over the same range (response_peak); around that maximum.
+std::optional<band_edges> exact_band_I(const design_result& d);
+
+// S11 < 0.1; around F; from 0.1*F to 1.7*F.
+std::optional<band_edges> exact_band_S11(const design_result& d);
+
+}  // namespace pinet

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The built pinet-design: exit statuses, nothing on standard output for a
+# refused command line, the formats as bytes, and no progress bar when
+# standard error is not a terminal.
+#
+# Usage: run_design.sh <pinet-design>
+set -u
+
+program=$(realpath "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# Everything but the frequency and the power of one design.
+rest="--rin 2000 --rload 50 --qn1 12 --qn2 3 --q01 200 --q02 200"
+
+# Runs the program; the status is in $status, the output in out.txt and
+# err.txt.
+run() {
+  timeout 60 "$program" "$@" >out.txt 2>err.txt
+  status=$?
+}
+
+# expect STATUS OUT ERR ARGS...: OUT and ERR are "empty" or "some".
+expect() {
+  local want=$1 out=$2 err=$3
+  shift 3
+  run "$@"
+  [ "$status" -eq "$want" ] || fail "$*: status $status, expected $want"
+  if [ "$out" = empty ]; then
+    [ ! -s out.txt ] || fail "$*: standard output is not empty"
+  else
+    [ -s out.txt ] || fail "$*: standard output is empty"
+  fi
+  if [ "$err" = empty ]; then
+    [ ! -s err.txt ] || fail "$*: standard error is not empty: $(head -c 300 err.txt)"
+  else
+    [ -s err.txt ] || fail "$*: standard error is empty"
+  fi
+}
+
+expect 0 some empty --help
+expect 0 some empty --version
+expect 0 some empty --freq 7.1 $rest --pin 100
+expect 2 empty some --freq 7.1 $rest --pin 100 --bogus
+expect 2 empty some --freq 7.1
+expect 2 empty some --freq 70 $rest --pin 100
+expect 2 empty some --freq 7,x $rest --pin 100
+expect 2 empty some --freq 0.1:60:0.00001 $rest --pin 100
+expect 0 some some --freq 7.1,70 $rest --pin 100 --skip-invalid
+
+# JSON: an array of the objects that JSON lines writes one a line.
+run --freq 3.6,7.1 $rest --pin 100 --format json
+sed '1d;$d;s/,$//' out.txt >array_items.txt
+run --freq 3.6,7.1 $rest --pin 100 --format jsonl
+cmp -s array_items.txt out.txt || fail "json and jsonl differ"
+[ "$(wc -l <out.txt)" -eq 2 ] || fail "jsonl: not one line per design"
+
+# CSV: CR LF at every line end.
+run --freq 3.6,7.1 $rest --pin 100 --format csv
+[ "$(wc -l <out.txt)" -eq 3 ] || fail "csv: not a header and a row per design"
+[ "$(grep -c $'\r$' out.txt)" -eq 3 ] || fail "csv: lines do not end in CR LF"
+
+# A long run into a file: no bar.
+expect 0 some empty --freq 0.1 $rest --pin 1:400:1 --format jsonl
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures failures for $program" >&2
+  exit 1
+fi
+echo "ok: $program"

@@ -1,0 +1,77 @@
+#include "table_format.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "csv_format.h"
+#include "design_json.h"
+#include "labels.h"
+#include "pinet/design.h"
+#include "support/fixed_design.h"
+
+namespace pinet::designer {
+namespace {
+
+using json = nlohmann::ordered_json;
+
+json typical_json() {
+  design_record r;
+  r.result = design(testing::typical_inputs());
+  r.extras = extras(r.result);
+  return design_json(r);
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::size_t width_of(const std::string& line) {
+  std::size_t w = 0;
+  for (const char c : line) w += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return w;
+}
+
+TEST(TableSingle, EveryFigureAtFullPrecision) {
+  const json j = typical_json();
+  const std::string text = table_single(j, language::en);
+  for (const std::string& column : csv_columns()) {
+    if (column == "warnings") continue;
+    SCOPED_TRACE(column);
+    const json value = column_value(j, column);
+    const std::string shown =
+        value.is_boolean() ? (value.get<bool>() ? "yes" : "no") : value.dump();
+    bool found = false;
+    for (const std::string& line : lines_of(text)) {
+      found = found || (line.starts_with(figure_label(column, language::en) + " ") &&
+                        line.ends_with(" " + shown));
+    }
+    EXPECT_TRUE(found);
+  }
+  EXPECT_NE(text.find("Warnings: none"), std::string::npos);
+  EXPECT_TRUE(table_single(j, language::ru).starts_with("Исходные данные:\n"));
+}
+
+TEST(ChartBlock, ColumnsLineUp) {
+  const json j = typical_json();
+  const std::vector<std::string> column = chart_column(j, language::ru);
+  ASSERT_EQ(column.size(), csv_columns().size());
+  EXPECT_EQ(column[0], "7");      // F_MHz to six digits
+  EXPECT_EQ(column[9], "нет");    // Qn1_raised
+  EXPECT_EQ(column.back(), "-");  // no warnings
+  const std::string block = chart_block({1, 12}, {column, column}, language::ru);
+  ASSERT_TRUE(block.ends_with("\n\n"));  // a blank line after the block
+  const std::vector<std::string> lines = lines_of(block.substr(0, block.size() - 1));
+  ASSERT_EQ(lines.size(), csv_columns().size() + 1);
+  EXPECT_TRUE(lines[0].starts_with("Расчет №"));
+  EXPECT_TRUE(lines[0].ends_with(" 12"));
+  for (const std::string& line : lines) EXPECT_EQ(width_of(line), width_of(lines[0])) << line;
+}
+
+}  // namespace
+}  // namespace pinet::designer

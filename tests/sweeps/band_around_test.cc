@@ -1,0 +1,63 @@
+#include "sweeps/band_around.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+namespace pinet {
+namespace {
+
+// In band on [90, 110].
+bool between_90_and_110(double f) {
+  return 90 <= f && f <= 110;
+}
+
+TEST(BandAround, EdgesOfTheBand) {
+  struct Case {
+    const char* what;
+    double center;
+    search_range range;
+    bool found;
+  };
+  const Case cases[] = {
+      {"walked in small steps", 100, {1, 200, 0.7}, true},
+      {"steps wider than the band", 100, {1, 200, 50}, true},
+      {"off-centre start", 91, {1, 200, 3}, true},
+      {"the ends just outside the band", 100, {89.9, 110.1, 4}, true},
+      {"centre out of band", 120, {1, 200, 1}, false},
+      {"band reaches the low end", 100, {95, 200, 1}, false},
+      {"band reaches the high end", 100, {1, 110, 1}, false},
+      {"band ends exactly at the high end", 100, {1, 110, 4}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::optional<band_edges> band = band_around(c.center, c.range, between_90_and_110);
+    ASSERT_EQ(band.has_value(), c.found);
+    if (!band) continue;
+    EXPECT_NEAR(band->low, 90, kEdgeTolerance * 90);
+    EXPECT_NEAR(band->high, 110, kEdgeTolerance * 110);
+  }
+}
+
+// The band around the centre, not another one further out.
+TEST(BandAround, TheRunAroundTheCentreOnly) {
+  auto two_bands = [](double f) { return (10 <= f && f <= 20) || (30 <= f && f <= 40); };
+  const std::optional<band_edges> band = band_around(35, {1, 100, 1}, two_bands);
+  ASSERT_TRUE(band);
+  EXPECT_NEAR(band->low, 30, 1e-4);
+  EXPECT_NEAR(band->high, 40, 1e-4);
+}
+
+// An edge strictly between two levels: bisection keeps "in band" on its
+// side, so the edge found lies on the crossing of a strict comparison too.
+TEST(BandAround, StrictCriterion) {
+  const std::optional<band_edges> band =
+      band_around(1e6, {1e5, 1.7e6, 512}, [](double f) { return std::abs(f - 1e6) < 12345.6; });
+  ASSERT_TRUE(band);
+  EXPECT_NEAR(band->low, 1e6 - 12345.6, kEdgeTolerance * 1e6);
+  EXPECT_NEAR(band->high, 1e6 + 12345.6, kEdgeTolerance * 1e6);
+}
+
+}  // namespace
+}  // namespace pinet
