@@ -11,7 +11,6 @@ exits 77 (skipped) when its tool is missing, unless the environment variable
 CI is set: then a missing tool fails it.
 """
 
-import cmath
 import contextlib
 import io
 import math
@@ -21,14 +20,22 @@ import subprocess
 import sys
 import tempfile
 
-# The designs, SI units, and what is expected of each.
+# The designs (SI units) and what each must show: whether the synthesis
+# raised its Qn1, and which bands the library finds around F (АЧХ-U within
+# 1 dB of Uout, S11 below 0.1); a band not listed must be absent from
+# ngspice's sweep as well.
 DESIGNS = [
-    ("typical 7 MHz", dict(F=7e6, Rin=2000, Rload=50, Qn1=12, Qn2=3, Q01=200, Q02=200, Pin=100)),
-    ("7 MHz tube", dict(F=7e6, Rin=3000, Rload=50, Qn1=10, Qn2=2, Q01=250, Q02=250, Pin=1000)),
-    ("0.137 MHz", dict(F=137e3, Rin=1200, Rload=50, Qn1=10, Qn2=2.5, Q01=150, Q02=120, Pin=50)),
-    ("60 MHz", dict(F=60e6, Rin=800, Rload=50, Qn1=8, Qn2=1.5, Q01=300, Q02=300, Pin=200)),
-    ("Qn1 raised", dict(F=60e6, Rin=100000, Rload=0.1, Qn1=5, Qn2=1, Q01=200, Q02=200, Pin=100),
-     dict(Qn1_raised=True)),
+    dict(name="typical 7 MHz", bands=("U", "S11"),
+         inputs=dict(F=7e6, Rin=2000, Rload=50, Qn1=12, Qn2=3, Q01=200, Q02=200, Pin=100)),
+    dict(name="7 MHz tube", bands=("U", "S11"),
+         inputs=dict(F=7e6, Rin=3000, Rload=50, Qn1=10, Qn2=2, Q01=250, Q02=250, Pin=1000)),
+    dict(name="0.137 MHz", bands=("U", "S11"),
+         inputs=dict(F=137e3, Rin=1200, Rload=50, Qn1=10, Qn2=2.5, Q01=150, Q02=120, Pin=50)),
+    dict(name="60 MHz", bands=("U", "S11"),
+         inputs=dict(F=60e6, Rin=800, Rload=50, Qn1=8, Qn2=1.5, Q01=300, Q02=300, Pin=200)),
+    # Raised far enough that the network no longer matches: no S11 band.
+    dict(name="Qn1 raised", bands=("U",), Qn1_raised=True,
+         inputs=dict(F=60e6, Rin=100000, Rload=0.1, Qn1=5, Qn2=1, Q01=200, Q02=200, Pin=100)),
 ]
 
 # Relative differences unless said otherwise.
@@ -37,6 +44,7 @@ TOLERANCE = {
     "node voltage": 1e-6,
     "element current": 1e-6,
     "KF_U dB": 1e-4,  # absolute
+    "band edge": 1,  # in steps of ngspice's sweep, its edges interpolated
     "S11 S22": 1e-6,  # absolute, magnitudes
     "passivity": 1e-12,  # |S11|^2 + |S21|^2 <= 1 + this
     "reciprocity": 1e-12,  # |S12 - S21| <= this * max(1, |S21|)
@@ -196,12 +204,13 @@ def band_edges_on_sweep(freq, in_band, F):
 
 def check_ngspice(writer):
     comparison = Comparison()
-    for name, inputs, *expect in DESIGNS:
+    for design in DESIGNS:
+        name = design["name"]
         with tempfile.TemporaryDirectory() as folder:
-            figures = write_exports(writer, folder, inputs)
+            figures = write_exports(writer, folder, design["inputs"])
             at_f, at_2f, sweep = run_ngspice(os.path.join(folder, "design.cir"))
             rows = read_csv(os.path.join(folder, "design.csv"))
-        check_design_flags(comparison, name, figures, expect)
+        check_qn1_raised(comparison, design, figures)
 
         zin = at_f["input"] / -at_f["vs#branch"]
         comparison.record(name, "Zin", relative(zin, figures["Zin"]), TOLERANCE["Zin"],
@@ -219,11 +228,12 @@ def check_ngspice(writer):
         kf_u = 20 * math.log10(abs(at_f["load"]) / abs(at_2f["v(load)"]))
         comparison.record(name, "KF-U (dB)", abs(kf_u - figures["KF_U"]), TOLERANCE["KF_U dB"],
                           f"ngspice {kf_u}, pinet {figures['KF_U']}")
-        check_sweep(comparison, name, figures, sweep, rows)
+        check_sweep(comparison, design, figures, sweep, rows)
     return comparison.report()
 
 
-def check_sweep(comparison, name, figures, sweep, rows):
+def check_sweep(comparison, design, figures, sweep, rows):
+    name = design["name"]
     freq = sweep["frequency"]
     if len(freq) != SWEEP_POINTS or len(rows) != SWEEP_POINTS:
         comparison.failures.append(f"{name}: sweep: {len(freq)} ngspice points, "
@@ -234,18 +244,23 @@ def check_sweep(comparison, name, figures, sweep, rows):
     level = [level_U(v, figures) for v in sweep["v(load)"]]
     s11 = [s11_of(z, figures) for z in zin]
 
-    # The band edges of the library against those of ngspice's sweep.
-    for band, inside in (("band_U", lambda k: abs(level[k]) - 1), ("band_S11", lambda k: s11[k] - 0.1)):
-        if band not in figures:
+    # The library's exact band edges against those of ngspice's sweep.
+    limits = {"U": lambda k: abs(level[k]) - 1, "S11": lambda k: s11[k] - 0.1}
+    for band, beyond in limits.items():
+        exact = figures.get("band_" + band)
+        found = band_edges_on_sweep(freq, beyond, figures["F"])
+        if band not in design["bands"]:
+            if exact is not None or found is not None:
+                comparison.failures.append(
+                    f"{name}: {band} band: none expected; pinet {exact}, ngspice {found}")
             continue
-        expected = figures[band]
-        found = band_edges_on_sweep(freq, inside, figures["F"])
-        if found is None:
-            comparison.failures.append(f"{name}: {band}: ngspice's sweep shows no band around F")
+        if exact is None or found is None:
+            comparison.failures.append(
+                f"{name}: {band} band: expected; pinet {exact}, ngspice {found}")
             continue
-        for edge, want in zip(found, expected):
-            comparison.record(name, f"{band} edge / step", abs(edge - want) / step, 1,
-                              f"ngspice {edge} Hz, pinet {want} Hz")
+        for edge, want in zip(found, exact):
+            comparison.record(name, f"{band} band edge (steps)", abs(edge - want) / step,
+                              TOLERANCE["band edge"], f"ngspice {edge} Hz, pinet {want} Hz")
 
     # The CSV's response against ngspice's, point by point.
     for k, row in enumerate(rows):
@@ -261,11 +276,11 @@ def check_sweep(comparison, name, figures, sweep, rows):
                           f"at {f} Hz: {row['level_U_dB']} against {level[k]}")
 
 
-def check_design_flags(comparison, name, figures, expect):
+def check_qn1_raised(comparison, design, figures):
     raised = bool(figures["Qn1_raised"])
-    wanted = bool(expect and expect[0].get("Qn1_raised"))
-    if raised != wanted:
-        comparison.failures.append(f"{name}: Qn1_raised is {raised}, expected {wanted}")
+    if raised != design.get("Qn1_raised", False):
+        comparison.failures.append(f"{design['name']}: Qn1 raised is {raised}, "
+                                   f"expected {not raised}")
 
 
 # scikit-rf -------------------------------------------------------------------
@@ -283,12 +298,13 @@ def check_skrf(writer):
     import numpy
     skrf = import_skrf()
     comparison = Comparison()
-    for name, inputs, *expect in DESIGNS:
+    for design in DESIGNS:
+        name = design["name"]
         with tempfile.TemporaryDirectory() as folder:
-            figures = write_exports(writer, folder, inputs)
+            figures = write_exports(writer, folder, design["inputs"])
             network = skrf.Network(os.path.join(folder, "design.s2p"))
             rows = read_csv(os.path.join(folder, "design.csv"))
-        check_design_flags(comparison, name, figures, expect)
+        check_qn1_raised(comparison, design, figures)
         s = network.s
         freq = network.f
         if len(freq) != SWEEP_POINTS or not numpy.all(numpy.diff(freq) > 0):

@@ -48,6 +48,12 @@ std::string figures(const pinet::design_result& d, const pinet::sweep_range& swe
   text += figure("KF_U", d.KF_U);
   text += figure("S11", d.S11);
   text += figure("S22", d.S22);
+  // The exact band edges of the library; none where a band has none.
+  const pinet::design_extras x = pinet::extras(d);
+  if (x.exact_U) text += "band_U " + number(x.exact_U->low) + " " + number(x.exact_U->high) + "\n";
+  if (x.exact_S11) {
+    text += "band_S11 " + number(x.exact_S11->low) + " " + number(x.exact_S11->high) + "\n";
+  }
   text += "sweep " + number(sweep.start) + " " + number(sweep.stop) + " " +
           std::to_string(sweep.points) + "\n";
   return text;
