@@ -27,4 +27,14 @@ struct search_range {
 std::optional<band_edges> band_around(double center, const search_range& range,
                                       const std::function<bool(double)>& in_band);
 
+// Whether each of n frequencies (at most kSweepBlock) is in band: in[j] for
+// f[j].
+using block_test = std::function<void(const double* f, int n, bool* in)>;
+
+// The same band, with the walk's points tested a block at a time (the
+// bisection one at a time): the same edges when in_block agrees with
+// in_band point by point.
+std::optional<band_edges> band_around_blocks(double center, const search_range& range,
+                                             const block_test& in_block);
+
 }  // namespace pinet

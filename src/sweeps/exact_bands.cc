@@ -2,11 +2,14 @@
 
 #include <cmath>
 
+#include "analysis/network.h"
 #include "pinet/response.h"
 #include "pipeline.h"
 #include "sweeps/band_around.h"
+#include "sweeps/levels.h"
 #include "sweeps/response_peak.h"
 #include "sweeps/subpolosa.h"
+#include "sweeps/sweep_blocks.h"
 
 namespace pinet {
 
@@ -24,32 +27,58 @@ search_range response_range(const design_result& d) {
   return grid_range(d.inputs.F, kGridOrigin, response_upper_edge(d.inputs.F, d.Qn1));
 }
 
-bool within_1db(double u, double reference) {
-  return std::abs(20 * std::log10(u / reference)) <= kResponseBand;
+// The walks test their points a block at a time through the sweeps' vector
+// kernels and early decisions (sweeps/levels.h), which decide each point as
+// its exact level or magnitude would; the bisections take the same test one
+// point at a time.
+element_values elements_of(const design_result& d) {
+  return {d.C1, d.C2, d.L1, d.L2, d.inputs.Q01, d.inputs.Q02};
+}
+
+// Load voltage within 1 dB of reference, E behind rs.
+block_test within_1db_of(const design_result& d, double rs, double reference) {
+  return [v = elements_of(d), e = d.E, rs, Rload = d.inputs.Rload,
+          screen = response_screen(reference * reference),
+          reference](const double* f, int n, bool* in) {
+    side_block sides;
+    double m2[kSweepBlock];
+    const lane_kernels& k = widest_kernels();
+    k.input_sides(v, f, n, Rload, sides);
+    k.load_voltages_squared(sides, squared_magnitude(e), rs, Rload, m2);
+    for (int j = 0; j < n; ++j) {
+      in[j] = screen.level(m2[j], [&] {
+        return response_level(reference / abs(drive(sides.at(j), e, rs, Rload).Uload));
+      }) <= kResponseBand;
+    }
+  };
 }
 
 }  // namespace
 
 std::optional<band_edges> exact_band_U(const design_result& d) {
-  const double reference = abs(d.Uout);
-  return band_around(d.inputs.F, response_range(d), [&](double f) {
-    return within_1db(abs(response_at(d, f).V_load), reference);
-  });
+  return band_around_blocks(d.inputs.F, response_range(d),
+                            within_1db_of(d, d.inputs.Rin, abs(d.Uout)));
 }
 
 std::optional<band_edges> exact_band_I(const design_result& d) {
   const double rs = 10 * d.inputs.Rin;
-  const auto load_voltage = [&](double f) { return abs(response_at(d, f, rs).V_load); };
   const search_range range = response_range(d);
-  const response_peak peak = peak_of(range, load_voltage);
-  return band_around(peak.f, range,
-                     [&](double f) { return within_1db(load_voltage(f), peak.value); });
+  const response_peak peak = load_voltage_peak(elements_of(d), d.E, rs, d.inputs.Rload, range);
+  return band_around_blocks(peak.f, range, within_1db_of(d, rs, peak.value));
 }
 
 std::optional<band_edges> exact_band_S11(const design_result& d) {
   const double F = d.inputs.F;
-  return band_around(F, grid_range(F, 0.1 * F, 1.7 * F),
-                     [&](double f) { return response_at(d, f).S11 < kS11Band; });
+  return band_around_blocks(
+      F, grid_range(F, 0.1 * F, 1.7 * F),
+      [v = elements_of(d), Rin = d.inputs.Rin, Rload = d.inputs.Rload,
+       screen = s11_screen(kS11Band)](const double* f, int n, bool* in) {
+        side_block sides;
+        widest_kernels().input_sides(v, f, n, Rload, sides);
+        for (int j = 0; j < n; ++j) {
+          in[j] = screen.magnitude(cplx{sides.zin_re[j], sides.zin_im[j]}, Rin) < kS11Band;
+        }
+      });
 }
 
 }  // namespace pinet

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sweeps/levels.h"
+#include "sweeps/sweep_blocks.h"
+
 namespace pinet {
 
 namespace {
@@ -46,6 +49,45 @@ response_peak peak_of(const search_range& range, const std::function<double(doub
   }
   const response_peak refined = refine(std::max(range.low, best.f - range.step),
                                        std::min(range.high, best.f + range.step), response);
+  return refined.value > best.value ? refined : best;
+}
+
+response_peak load_voltage_peak(const element_values& v, cplx e, double rs, double Rload,
+                                const search_range& range) {
+  const auto exact = [&](double f) {
+    return abs(drive(build_input_side(elements_at_frequency(v, f), Rload), e, rs, Rload).Uload);
+  };
+  const lane_kernels& k = widest_kernels();
+  const double e2 = squared_magnitude(e);
+  // The walk of peak_of: low + i*step, the last point clamped to high.
+  double best_f = range.low;
+  double best2 = -1;
+  bool done = false;
+  for (long i = 0; !done;) {
+    double f[kSweepBlock];
+    int n = 0;
+    while (n < kSweepBlock && !done) {
+      f[n] = std::min(range.low + static_cast<double>(i) * range.step, range.high);
+      done = f[n] >= range.high;
+      ++n;
+      ++i;
+    }
+    side_block sides;
+    double m2[kSweepBlock];
+    k.input_sides(v, f, n, Rload, sides);
+    k.load_voltages_squared(sides, e2, rs, Rload, m2);
+    for (int j = 0; j < n; ++j) {
+      // 0 where a square left the safe range: then the exact magnitude.
+      const double value2 = m2[j] != 0 ? m2[j] : squared_magnitude(cplx{exact(f[j]), 0.0});
+      if (value2 > best2) {
+        best2 = value2;
+        best_f = f[j];
+      }
+    }
+  }
+  const response_peak best{best_f, exact(best_f)};
+  const response_peak refined = refine(std::max(range.low, best.f - range.step),
+                                       std::min(range.high, best.f + range.step), exact);
   return refined.value > best.value ? refined : best;
 }
 

@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include "analysis/network.h"
+#include "pinet/complex.h"
 #include "sweeps/band_around.h"
 
 namespace pinet {
@@ -17,5 +19,11 @@ struct response_peak {
 // neighbours until they lie 1e-12 apart, relative. The refined value is
 // never below the walk's.
 response_peak peak_of(const search_range& range, const std::function<double(double)>& response);
+
+// The same for the load voltage |Uload| of the network v driven by e behind
+// rs: the walk's points are evaluated a block at a time in vector registers
+// (their squared magnitudes, sweeps/levels.h), the refinement exactly.
+response_peak load_voltage_peak(const element_values& v, cplx e, double rs, double Rload,
+                                const search_range& range);
 
 }  // namespace pinet

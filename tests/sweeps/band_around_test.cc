@@ -33,10 +33,18 @@ TEST(BandAround, EdgesOfTheBand) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::optional<band_edges> band = band_around(c.center, c.range, between_90_and_110);
+    // The walk in blocks finds the same edges, bit for bit.
+    const std::optional<band_edges> in_blocks =
+        band_around_blocks(c.center, c.range, [](const double* f, int n, bool* in) {
+          for (int j = 0; j < n; ++j) in[j] = between_90_and_110(f[j]);
+        });
     ASSERT_EQ(band.has_value(), c.found);
+    ASSERT_EQ(in_blocks.has_value(), c.found);
     if (!band) continue;
     EXPECT_NEAR(band->low, 90, kEdgeTolerance * 90);
     EXPECT_NEAR(band->high, 110, kEdgeTolerance * 110);
+    EXPECT_EQ(in_blocks->low, band->low);
+    EXPECT_EQ(in_blocks->high, band->high);
   }
 }
 

@@ -1,0 +1,62 @@
+// A design map through pinet-design's whole path: 10,000 designs at 7 MHz
+// (Qn1 x Qn2, 100 x 100) read from the command line, designed, and written
+// as JSON lines. Wall time is what the user waits for; CPU time shows how
+// much of the machine the run takes.
+#include <benchmark/benchmark.h>
+
+#include <ostream>
+#include <sstream>
+#include <streambuf>
+#include <string>
+
+#include "program.h"
+
+namespace {
+
+// Counts what is written and keeps nothing.
+class counting_buffer : public std::streambuf {
+ public:
+  std::size_t count = 0;
+
+ protected:
+  std::streamsize xsputn(const char*, std::streamsize n) override {
+    count += static_cast<std::size_t>(n);
+    return n;
+  }
+  int_type overflow(int_type c) override {
+    ++count;
+    return c;
+  }
+};
+
+void BM_design_map(benchmark::State& state) {
+  const std::string threads = std::to_string(state.range(0));
+  const char* const argv[] = {
+      "pinet-design", "--freq",     "7",     "--rin",       "2000",  "--rload",   "50",
+      "--qn1",        "5:34.7:0.3", "--qn2", "1:5.95:0.05", "--q01", "200",       "--q02",
+      "200",          "--pin",      "100",   "--format",    "jsonl", "--threads", threads.c_str()};
+  constexpr int argc = sizeof argv / sizeof argv[0];
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    counting_buffer sink;
+    std::ostream out(&sink);
+    std::ostringstream err;
+    if (pinet::designer::run_program(argc, argv, out, err, false) != 0) {
+      state.SkipWithError(err.str().c_str());
+      return;
+    }
+    bytes = sink.count;
+  }
+  state.SetItemsProcessed(state.iterations() * 10000);
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_design_map)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Iterations(3);
+
+}  // namespace
