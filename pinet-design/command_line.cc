@@ -75,6 +75,29 @@ command_line_outcome read_command_line(int argc, const char* const* argv, std::o
                     : "Threads for a run of many designs (the default: one per core)")
       ->check(CLI::Range(1u, 256u));
 
+  app.add_option("--spice", cl.spice,
+                 ru ? "Записать в ФАЙЛ схему для ngspice (нужен ровно один расчет)"
+                    : "Write an ngspice netlist to FILE (needs exactly one design)")
+      ->type_name(ru ? "ФАЙЛ" : "FILE");
+  app.add_option("--touchstone", cl.touchstone,
+                 ru ? "Записать в ФАЙЛ S-параметры Touchstone 1.1 (.s2p; нужен ровно один расчет)"
+                    : "Write Touchstone 1.1 S-parameters (.s2p) to FILE (needs exactly one design)")
+      ->type_name(ru ? "ФАЙЛ" : "FILE");
+  app.add_option("--sweep-csv", cl.sweep_csv,
+                 ru ? "Записать в ФАЙЛ частотные характеристики, CSV (нужен ровно один расчет)"
+                    : "Write the frequency response to FILE as CSV (needs exactly one design)")
+      ->type_name(ru ? "ФАЙЛ" : "FILE");
+  app.add_option("--sweep", cl.sweep,
+                 ru ? "Частоты выгрузок, МГц: НАЧАЛО:КОНЕЦ:ТОЧЕК, линейно (по умолчанию от 0.1 F "
+                      "до 3.5 F, 1001 точка; в схеме ngspice только если задано)"
+                    : "Frequencies of the exports, MHz: START:STOP:POINTS, linear (default 0.1 F "
+                      "to 3.5 F, 1001 points; in the ngspice netlist only when given)")
+      ->type_name(ru ? "НАЧАЛО:КОНЕЦ:ТОЧЕК" : "START:STOP:POINTS");
+  app.add_option("--z0", cl.z0,
+                 ru ? "Опорное сопротивление обоих портов файла Touchstone, Ом (по умолчанию 50)"
+                    : "Reference resistance of both ports of the Touchstone file, ohm (default 50)")
+      ->type_name(ru ? "ОМ" : "OHM");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -18,6 +18,9 @@ struct command_line {
   language lang = language::ru;
   bool skip_invalid = false;
   unsigned threads = 1;  // for a run of many designs
+  // The exports, as typed: files, the sweep in MHz and the reference of the
+  // Touchstone file (empty when not given).
+  std::string spice, touchstone, sweep_csv, sweep, z0;
 };
 
 // Either a command line to run, or the status to exit with: 0 after --help

@@ -4,6 +4,9 @@
 #include <optional>
 
 #include "command_line.h"
+#include "export_files.h"
+#include "export_messages.h"
+#include "export_request.h"
 #include "messages.h"
 #include "progress.h"
 #include "run_designs.h"
@@ -69,6 +72,8 @@ int run_program(int argc, const char* const* argv, std::ostream& out, std::ostre
   const command_line_outcome outcome = read_command_line(argc, argv, out, err);
   if (!outcome.run) return outcome.status;
   const command_line& cl = *outcome.run;
+  const std::optional<export_request> exports = read_export_request(cl, err);
+  if (!exports) return 2;
 
   const std::optional<design_plan> plan = read_plan(cl, err);
   if (!plan) return 2;
@@ -83,6 +88,10 @@ int run_program(int argc, const char* const* argv, std::ostream& out, std::ostre
     err << nothing_left_line(cl.lang) << "\n";
     return 2;
   }
+  if (wants_exports(*exports) && total != 1) {
+    err << exports_need_one_line(total, cl.lang) << "\n";
+    return 2;
+  }
 
   output_writer writer;
   writer.format = cl.format;
@@ -94,15 +103,25 @@ int run_program(int argc, const char* const* argv, std::ostream& out, std::ostre
   bar.total = total;
   begin_output(writer);
   draw(bar, 0, cl.lang, err);
+  std::optional<design_result> exported;
   run_designs(
       *plan, s.selected,
       [&](std::size_t index, const design_record& record) {
+        if (wants_exports(*exports)) exported = record.result;
         write_design(writer, index + 1, record);
         draw(bar, writer.written, cl.lang, err);
       },
       cl.threads);
   end_output(writer);
   if (bar.shown) err << "\n";
+  // The files come after the design is printed, each whole or not at all.
+  if (exported) {
+    const std::optional<file_error> error = write_whole_files(export_files(*exports, *exported));
+    if (error) {
+      err << file_error_line(*error, cl.lang) << "\n";
+      return 2;
+    }
+  }
   return 0;
 }
 

@@ -11,6 +11,7 @@
 #include "pinet/complex.h"
 #include "pinet/curves.h"
 #include "pinet/design.h"
+#include "pinet/exports.h"
 #include "pinet/extras.h"
 #include "pinet/inputs.h"
 #include "pinet/limits.h"

@@ -1,0 +1,50 @@
+#include "export_messages.h"
+
+#include "pinet/exports.h"
+
+namespace pinet::designer {
+
+std::string exports_need_one_line(std::size_t designs, language lang) {
+  const std::string count = std::to_string(designs);
+  if (lang == language::ru) {
+    return "--spice, --touchstone и --sweep-csv выгружают ровно один расчет, а их здесь " + count +
+           "; файлы не записаны";
+  }
+  return "--spice, --touchstone and --sweep-csv export exactly one design, and this run has " +
+         count + "; no file written";
+}
+
+std::string sweep_error_line(std::string_view text, language lang) {
+  const std::string most = std::to_string(kMaxSweepPoints);
+  if (lang == language::ru) {
+    return "--sweep " + std::string(text) +
+           ": нужно НАЧАЛО:КОНЕЦ:ТОЧЕК, 0 < НАЧАЛО < КОНЕЦ (МГц), ТОЧЕК целое от 2 до " + most;
+  }
+  return "--sweep " + std::string(text) +
+         ": expected START:STOP:POINTS, 0 < START < STOP (MHz), POINTS a whole number from 2 to " +
+         most;
+}
+
+std::string z0_error_line(std::string_view text, language lang) {
+  if (lang == language::ru) {
+    return "--z0 " + std::string(text) + ": нужно положительное число (Ом)";
+  }
+  return "--z0 " + std::string(text) + ": must be a positive number (ohm)";
+}
+
+std::string export_option_alone_line(std::string_view option, language lang) {
+  const bool z0 = option == "--z0";
+  if (lang == language::ru) {
+    return std::string(option) + " действует только вместе с " +
+           (z0 ? "--touchstone" : "--spice, --touchstone или --sweep-csv");
+  }
+  return std::string(option) + " applies only with " +
+         (z0 ? "--touchstone" : "--spice, --touchstone or --sweep-csv");
+}
+
+std::string file_error_line(const file_error& error, language lang) {
+  if (lang == language::ru) return "не удалось записать " + error.path + ": " + error.reason;
+  return "cannot write " + error.path + ": " + error.reason;
+}
+
+}  // namespace pinet::designer

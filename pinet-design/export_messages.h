@@ -1,0 +1,28 @@
+// The messages of the exports, in Russian or English.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "language.h"
+#include "whole_file.h"
+
+namespace pinet::designer {
+
+// The exports were asked for a run of `designs` designs, not one.
+std::string exports_need_one_line(std::size_t designs, language lang);
+
+// --sweep TEXT cannot be read.
+std::string sweep_error_line(std::string_view text, language lang);
+
+// --z0 TEXT is no positive number.
+std::string z0_error_line(std::string_view text, language lang);
+
+// `option` was given without a file it applies to.
+std::string export_option_alone_line(std::string_view option, language lang);
+
+// A file that could not be written, and why.
+std::string file_error_line(const file_error& error, language lang);
+
+}  // namespace pinet::designer

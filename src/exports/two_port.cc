@@ -1,0 +1,43 @@
+#include "exports/two_port.h"
+
+#include "analysis/network.h"
+
+namespace pinet {
+
+namespace {
+
+// Chain (ABCD) matrix: (V1, I1) = [A B; C D] (V2, I2).
+struct chain_matrix {
+  cplx A, B, C, D;
+};
+
+chain_matrix operator*(const chain_matrix& x, const chain_matrix& y) {
+  return {x.A * y.A + x.B * y.C, x.A * y.B + x.B * y.D, x.C * y.A + x.D * y.C,
+          x.C * y.B + x.D * y.D};
+}
+
+chain_matrix series(cplx z) {
+  return {{1, 0}, z, {0, 0}, {1, 0}};
+}
+
+chain_matrix shunt(cplx z) {
+  return {{1, 0}, {0, 0}, cplx{1, 0} / z, {1, 0}};
+}
+
+}  // namespace
+
+s_parameters two_port_at(const design_result& d, double f, double z0) {
+  const element_values v{d.C1, d.C2, d.L1, d.L2, d.inputs.Q01, d.inputs.Q02};
+  const element_impedances z = elements_at_frequency(v, f);
+  const chain_matrix m = shunt(z.C1) * series(z.L1) * shunt(z.C2) * series(z.L2);
+
+  const cplx r{z0, 0};
+  const cplx b = m.B / r;
+  const cplx c = m.C * r;
+  const cplx den = m.A + b + c + m.D;
+  const cplx two{2, 0};
+  return {(m.A + b - c - m.D) / den, two / den, two * (m.A * m.D - m.B * m.C) / den,
+          (b - c + m.D - m.A) / den};
+}
+
+}  // namespace pinet

@@ -1,0 +1,148 @@
+// The exports of pinet-design: --spice, --touchstone, --sweep-csv, --sweep
+// and --z0.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "pinet/design.h"
+#include "pinet/exports.h"
+#include "program.h"
+
+namespace pinet::designer {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct run_output {
+  int status = 0;
+  std::string out, err;
+};
+
+class ProgramExports : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              ("pinet-design-exports-" + std::to_string(std::random_device{}()));
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  // Runs the program on the words of a command line, with @ standing for the
+  // test's folder.
+  run_output run(const std::string& command_line) const {
+    std::vector<std::string> words = {"pinet-design"};
+    std::istringstream in(command_line);
+    for (std::string word; in >> word;) {
+      if (const std::size_t at = word.find('@'); at != std::string::npos) {
+        word.replace(at, 1, folder_.string());
+      }
+      words.push_back(word);
+    }
+    std::vector<const char*> argv;
+    for (const std::string& w : words) argv.push_back(w.c_str());
+    std::ostringstream out, err;
+    run_output r;
+    r.status = run_program(static_cast<int>(argv.size()), argv.data(), out, err, false);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+  }
+
+  std::string read(const std::string& name) const {
+    std::ifstream in(folder_ / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  bool empty_folder() const { return fs::is_empty(folder_); }
+
+  fs::path folder_;
+};
+
+const std::string kDesign =
+    "--freq 7 --rin 2000 --rload 50 --qn1 12 --qn2 3 --q01 200 --q02 200 --pin 100 --lang en";
+
+design_result typical() {
+  return design({.F = 7000000,
+                 .Rin = 2000,
+                 .Rload = 50,
+                 .Qn1 = 12,
+                 .Qn2 = 3,
+                 .Q01 = 200,
+                 .Q02 = 200,
+                 .Pin = 100});
+}
+
+TEST_F(ProgramExports, WritesTheLibrarysTextsBesideTheDesign) {
+  const run_output r = run(kDesign + " --format json --spice @/a.cir --touchstone @/a.s2p" +
+                           " --sweep-csv @/a.csv --sweep 0.7:24.5:101 --z0 75");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_TRUE(r.out.starts_with("[")) << "the design is printed as without exports";
+
+  const design_result d = typical();
+  const sweep_range sweep = parse_sweep("0.7:24.5:101", 1000000);
+  EXPECT_EQ(read("a.cir"), spice_netlist(d, sweep));
+  EXPECT_EQ(read("a.s2p"), touchstone(d, sweep, 75));
+  EXPECT_EQ(read("a.csv"), sweep_csv(d, sweep));
+}
+
+// Without --sweep the Touchstone file and the CSV take the default sweep,
+// and the netlist analyses F and 2F alone.
+TEST_F(ProgramExports, DefaultSweep) {
+  const run_output r = run(kDesign + " --spice @/a.cir --touchstone @/a.s2p --sweep-csv @/a.csv");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const design_result d = typical();
+  EXPECT_EQ(read("a.cir"), spice_netlist(d));
+  EXPECT_EQ(read("a.s2p"), touchstone(d, default_sweep(d.inputs.F)));
+  EXPECT_EQ(read("a.csv"), sweep_csv(d, default_sweep(d.inputs.F)));
+}
+
+// Refused before any design: nothing on standard output, no file.
+TEST_F(ProgramExports, RefusedRunsWriteNothing) {
+  struct refusal {
+    std::string args;
+    std::string message;
+  };
+  const refusal cases[] = {
+      {"--freq 7,14" + kDesign.substr(8) + " --spice @/a.cir",
+       "--spice, --touchstone and --sweep-csv export exactly one design, and this run has 2; no "
+       "file written\n"},
+      {kDesign + " --touchstone @/a.s2p --sweep 1:2:1",
+       "--sweep 1:2:1: expected START:STOP:POINTS, 0 < START < STOP (MHz), POINTS a whole number "
+       "from 2 to 100000\n"},
+      {kDesign + " --sweep-csv @/a.csv --sweep 24.5:0.7:101", "--sweep 24.5:0.7:101: expected"},
+      {kDesign + " --sweep 0.7:24.5:101",
+       "--sweep applies only with --spice, --touchstone or "
+       "--sweep-csv\n"},
+      {kDesign + " --spice @/a.cir --z0 75", "--z0 applies only with --touchstone\n"},
+      {kDesign + " --touchstone @/a.s2p --z0 0", "--z0 0: must be a positive number (ohm)\n"},
+      {kDesign + " --touchstone @/a.s2p --z0 inf", "--z0 inf: must be a positive number (ohm)\n"},
+  };
+  for (const refusal& c : cases) {
+    SCOPED_TRACE(c.args);
+    const run_output r = run(c.args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(r.err.starts_with(c.message)) << r.err;
+    EXPECT_TRUE(empty_folder());
+  }
+}
+
+TEST_F(ProgramExports, AWriteFailureNamesTheFileAndTheReason) {
+  const std::string missing = (folder_ / "missing" / "a.s2p").string();
+  const run_output r = run(kDesign + " --spice @/a.cir --touchstone " + missing);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "cannot write " + missing + ": " +
+                       std::make_error_code(std::errc::no_such_file_or_directory).message() + "\n");
+  EXPECT_TRUE(empty_folder()) << "neither file is written";
+}
+
+}  // namespace
+}  // namespace pinet::designer
