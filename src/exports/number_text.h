@@ -1,7 +1,8 @@
-// Numbers as the exported files write them.
+// Numbers as the exported files write them, and as a sweep is read.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace pinet {
 
@@ -13,5 +14,16 @@ std::string shortest_text(double x);
 // parses decimals its own way to come back to the same double, or within
 // an ulp of it.
 std::string digits17_text(double x);
+
+// The whole of text as a double, as std::from_chars reads it (no blanks, no
+// plus sign, no hexadecimal); false for anything else and out of range.
+bool read_decimal(std::string_view text, double& value);
+
+// The same three through printf and strtod, which the functions above use
+// where the standard library has no floating-point <charconv> (Emscripten's,
+// for the page); the tests hold them to <charconv>'s results.
+std::string shortest_text_by_printf(double x);
+std::string digits17_text_by_printf(double x);
+bool read_decimal_by_strtod(std::string_view text, double& value);
 
 }  // namespace pinet

@@ -4,6 +4,7 @@
 #include <string>
 #include <system_error>
 
+#include "exports/number_text.h"
 #include "pinet/exports.h"
 
 namespace pinet {
@@ -14,9 +15,8 @@ sweep_range default_sweep(double F) {
 
 namespace {
 
-// The whole of text as a number of type T (no sign, no blanks around it).
-template <typename T>
-bool read_whole(std::string_view text, T& value) {
+// The whole of text as a whole number (no sign, no blanks around it).
+bool read_whole(std::string_view text, long& value) {
   const char* end = text.data() + text.size();
   const std::from_chars_result r = std::from_chars(text.data(), end, value);
   return r.ec == std::errc() && r.ptr == end;
@@ -34,8 +34,8 @@ sweep_range parse_sweep(std::string_view text, double hz_per_unit) {
   double start = 0;
   double stop = 0;
   long points = 0;
-  if (!read_whole(text.substr(0, first), start) ||
-      !read_whole(text.substr(first + 1, second - first - 1), stop)) {
+  if (!read_decimal(text.substr(0, first), start) ||
+      !read_decimal(text.substr(first + 1, second - first - 1), stop)) {
     throw std::invalid_argument(quoted + "START and STOP must be numbers");
   }
   if (!read_whole(text.substr(second + 1), points) || points < 2 || points > kMaxSweepPoints) {
