@@ -97,6 +97,20 @@ val calculate(const design_inputs& in) {
   return o;
 }
 
+// The files of pinet-design's --spice, --touchstone and --sweep-csv for the
+// same design, without --sweep or --z0; empty for refused inputs.
+std::string spice_file(const design_inputs& in) {
+  return check_inputs(in).empty() ? spice_netlist(design(in)) : "";
+}
+
+std::string touchstone_file(const design_inputs& in) {
+  return check_inputs(in).empty() ? touchstone(design(in), default_sweep(in.F)) : "";
+}
+
+std::string sweep_csv_file(const design_inputs& in) {
+  return check_inputs(in).empty() ? sweep_csv(design(in), default_sweep(in.F)) : "";
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(pinet) {
@@ -111,6 +125,9 @@ EMSCRIPTEN_BINDINGS(pinet) {
       .field("Pin", &design_inputs::Pin);
   emscripten::function("limits", &limits);
   emscripten::function("calculate", &calculate);
+  emscripten::function("spiceNetlist", &spice_file);
+  emscripten::function("touchstone", &touchstone_file);
+  emscripten::function("sweepCsv", &sweep_csv_file);
   emscripten::constant("version", std::string(kVersion));
 }
 

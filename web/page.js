@@ -149,9 +149,32 @@
       state.result = ready ? result : null;
       state.inputs = ready ? inputs : null;
       document.body.dataset.state = ready ? "ready" : "refused";
+      for (const b of exportButtons) b.disabled = !ready;
       pinetFiguresView.show(figuresBox, state.result && state.result.figures, t);
       drawPlots(reasons);
       showReasons(reasons);
+    }
+
+    const exportFiles = {
+      spice: { text: module.spiceNetlist, name: ".cir" },
+      touchstone: { text: module.touchstone, name: ".s2p" },
+      csv: { text: module.sweepCsv, name: "-sweep.csv" },
+    };
+
+    // Saves the file of pinet-design's option for the design shown.
+    function saveExport(kind) {
+      if (!state.inputs) return;
+      const file = exportFiles[kind];
+      const MHz = String(Number((state.inputs.F / 1000000).toPrecision(10)));
+      const url = URL.createObjectURL(new Blob([file.text(state.inputs)], { type: "text/plain" }));
+      const link = document.createElement("a");
+      link.href = url;
+      link.download = `pinet-${MHz}MHz${file.name}`;
+      document.body.append(link);
+      link.click();
+      link.remove();
+      // Once the browser has taken the file.
+      setTimeout(() => URL.revokeObjectURL(url), 60000);
     }
 
     function setLanguage(lang) {
@@ -160,6 +183,8 @@
       update();
     }
 
+    const exportButtons = [...document.querySelectorAll("[data-export]")];
+    for (const b of exportButtons) b.addEventListener("click", () => saveExport(b.dataset.export));
     pinetFiguresView.build(figuresBox);
     document.querySelector(".version").textContent = module.version;
     form.addEventListener("input", update);

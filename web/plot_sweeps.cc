@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "pinet/curves.h"
+#include "pinet/exports.h"
 
 namespace pinet::web {
 
@@ -12,33 +13,19 @@ namespace {
 
 using emscripten::val;
 
-struct stretch {
-  double low, high;  // Hz
-};
-
-// The frequencies of a linear sweep, Hz: low + i*step, the last one
-// exactly high.
-std::vector<double> sweep_frequencies(stretch s, int points) {
-  std::vector<double> f(static_cast<std::size_t>(points));
-  const double step = (s.high - s.low) / (points - 1);
-  for (int i = 0; i < points; ++i) f[i] = s.low + i * step;
-  f.back() = s.high;
-  return f;
-}
-
 // F and every exact band, with as much again on either side; a tenth of F
 // either side when there is no band. Within the full sweep.
-stretch detail_span(const design_result& d, const design_extras& x) {
+sweep_range detail_sweep(const design_result& d, const design_extras& x, const sweep_range& full) {
   const double F = d.inputs.F;
-  stretch s{F, F};
-  bool banded = false;
+  double low = F;
+  double high = F;
   for (const std::optional<band_edges>& b : {x.exact_U, x.exact_I, x.exact_S11}) {
     if (!b) continue;
-    s = {std::min(s.low, b->low), std::max(s.high, b->high)};
-    banded = true;
+    low = std::min(low, b->low);
+    high = std::max(high, b->high);
   }
-  const double margin = banded ? s.high - s.low : 0.1 * F;
-  return {std::max(0.1 * F, s.low - margin), std::min(3.5 * F, s.high + margin)};
+  const double margin = high > low ? high - low : 0.1 * F;
+  return {std::max(full.start, low - margin), std::min(full.stop, high + margin), 401};
 }
 
 // A copy owned by JavaScript.
@@ -46,8 +33,9 @@ val float64_array(const std::vector<double>& v) {
   return val::global("Float64Array").new_(val(emscripten::typed_memory_view(v.size(), v.data())));
 }
 
-val curves_object(const design_result& d, stretch s, int points) {
-  const std::vector<double> f = sweep_frequencies(s, points);
+val curves_object(const design_result& d, const sweep_range& sweep) {
+  std::vector<double> f(static_cast<std::size_t>(sweep.points));
+  for (int i = 0; i < sweep.points; ++i) f[i] = sweep_frequency(sweep, i);
   const response_curves c = curves_at(d, f);
   std::vector<double> f_mhz(f.size());
   for (std::size_t i = 0; i < f.size(); ++i) f_mhz[i] = f[i] * 0.000001;
@@ -62,10 +50,10 @@ val curves_object(const design_result& d, stretch s, int points) {
 }  // namespace
 
 val plot_sweeps(const design_result& d, const design_extras& x) {
-  const double F = d.inputs.F;
+  const sweep_range full = default_sweep(d.inputs.F);
   val o = val::object();
-  o.set("full", curves_object(d, {0.1 * F, 3.5 * F}, 1001));
-  o.set("detail", curves_object(d, detail_span(d, x), 401));
+  o.set("full", curves_object(d, full));
+  o.set("detail", curves_object(d, detail_sweep(d, x, full)));
   return o;
 }
 
