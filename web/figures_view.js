@@ -130,7 +130,9 @@ const pinetFiguresView = (() => {
         setText(e, figures ? numberText(v) : "");
       }
     }
-    for (const e of built.units) setText(e, (e.dataset.unitOf.endsWith("pF") ? t.C1_pF : t.L1_uH).split(", ")[1]);
+    for (const e of built.units) {
+      setText(e, figures ? (e.dataset.unitOf.endsWith("pF") ? t.C1_pF : t.L1_uH).split(", ")[1] : "");
+    }
     const warnings = (figures && figures.warnings) || [];
     const items = warnings.length
       ? warnings.map((w) => el("li", { "data-warning": w, class: "warning" }, [t[w] || w]))
