@@ -31,4 +31,7 @@ double qn2_max(double Rin, double Rload);
 // The value of q in inputs (Qn2max computed from Rin and Rload).
 double value_of(const design_inputs& inputs, quantity q);
 
+// The field of inputs that holds q; nothing for Qn2max, which no field holds.
+double* field_of(design_inputs& inputs, quantity q);
+
 }  // namespace pinet

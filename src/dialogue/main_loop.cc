@@ -41,33 +41,12 @@ bool breaks(const design_inputs& in, on_breach action) {
   return false;
 }
 
-double& field_of(design_inputs& in, quantity q) {
-  switch (q) {
-    case quantity::F:
-      return in.F;
-    case quantity::Rin:
-      return in.Rin;
-    case quantity::Rload:
-      return in.Rload;
-    case quantity::Qn1:
-      return in.Qn1;
-    case quantity::Qn2:
-      return in.Qn2;
-    case quantity::Q01:
-      return in.Q01;
-    case quantity::Q02:
-      return in.Q02;
-    default:
-      return in.Pin;
-  }
-}
-
 // Shows the prompt and reads until the value is accepted by the rules of
 // the scope; the value read is scaled into the unit the inputs hold.
 void ask(console& c, std::string_view text, design_inputs& in, quantity q,
          rule_scope scope = rule_scope::dialogue) {
   const double scale = q == quantity::F ? kHzPerMHz : 1;
-  double& value = field_of(in, q);
+  double& value = *field_of(in, q);
   do {
     prompt(c, text);
     value = readers::chislo(c);

@@ -32,28 +32,34 @@ double qn2_max(double Rin, double Rload) {
   return std::sqrt(Rin / Rload - 1) - 0.01;
 }
 
-double value_of(const design_inputs& in, quantity q) {
+double* field_of(design_inputs& in, quantity q) {
   switch (q) {
     case quantity::F:
-      return in.F;
+      return &in.F;
     case quantity::Rin:
-      return in.Rin;
+      return &in.Rin;
     case quantity::Rload:
-      return in.Rload;
+      return &in.Rload;
     case quantity::Qn1:
-      return in.Qn1;
+      return &in.Qn1;
     case quantity::Qn2:
-      return in.Qn2;
+      return &in.Qn2;
     case quantity::Q01:
-      return in.Q01;
+      return &in.Q01;
     case quantity::Q02:
-      return in.Q02;
+      return &in.Q02;
     case quantity::Pin:
-      return in.Pin;
+      return &in.Pin;
     case quantity::Qn2max:
-      return qn2_max(in.Rin, in.Rload);
+      return nullptr;
   }
-  return std::nan("");
+  return nullptr;
+}
+
+double value_of(const design_inputs& in, quantity q) {
+  if (q == quantity::Qn2max) return qn2_max(in.Rin, in.Rload);
+  design_inputs copy = in;
+  return *field_of(copy, q);
 }
 
 }  // namespace pinet

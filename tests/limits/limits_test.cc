@@ -14,27 +14,6 @@
 namespace pinet {
 namespace {
 
-double& field(design_inputs& in, quantity q) {
-  switch (q) {
-    case quantity::F:
-      return in.F;
-    case quantity::Rin:
-      return in.Rin;
-    case quantity::Rload:
-      return in.Rload;
-    case quantity::Qn1:
-      return in.Qn1;
-    case quantity::Qn2:
-      return in.Qn2;
-    case quantity::Q01:
-      return in.Q01;
-    case quantity::Q02:
-      return in.Q02;
-    default:
-      return in.Pin;
-  }
-}
-
 // The nearest value on the wrong side of a bound.
 double just_outside(comparison c, double bound) {
   constexpr double inf = std::numeric_limits<double>::infinity();
@@ -59,7 +38,7 @@ design_inputs breaking(const input_limit& rule) {
     in.Rload = 0.1;
     in.Qn2 = bound_of(rule, in) / rule.subject_factor * (1 + 1e-12);
   } else {
-    field(in, rule.subject) = just_outside(rule.compare, bound_of(rule, in));
+    *field_of(in, rule.subject) = just_outside(rule.compare, bound_of(rule, in));
   }
   return in;
 }
