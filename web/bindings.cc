@@ -73,7 +73,6 @@ val breaches(const std::vector<limit_breach>& found) {
     o.set("rule", rule_object(b.rule));
     o.set("value", b.value);
     o.set("bound", b.bound);
-    o.set("message", b.message());
     list.call<void>("push", o);
   }
   return list;
