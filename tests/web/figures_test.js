@@ -16,6 +16,7 @@ const designs = [
   { what: "Qn1 raised", freq: "60", rin: "100000", rload: "0.1", qn1: "5", qn2: "1", q01: "200", q02: "200", pin: "100" },
   { what: "low Rin/Rload", freq: "14.2", rin: "130", rload: "50", qn1: "8", qn2: "1.2", q01: "150", q02: "100", pin: "25000" },
   { what: "high Qs", freq: "0.1", rin: "100000", rload: "1", qn1: "35", qn2: "300", q01: "1000", q02: "1000", pin: "1" },
+  { what: "no U band", freq: "60", rin: "2.6", rload: "1", qn1: "4.95", qn2: "0.96", q01: "26", q02: "26", pin: "100" },
 ];
 
 const options = ["freq", "rin", "rload", "qn1", "qn2", "q01", "q02", "pin"];

@@ -118,6 +118,14 @@ test("one design: three curves, F and the exact band edges marked at their frequ
   await page.screenshot({ path: path.join(web.outputDir(), "typical.png"), fullPage: true });
 });
 
+test("a band without edges has no marks", async () => {
+  await web.typeInputs(page, { freq: "60", rin: "2.6", rload: "1", qn1: "4.95", qn2: "0.96", q01: "26", q02: "26" });
+  for (const which of ["full", "detail"]) {
+    const drawn = await drawnPlot(page, which, {});
+    assert.deepEqual(drawn.marks.map((m) => m.kind).sort(), ["F", "I_high", "I_low", "S11_high", "S11_low"]);
+  }
+});
+
 test("several bands: one curve per frequency of the list, refused ones named", async (t) => {
   await web.typeInputs(page, typical);
   await page.click("input[name=view][value=bands]");
