@@ -8,21 +8,17 @@
 
 #include "pinet/exports.h"
 #include "support/fixed_design.h"
+#include "support/text_lines.h"
 
 namespace pinet {
 namespace {
 
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using pinet::testing::lines_of;
 
 // name=value pairs of the .param lines.
-std::map<std::string, double> parameters(const std::vector<std::string>& lines) {
+std::map<std::string, double> parameters(const std::vector<std::string>& netlist) {
   std::map<std::string, double> values;
-  for (const std::string& line : lines) {
+  for (const std::string& line : netlist) {
     if (!line.starts_with(".param ")) continue;
     std::istringstream in(line.substr(7));
     for (std::string pair; in >> pair;) {
@@ -33,9 +29,9 @@ std::map<std::string, double> parameters(const std::vector<std::string>& lines) 
   return values;
 }
 
-std::vector<std::string> analyses(const std::vector<std::string>& lines) {
+std::vector<std::string> analyses(const std::vector<std::string>& netlist) {
   std::vector<std::string> found;
-  for (const std::string& line : lines) {
+  for (const std::string& line : netlist) {
     if (line.starts_with("ac ")) found.push_back(line);
   }
   return found;
@@ -43,13 +39,13 @@ std::vector<std::string> analyses(const std::vector<std::string>& lines) {
 
 TEST(SpiceNetlist, ValuesReadBackAsTheDesignHasThem) {
   const design_result d = testing::fixed_design();
-  const std::vector<std::string> lines = lines_of(spice_netlist(d));
+  const std::vector<std::string> netlist = lines_of(spice_netlist(d));
   // SPICE takes the first line for the title, whatever it holds.
-  ASSERT_FALSE(lines.empty());
-  EXPECT_TRUE(lines[0].starts_with("* pinet ")) << lines[0];
-  EXPECT_EQ(lines.back(), ".end");
+  ASSERT_FALSE(netlist.empty());
+  EXPECT_TRUE(netlist[0].starts_with("* pinet ")) << netlist[0];
+  EXPECT_EQ(netlist.back(), ".end");
 
-  const std::map<std::string, double> p = parameters(lines);
+  const std::map<std::string, double> p = parameters(netlist);
   const std::map<std::string, double> expected = {
       {"c1", d.C1},  {"l1", d.L1},          {"c2", d.C2},
       {"l2", d.L2},  {"q01", d.inputs.Q01}, {"q02", d.inputs.Q02},
@@ -58,7 +54,7 @@ TEST(SpiceNetlist, ValuesReadBackAsTheDesignHasThem) {
 
   // The EMF with its phase: the input voltage comes out as the phase
   // reference, as in the design.
-  for (const std::string& line : lines) {
+  for (const std::string& line : netlist) {
     if (!line.starts_with("VS ")) continue;
     std::istringstream in(line);
     std::string name, plus, minus, dc, dc_value, ac;

@@ -9,16 +9,12 @@
 #include "exports/two_port.h"
 #include "pinet/exports.h"
 #include "support/fixed_design.h"
+#include "support/text_lines.h"
 
 namespace pinet {
 namespace {
 
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using pinet::testing::lines_of;
 
 TEST(Touchstone, OneOptionLineThenEveryPointAtFullPrecision) {
   const design_result d = testing::fixed_design();

@@ -14,16 +14,14 @@
 #include "pinet/design.h"
 #include "pinet/exports.h"
 #include "program.h"
+#include "program_run.h"
 
 namespace pinet::designer {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct run_output {
-  int status = 0;
-  std::string out, err;
-};
+using in_process::run_output;
 
 class ProgramExports : public ::testing::Test {
  protected:
@@ -37,22 +35,13 @@ class ProgramExports : public ::testing::Test {
   // Runs the program on the words of a command line, with @ standing for the
   // test's folder.
   run_output run(const std::string& command_line) const {
-    std::vector<std::string> words = {"pinet-design"};
-    std::istringstream in(command_line);
-    for (std::string word; in >> word;) {
+    std::vector<std::string> words = in_process::words_of(command_line);
+    for (std::string& word : words) {
       if (const std::size_t at = word.find('@'); at != std::string::npos) {
         word.replace(at, 1, folder_.string());
       }
-      words.push_back(word);
     }
-    std::vector<const char*> argv;
-    for (const std::string& w : words) argv.push_back(w.c_str());
-    std::ostringstream out, err;
-    run_output r;
-    r.status = run_program(static_cast<int>(argv.size()), argv.data(), out, err, false);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
+    return in_process::run_words(words);
   }
 
   std::string read(const std::string& name) const {

@@ -10,36 +10,20 @@
 
 #include "pinet/limits.h"
 #include "pinet/version.h"
+#include "program_run.h"
+#include "support/text_lines.h"
 
 namespace pinet::designer {
 namespace {
 
-struct run_output {
-  int status = 0;
-  std::string out, err;
-};
+using in_process::run_output;
 
 // Runs the program on the words of a command line.
 run_output run(const std::string& command_line, bool terminal = false) {
-  std::vector<std::string> words = {"pinet-design"};
-  std::istringstream in(command_line);
-  for (std::string word; in >> word;) words.push_back(word);
-  std::vector<const char*> argv;
-  for (const std::string& w : words) argv.push_back(w.c_str());
-  std::ostringstream out, err;
-  run_output r;
-  r.status = run_program(static_cast<int>(argv.size()), argv.data(), out, err, terminal);
-  r.out = out.str();
-  r.err = err.str();
-  return r;
+  return in_process::run_words(in_process::words_of(command_line), terminal);
 }
 
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using pinet::testing::lines_of;
 
 // One design inside the limits; each case below replaces some of it.
 const std::string kValid =
@@ -180,11 +164,11 @@ TEST(Program, SkipInvalidKeepsTheOthersInOrder) {
 TEST(Program, FormatsHoldTheSameDesigns) {
   const std::string designs = "--freq 3.6,7.1 --qn1 10,12" + kValid.substr(kValid.find(" --qn2"));
   const std::string with_rin = designs + " --rin 2000 --rload 50";
-  const run_output json = run(with_rin + " --format json");
+  const run_output json_run = run(with_rin + " --format json");
   const run_output jsonl = run(with_rin + " --format jsonl");
   const run_output csv = run(with_rin + " --format csv");
-  ASSERT_EQ(json.status, 0);
-  const nlohmann::json array = nlohmann::json::parse(json.out);
+  ASSERT_EQ(json_run.status, 0);
+  const nlohmann::json array = nlohmann::json::parse(json_run.out);
   const std::vector<std::string> lines = lines_of(jsonl.out);
   ASSERT_EQ(array.size(), 4u);
   ASSERT_EQ(lines.size(), 4u);
@@ -195,7 +179,7 @@ TEST(Program, FormatsHoldTheSameDesigns) {
     EXPECT_EQ(array[i]["inputs"]["Qn1"].get<double>(), order[i][1]);
   }
   EXPECT_EQ(lines_of(csv.out).size(), 5u);  // the header and four rows
-  EXPECT_EQ(json.err + jsonl.err + csv.err, "");
+  EXPECT_EQ(json_run.err + jsonl.err + csv.err, "");
 }
 
 TEST(Program, TableOneDesignAsAListSeveralAsAChart) {

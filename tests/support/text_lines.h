@@ -1,0 +1,17 @@
+// The lines of a text, without their line ends.
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace pinet::testing {
+
+inline std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+}  // namespace pinet::testing
