@@ -1,9 +1,11 @@
 #include "sweeps/subpolosa.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "analysis/network.h"
 #include "sweeps/levels.h"
@@ -28,14 +30,16 @@ int reflection_point_count(double lower, double upper, int K) {
 }
 
 double response_band_width(const double* freq, const double* level, int K) {
-  auto within_1db = [level](int k) { return level[k] <= 1; };
-
-  // A band exit is an out-of-band point right after an in-band point whose
-  // level is above 0.
+  // One pass over the table: the band exits, and the in-band points, which
+  // are few against the whole range. A band exit is an out-of-band point
+  // right after an in-band point whose level is above 0.
+  std::vector<int> in_band;
   int exits = 0;
   int first_exits[2] = {0, 0};
-  for (int k = 1; k < K; ++k) {
-    if (!within_1db(k) && within_1db(k - 1) && level[k - 1] > 0) {
+  for (int k = 0; k < K; ++k) {
+    if (level[k] <= 1) {
+      in_band.push_back(k);
+    } else if (k > 0 && level[k - 1] <= 1 && level[k - 1] > 0) {
       if (exits < 2) first_exits[exits] = k;
       ++exits;
     }
@@ -43,23 +47,14 @@ double response_band_width(const double* freq, const double* level, int K) {
   int discard_through = -1;
   if (exits == 2) discard_through = first_exits[0];
   if (exits == 3) discard_through = first_exits[1];
-  auto in_band = [&](int k) { return k > discard_through && within_1db(k); };
+  const auto kept = std::upper_bound(in_band.begin(), in_band.end(), discard_through);
 
-  int m = 0;
-  for (int k = 0; k < K; ++k) {
-    if (in_band(k) && level[k] > 0) ++m;
-  }
+  // m counts the kept points of level above 0; P(1) and P(m) are the first
+  // and the m-th kept point, counting every kept point, those of level 0
+  // included.
+  const auto m = std::count_if(kept, in_band.end(), [level](int k) { return level[k] > 0; });
   if (m == 0) return 0;
-  // P(1) and P(m): the first and the m-th in-band frequency, counting every
-  // in-band point, those of level 0 included.
-  double first = 0;
-  int seen = 0;
-  for (int k = 0; k < K; ++k) {
-    if (!in_band(k)) continue;
-    if (++seen == 1) first = freq[k];
-    if (seen == m) return freq[k] - first;
-  }
-  return 0;  // not reached: there are at least m in-band points
+  return freq[kept[m - 1]] - freq[*kept];
 }
 
 namespace {
