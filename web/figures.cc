@@ -11,7 +11,9 @@ using emscripten::val;
 
 val inputs_figures(const design_inputs& in) {
   val o = val::object();
-  o.set("F_MHz", in.F * 0.000001);
+  // As typed, like pinet-design's JSON: the division gives the typed MHz
+  // back where the screen's multiplication by 0.000001 may not.
+  o.set("F_MHz", in.F / 1000000);
   o.set("Rin_ohm", in.Rin);
   o.set("Rload_ohm", in.Rload);
   o.set("Qn1", in.Qn1);

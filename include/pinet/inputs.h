@@ -32,6 +32,7 @@ double qn2_max(double Rin, double Rload);
 double value_of(const design_inputs& inputs, quantity q);
 
 // The field of inputs that holds q; nothing for Qn2max, which no field holds.
+const double* field_of(const design_inputs& inputs, quantity q);
 double* field_of(design_inputs& inputs, quantity q);
 
 }  // namespace pinet

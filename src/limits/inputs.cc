@@ -1,6 +1,7 @@
 #include "pinet/inputs.h"
 
 #include <cmath>
+#include <utility>
 
 namespace pinet {
 
@@ -32,7 +33,7 @@ double qn2_max(double Rin, double Rload) {
   return std::sqrt(Rin / Rload - 1) - 0.01;
 }
 
-double* field_of(design_inputs& in, quantity q) {
+const double* field_of(const design_inputs& in, quantity q) {
   switch (q) {
     case quantity::F:
       return &in.F;
@@ -56,10 +57,13 @@ double* field_of(design_inputs& in, quantity q) {
   return nullptr;
 }
 
+double* field_of(design_inputs& in, quantity q) {
+  return const_cast<double*>(field_of(std::as_const(in), q));
+}
+
 double value_of(const design_inputs& in, quantity q) {
   if (q == quantity::Qn2max) return qn2_max(in.Rin, in.Rload);
-  design_inputs copy = in;
-  return *field_of(copy, q);
+  return *field_of(in, q);
 }
 
 }  // namespace pinet

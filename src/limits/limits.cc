@@ -127,8 +127,7 @@ double bound_of(const input_limit& rule, const design_inputs& inputs) {
 namespace {
 
 double subject_of(const input_limit& rule, const design_inputs& inputs) {
-  const double v = value_of(inputs, rule.subject);
-  return rule.subject_factor == 1 ? v : rule.subject_factor * v;
+  return rule.subject_factor * value_of(inputs, rule.subject);
 }
 
 }  // namespace
