@@ -93,7 +93,7 @@ void BM_sweep_block(benchmark::State& state) {
   double m2[pinet::kSweepBlock];
   for (auto _ : state) {
     k.input_sides(v, f, pinet::kSweepBlock, Rload, sides);
-    k.load_voltages_squared(sides, 1, Rin, Rload, m2);
+    k.load_voltages_squared(sides, pinet::kSweepBlock, 1, Rin, Rload, m2);
     benchmark::DoNotOptimize(m2);
   }
   state.SetItemsProcessed(state.iterations() * pinet::kSweepBlock);

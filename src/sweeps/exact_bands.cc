@@ -44,7 +44,7 @@ block_test within_1db_of(const design_result& d, double rs, double reference) {
     double m2[kSweepBlock];
     const lane_kernels& k = widest_kernels();
     k.input_sides(v, f, n, Rload, sides);
-    k.load_voltages_squared(sides, squared_magnitude(e), rs, Rload, m2);
+    k.load_voltages_squared(sides, n, squared_magnitude(e), rs, Rload, m2);
     for (int j = 0; j < n; ++j) {
       in[j] = screen.level(m2[j], [&] {
         return response_level(reference / abs(drive(sides.at(j), e, rs, Rload).Uload));

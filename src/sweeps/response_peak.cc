@@ -75,7 +75,7 @@ response_peak load_voltage_peak(const element_values& v, cplx e, double rs, doub
     side_block sides;
     double m2[kSweepBlock];
     k.input_sides(v, f, n, Rload, sides);
-    k.load_voltages_squared(sides, e2, rs, Rload, m2);
+    k.load_voltages_squared(sides, n, e2, rs, Rload, m2);
     for (int j = 0; j < n; ++j) {
       // 0 where a square left the safe range: then the exact magnitude.
       const double value2 = m2[j] != 0 ? m2[j] : squared_magnitude(cplx{exact(f[j]), 0.0});

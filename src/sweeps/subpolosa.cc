@@ -110,7 +110,7 @@ std::array<double, N> response_widths(const lane_kernels& kernels, const element
       const response& resp = responses[r];
       double* const level = freq + (r + 1) * static_cast<std::size_t>(K);
       double m2[kSweepBlock];
-      kernels.load_voltages_squared(sides, e2, resp.rs, Rload, m2);
+      kernels.load_voltages_squared(sides, n, e2, resp.rs, Rload, m2);
       for (int j = 0; j < n; ++j) {
         // The load voltage itself is formed only where the decision is in
         // doubt.
@@ -146,7 +146,7 @@ double fpolosa1_reference(const driven_elements& d, const sweep_grid& g, const l
     side_block sides;
     double m2[kSweepBlock];
     k.input_sides(v, f, n, Rload, sides);
-    k.load_voltages_squared(sides, e2, rs, Rload, m2);
+    k.load_voltages_squared(sides, n, e2, rs, Rload, m2);
     for (int j = 0; j < n; ++j) {
       // Only a point that may exceed the largest so far needs its magnitude.
       if (magnitude_certainly_below(m2[j], reference)) continue;

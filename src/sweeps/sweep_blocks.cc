@@ -27,8 +27,11 @@ namespace {
 
 namespace two {
 #define PINET_LANES 2
+#define PINET_CHAINS 4
 #include "sweeps/lane_kernels.inc"
 #undef PINET_LANES
+#undef PINET_CHAINS
+#undef PINET_EACH_CHAIN
 }  // namespace two
 
 #ifdef PINET_WIDE_LANES
@@ -41,8 +44,11 @@ namespace two {
 #endif
 namespace four {
 #define PINET_LANES 4
+#define PINET_CHAINS 1
 #include "sweeps/lane_kernels.inc"
 #undef PINET_LANES
+#undef PINET_CHAINS
+#undef PINET_EACH_CHAIN
 }  // namespace four
 #if defined(__clang__)
 #pragma clang attribute pop
@@ -60,8 +66,11 @@ namespace four {
 #endif
 namespace eight {
 #define PINET_LANES 8
+#define PINET_CHAINS 2
 #include "sweeps/lane_kernels.inc"
 #undef PINET_LANES
+#undef PINET_CHAINS
+#undef PINET_EACH_CHAIN
 }  // namespace eight
 #if defined(__clang__)
 #pragma clang attribute pop

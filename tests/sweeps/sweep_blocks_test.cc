@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <random>
 #include <stdexcept>
 #include <utility>
@@ -57,7 +59,7 @@ TEST(GridBlocks, EveryWidthMatchesPointByPoint) {
       const double e2 = between(1e-3, 1e9);
       const double rs = between(0.1, 1e6);
       double m2[kSweepBlock];
-      kernels_for(w).load_voltages_squared(sides, e2, rs, Rload, m2);
+      kernels_for(w).load_voltages_squared(sides, n, e2, rs, Rload, m2);
       for (int j = 0; j < n; ++j) {
         const input_side alone = build_input_side(elements_at_frequency(v, f[j]), Rload);
         const input_side block = sides.at(j);
@@ -133,7 +135,7 @@ TEST(GridBlocks, HardCasesAtEveryWidth) {
       side_block sides;
       k.input_sides(c.v, c.f.data(), n, c.Rload, sides);
       double m2[kSweepBlock];
-      k.load_voltages_squared(sides, c.e2, c.rs, c.Rload, m2);
+      k.load_voltages_squared(sides, n, c.e2, c.rs, c.Rload, m2);
       for (int j = 0; j < n; ++j) {
         const input_side alone = build_input_side(elements_at_frequency(c.v, c.f[j]), c.Rload);
         EXPECT_EQ(std::bit_cast<std::uint64_t>(sides.at(j).Zin.re),
@@ -142,12 +144,14 @@ TEST(GridBlocks, HardCasesAtEveryWidth) {
                   std::bit_cast<std::uint64_t>(load_voltage_squared(alone, c.e2, c.rs, c.Rload)));
       }
     }
-    // An empty block must not read its frequencies: there are none.
+    // An empty block must not read its frequencies, there are none, nor
+    // write a level.
     side_block sides;
     k.input_sides(typical, nullptr, 0, 50, sides);
     double m2[kSweepBlock];
-    k.load_voltages_squared(sides, 1e4, 2000, 50, m2);
-    for (double m : m2) EXPECT_TRUE(std::isfinite(m));
+    std::fill(std::begin(m2), std::end(m2), -1.0);
+    k.load_voltages_squared(sides, 0, 1e4, 2000, 50, m2);
+    for (double m : m2) EXPECT_EQ(m, -1.0);
   }
 }
 

@@ -39,7 +39,7 @@ int mismatches(lane_width w) {
     side_block sides;
     double m2[kSweepBlock];
     kernels_for(w).input_sides(v, f, n, Rload, sides);
-    kernels_for(w).load_voltages_squared(sides, e2, rs, Rload, m2);
+    kernels_for(w).load_voltages_squared(sides, n, e2, rs, Rload, m2);
     for (int j = 0; j < n; ++j) {
       const input_side a = build_input_side(elements_at_frequency(v, f[j]), Rload);
       const input_side b = sides.at(j);
