@@ -1,14 +1,10 @@
 // Everything shown of one design.
 #pragma once
 
-#include "pinet/extras.h"
-#include "pinet/result.h"
+#include "pinet/design.h"
 
 namespace pinet::designer {
 
-struct design_record {
-  design_result result;
-  design_extras extras;
-};
+using design_record = design_with_extras;
 
 }  // namespace pinet::designer

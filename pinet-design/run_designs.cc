@@ -19,10 +19,7 @@ namespace pinet::designer {
 namespace {
 
 design_record record_at(const design_plan& plan, std::size_t index) {
-  design_record record;
-  record.result = design(design_at(plan, index));
-  record.extras = extras(record.result);
-  return record;
+  return design_and_extras(design_at(plan, index));
 }
 
 void run_in_order(const design_plan& plan, const std::vector<std::size_t>& order,

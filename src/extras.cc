@@ -3,6 +3,7 @@
 #include "analysis/harmonic_suppression.h"
 #include "analysis/input_match.h"
 #include "analysis/peak_voltages.h"
+#include "extras.h"
 #include "sweeps/exact_bands.h"
 
 namespace pinet {
@@ -31,6 +32,10 @@ std::string_view warning_code(warning w) {
 }
 
 design_extras extras(const design_result& d) {
+  return extras_after_walk(d, {});
+}
+
+design_extras extras_after_walk(const design_result& d, const peak_walk& I_walk) {
   design_extras x;
   x.peak_voltage = peak_voltages(d);
   const input_match match = input_match_of(d.S11);
@@ -39,7 +44,7 @@ design_extras extras(const design_result& d) {
   x.KF3_U = harmonic_suppression(d, 3, d.inputs.Rin);
   x.KF3_I = harmonic_suppression(d, 3, 10 * d.inputs.Rin);
   x.exact_U = exact_band_U(d);
-  x.exact_I = exact_band_I(d);
+  x.exact_I = exact_band_I(d, I_walk);
   x.exact_S11 = exact_band_S11(d);
 
   if (d.Qn1_raised) x.warnings.push_back(warning::qn1_raised);

@@ -54,13 +54,13 @@ design_result synthesize_and_analyse(const design_inputs& in) {
   return r;
 }
 
-void run_sweeps(design_result& r, const lane_kernels& k) {
+void run_sweeps(design_result& r, const lane_kernels& k, peak_walk* I_walk) {
   const double F = r.inputs.F;
   const subpolosa::driven_elements d{
       {r.C1, r.C2, r.L1, r.L2, r.inputs.Q01, r.inputs.Q02}, r.E, {r.inputs.Rin, r.inputs.Rload}};
   const subpolosa::sweep_grid response =
       subpolosa::delta(F, kGridOrigin, response_upper_edge(F, r.Qn1));
-  const subpolosa::response_bandwidths bands = subpolosa::fpolosa12(d, response, r.Uout, k);
+  const subpolosa::response_bandwidths bands = subpolosa::fpolosa12(d, response, r.Uout, k, I_walk);
   r.band_I = bands.I;
   r.band_U = bands.U;
 
@@ -84,9 +84,9 @@ void derive_figures(design_result& r) {
 
 }  // namespace
 
-design_result run_calculation(const design_inputs& in, const lane_kernels& k) {
+design_result run_calculation(const design_inputs& in, const lane_kernels& k, peak_walk* I_walk) {
   design_result r = synthesize_and_analyse(in);
-  run_sweeps(r, k);
+  run_sweeps(r, k, I_walk);
   derive_figures(r);
   return r;
 }

@@ -3,6 +3,7 @@
 
 #include "pinet/inputs.h"
 #include "pinet/result.h"
+#include "sweeps/response_peak.h"
 #include "sweeps/sweep_blocks.h"
 
 namespace pinet {
@@ -19,11 +20,13 @@ double response_upper_edge(double F, double Qn1);
 design_result synthesize_and_analyse(const design_inputs& in);
 
 // The three bandwidths of a result of synthesize_and_analyse, swept with the
-// kernels k.
-void run_sweeps(design_result& r, const lane_kernels& k);
+// kernels k. With I_walk, the response sweep also hands over its walk of the
+// АЧХ-I load voltage for the search of its maximum (exact_band_I).
+void run_sweeps(design_result& r, const lane_kernels& k, peak_walk* I_walk = nullptr);
 
 // Every stage and the derived figures, the sweeps with the kernels k. No
 // check of the inputs.
-design_result run_calculation(const design_inputs& in, const lane_kernels& k = widest_kernels());
+design_result run_calculation(const design_inputs& in, const lane_kernels& k = widest_kernels(),
+                              peak_walk* I_walk = nullptr);
 
 }  // namespace pinet

@@ -89,8 +89,9 @@ val calculate(const design_inputs& in) {
     o.set("sweeps", val::null());
     return o;
   }
-  const design_result d = design(in);
-  const design_extras x = extras(d);
+  const design_with_extras both = design_and_extras(in);
+  const design_result& d = both.result;
+  const design_extras& x = both.extras;
   o.set("figures", design_figures(d, x));
   o.set("sweeps", plot_sweeps(d, x));
   return o;

@@ -1,6 +1,7 @@
 // The whole calculation of one design.
 #pragma once
 
+#include "pinet/extras.h"
 #include "pinet/inputs.h"
 #include "pinet/result.h"
 
@@ -17,5 +18,15 @@ design_result design(const design_inputs& inputs);
 // own (the dialogue's menu, whose limits differ from the first dialogue's).
 // Outside the box the figures may be not-a-number or infinite.
 design_result design_unchecked(const design_inputs& inputs);
+
+// A design and its extras (pinet/extras.h) in one call, checked as design()
+// is: the same figures as design() and then extras(), for less work, since
+// the search for the АЧХ-I maximum goes on from the calculation's own walk
+// of that response instead of walking it again.
+struct design_with_extras {
+  design_result result;
+  design_extras extras;
+};
+design_with_extras design_and_extras(const design_inputs& inputs);
 
 }  // namespace pinet

@@ -60,10 +60,11 @@ std::optional<band_edges> exact_band_U(const design_result& d) {
                             within_1db_of(d, d.inputs.Rin, abs(d.Uout)));
 }
 
-std::optional<band_edges> exact_band_I(const design_result& d) {
+std::optional<band_edges> exact_band_I(const design_result& d, const peak_walk& walked) {
   const double rs = 10 * d.inputs.Rin;
   const search_range range = response_range(d);
-  const response_peak peak = load_voltage_peak(elements_of(d), d.E, rs, d.inputs.Rload, range);
+  const response_peak peak =
+      load_voltage_peak(elements_of(d), d.E, rs, d.inputs.Rload, range, walked);
   return band_around_blocks(peak.f, range, within_1db_of(d, rs, peak.value));
 }
 

@@ -6,6 +6,7 @@
 
 #include "pinet/extras.h"
 #include "pinet/result.h"
+#include "sweeps/response_peak.h"
 
 namespace pinet {
 
@@ -20,8 +21,10 @@ namespace pinet {
 std::optional<band_edges> exact_band_U(const design_result& d);
 
 // |20*log10(|Uload(f)|/max)| <= 1 dB, E behind 10*Rin, max the largest load
-// voltage over the same range (response_peak); around that maximum.
-std::optional<band_edges> exact_band_I(const design_result& d);
+// voltage over the same range (response_peak); around that maximum. The
+// search for the maximum goes on from `walked`, the calculation's walk of
+// the same grid.
+std::optional<band_edges> exact_band_I(const design_result& d, const peak_walk& walked = {});
 
 // S11 < 0.1; around F; from 0.1*F to 1.7*F.
 std::optional<band_edges> exact_band_S11(const design_result& d);

@@ -53,17 +53,17 @@ response_peak peak_of(const search_range& range, const std::function<double(doub
 }
 
 response_peak load_voltage_peak(const element_values& v, cplx e, double rs, double Rload,
-                                const search_range& range) {
+                                const search_range& range, const peak_walk& walked) {
   const auto exact = [&](double f) {
     return abs(drive(build_input_side(elements_at_frequency(v, f), Rload), e, rs, Rload).Uload);
   };
   const lane_kernels& k = widest_kernels();
   const double e2 = squared_magnitude(e);
   // The walk of peak_of: low + i*step, the last point clamped to high.
-  double best_f = range.low;
-  double best2 = -1;
+  double best_f = walked.points > 0 ? walked.f : range.low;
+  double best2 = walked.value2;
   bool done = false;
-  for (long i = 0; !done;) {
+  for (long i = walked.points; !done;) {
     double f[kSweepBlock];
     int n = 0;
     while (n < kSweepBlock && !done) {
@@ -77,8 +77,7 @@ response_peak load_voltage_peak(const element_values& v, cplx e, double rs, doub
     k.input_sides(v, f, n, Rload, sides);
     k.load_voltages_squared(sides, n, e2, rs, Rload, m2);
     for (int j = 0; j < n; ++j) {
-      // 0 where a square left the safe range: then the exact magnitude.
-      const double value2 = m2[j] != 0 ? m2[j] : squared_magnitude(cplx{exact(f[j]), 0.0});
+      const double value2 = walk_value2(m2[j], [&] { return exact(f[j]); });
       if (value2 > best2) {
         best2 = value2;
         best_f = f[j];

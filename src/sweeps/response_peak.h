@@ -6,6 +6,7 @@
 #include "analysis/network.h"
 #include "pinet/complex.h"
 #include "sweeps/band_around.h"
+#include "sweeps/levels.h"
 
 namespace pinet {
 
@@ -20,10 +21,30 @@ struct response_peak {
 // never below the walk's.
 response_peak peak_of(const search_range& range, const std::function<double(double)>& response);
 
+// How far a walk of load_voltage_peak has come: its first `points` points
+// are walked, and f is the first of them with the largest squared magnitude
+// value2 (-1 before any point). The calculation's response sweep walks the
+// same grid points and hands this over, so that the search for the maximum
+// need not walk them again.
+struct peak_walk {
+  long points = 0;
+  double f = 0;
+  double value2 = -1;
+};
+
+// The squared magnitude by which the walk ranks a point: the block kernel's
+// m2, or where a square left the safe range (m2 is 0 there) the square of the
+// exact magnitude, which exact() gives.
+template <typename Exact>
+double walk_value2(double m2, Exact exact) {
+  return m2 != 0 ? m2 : squared_magnitude(cplx{exact(), 0.0});
+}
+
 // The same for the load voltage |Uload| of the network v driven by e behind
 // rs: the walk's points are evaluated a block at a time in vector registers
-// (their squared magnitudes, sweeps/levels.h), the refinement exactly.
+// (their squared magnitudes, sweeps/levels.h), the refinement exactly. The
+// walk goes on from `walked`.
 response_peak load_voltage_peak(const element_values& v, cplx e, double rs, double Rload,
-                                const search_range& range);
+                                const search_range& range, const peak_walk& walked = {});
 
 }  // namespace pinet

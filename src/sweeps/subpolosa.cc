@@ -9,6 +9,7 @@
 
 #include "analysis/network.h"
 #include "sweeps/levels.h"
+#include "sweeps/response_peak.h"
 #include "sweeps/sweep_blocks.h"
 
 namespace pinet::subpolosa {
@@ -75,6 +76,20 @@ struct response {
   }
 };
 
+// The points of a block into a walk of load_voltage_peak; exact(j) is the
+// exact magnitude of point j.
+template <typename Exact>
+void walk_block(peak_walk& walk, const double* f, int n, const double* m2, Exact exact) {
+  for (int j = 0; j < n; ++j) {
+    const double value2 = walk_value2(m2[j], [&] { return exact(j); });
+    if (value2 > walk.value2) {
+      walk.value2 = value2;
+      walk.f = f[j];
+    }
+  }
+  walk.points += n;
+}
+
 response against_uout(double rs, cplx Uout) {
   return {rs, true, Uout, 0};
 }
@@ -86,10 +101,13 @@ response against_reference(double rs, double reference) {
 // The main pass over the response grid for one or two responses: the input
 // side of the network is evaluated once per point for all of them. Returns
 // the band width of each.
+// With a peak_walk, the pass also walks the first response's load voltage as
+// load_voltage_peak would over the same points (sweeps/response_peak.h).
 template <std::size_t N>
 std::array<double, N> response_widths(const lane_kernels& kernels, const element_values& v, cplx e,
                                       double Rload, const sweep_grid& g,
-                                      const std::array<response, N>& responses) {
+                                      const std::array<response, N>& responses,
+                                      peak_walk* first_walk = nullptr) {
   const int K = g.K;
   // One work table for the call, frequencies then the levels of each
   // response; every entry is written before it is read. Points decided early
@@ -111,6 +129,9 @@ std::array<double, N> response_widths(const lane_kernels& kernels, const element
       double* const level = freq + (r + 1) * static_cast<std::size_t>(K);
       double m2[kSweepBlock];
       kernels.load_voltages_squared(sides, n, e2, resp.rs, Rload, m2);
+      if (r == 0 && first_walk != nullptr)
+        walk_block(*first_walk, f, n, m2,
+                   [&](int j) { return abs(drive(sides.at(j), e, resp.rs, Rload).Uload); });
       for (int j = 0; j < n; ++j) {
         // The load voltage itself is formed only where the decision is in
         // doubt.
@@ -168,10 +189,10 @@ double fpolosa2(const driven_elements& d, const sweep_grid& g, const cplx& Uout,
 }
 
 response_bandwidths fpolosa12(const driven_elements& d, const sweep_grid& g, const cplx& Uout,
-                              const lane_kernels& k) {
+                              const lane_kernels& k, peak_walk* I_walk) {
   const std::array<response, 2> both = {
       against_reference(10 * d.t.Rin, fpolosa1_reference(d, g, k)), against_uout(d.t.Rin, Uout)};
-  const std::array<double, 2> widths = response_widths<2>(k, d.v, d.E, d.t.Rload, g, both);
+  const std::array<double, 2> widths = response_widths<2>(k, d.v, d.E, d.t.Rload, g, both, I_walk);
   return {widths[0], widths[1]};
 }
 

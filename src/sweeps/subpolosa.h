@@ -3,6 +3,7 @@
 
 #include "analysis/network.h"
 #include "pinet/complex.h"
+#include "sweeps/response_peak.h"
 #include "sweeps/sweep_blocks.h"
 
 namespace pinet::subpolosa {
@@ -60,8 +61,11 @@ struct response_bandwidths {
 
 // Both widths from one walk of the grid, which evaluates the input side of
 // the network once per point for the two responses: the same bits as
-// fpolosa1 and fpolosa2 apart.
+// fpolosa1 and fpolosa2 apart. With I_walk, the walk also takes fpolosa1's
+// load voltages into a search for their maximum (load_voltage_peak), which
+// then need not walk the grid again.
 response_bandwidths fpolosa12(const driven_elements& d, const sweep_grid& g, const cplx& Uout,
-                              const lane_kernels& k = widest_kernels());
+                              const lane_kernels& k = widest_kernels(),
+                              peak_walk* I_walk = nullptr);
 
 }  // namespace pinet::subpolosa
