@@ -61,11 +61,16 @@ inline double load_voltage_squared(const input_side& side, double e2, double rs,
   return square_in_safe_range(m2) ? m2 : 0;
 }
 
+// Whether a magnitude whose square is m2 is certainly below one whose square
+// is r2, both squares from load_voltage_squared or exact; false when in doubt.
+inline bool square_certainly_below(double m2, double r2) {
+  return square_in_safe_range(m2) && square_in_safe_range(r2) && m2 < r2 * (1 - kDecisionMargin);
+}
+
 // Whether a magnitude whose square is m2 is certainly below r; false when in
 // doubt.
 inline bool magnitude_certainly_below(double m2, double r) {
-  const double r2 = r * r;
-  return square_in_safe_range(m2) && square_in_safe_range(r2) && m2 < r2 * (1 - kDecisionMargin);
+  return square_certainly_below(m2, r * r);
 }
 
 // The level in dB of a response point whose load voltage is ratio times below
@@ -78,72 +83,86 @@ inline double response_level(double ratio) {
 // x^2 = reference^2/|u|^2 is compared only with 1 dB (in band when at most 1)
 // and with 0 (exactly 0 when x is exactly 1; log10 of any other double is not
 // 0).
-class response_screen {
- public:
-  // Stand-in levels: in band and above 0; out of band.
+struct response_screen {
+  // Stand-in levels: in band and above 0; out of band; and the mark of a
+  // point whose level must be computed (levels are never negative).
   static constexpr double kInBand = 0.5;
   static constexpr double kOutOfBand = 2;
+  static constexpr double kUndecided = -1;
 
   response_screen() = default;
   explicit response_screen(double reference_squared) {
-    usable_ = square_in_safe_range(reference_squared);
+    usable = square_in_safe_range(reference_squared);
     const double r2 = reference_squared;
     const double one_db = std::pow(10.0, 0.1);  // x^2 at 1 dB
     // In band when r2/one_db <= |u|^2 <= r2*one_db; level 0 at |u|^2 == r2.
-    out_low_ = r2 / one_db * (1 - kDecisionMargin);
-    in_low_ = r2 / one_db * (1 + kDecisionMargin);
-    zero_low_ = r2 * (1 - kDecisionMargin);
-    zero_high_ = r2 * (1 + kDecisionMargin);
-    in_high_ = r2 * one_db * (1 - kDecisionMargin);
-    out_high_ = r2 * one_db * (1 + kDecisionMargin);
+    out_low = r2 / one_db * (1 - kDecisionMargin);
+    in_low = r2 / one_db * (1 + kDecisionMargin);
+    zero_low = r2 * (1 - kDecisionMargin);
+    zero_high = r2 * (1 + kDecisionMargin);
+    in_high = r2 * one_db * (1 - kDecisionMargin);
+    out_high = r2 * one_db * (1 + kDecisionMargin);
+  }
+
+  // The stand-in level for a load voltage whose squared magnitude is m2, or
+  // kUndecided. The sweeps decide a block at a time (response_stand_ins of
+  // sweeps/sweep_blocks.h, the same decisions); this is their definition.
+  double stand_in(double m2) const {
+    const bool safe = usable & (m2 >= 1e-280) & (m2 <= 1e280);
+    const bool out = safe & ((m2 < out_low) | (m2 > out_high));
+    const bool in = safe & (m2 > in_low) & (m2 < in_high) & ((m2 < zero_low) | (m2 > zero_high));
+    return out ? kOutOfBand : in ? kInBand : kUndecided;
   }
 
   // The level to record for a load voltage whose squared magnitude is m2: a
   // stand-in when the decisions are certain, otherwise exact_level().
   template <typename Exact>
   double level(double m2, Exact exact_level) const {
-    if (usable_ && square_in_safe_range(m2)) {
-      if (m2 < out_low_ || m2 > out_high_) return kOutOfBand;
-      const bool inside = m2 > in_low_ && m2 < in_high_;
-      if (inside && (m2 < zero_low_ || m2 > zero_high_)) return kInBand;
-    }
-    return exact_level();
+    const double s = stand_in(m2);
+    return s != kUndecided ? s : exact_level();
   }
 
- private:
-  bool usable_ = false;
-  double out_low_ = 0, in_low_ = 0, zero_low_ = 0, zero_high_ = 0, in_high_ = 0, out_high_ = 0;
+  // The thresholds on |u|^2; the block kernels decide with them too
+  // (lane_kernels::response_stand_ins).
+  bool usable = false;
+  double out_low = 0, in_low = 0, zero_low = 0, zero_high = 0, in_high = 0, out_high = 0;
 };
 
 // Early decisions of the reflection sweep: |S11| = |Rin - Zin|/|Rin + Zin| is
 // compared only with level, strictly on either side.
-class s11_screen {
- public:
-  // Stand-in magnitudes below and above every level the sweep uses.
+struct s11_screen {
+  // Stand-in magnitudes below and above every level the sweep uses, and the
+  // mark of a point whose magnitude must be computed.
   static constexpr double kBelow = 0;
   static constexpr double kAbove = 1;
+  static constexpr double kUndecided = -1;
 
   explicit s11_screen(double level)
-      : below_(level * level * (1 - kDecisionMargin)),
-        above_(level * level * (1 + kDecisionMargin)) {}
+      : below(level * level * (1 - kDecisionMargin)),
+        above(level * level * (1 + kDecisionMargin)) {}
+
+  // The stand-in for the input impedance zin_re + j*zin_im against rin, or
+  // kUndecided. The sweep decides a block at a time (s11_stand_ins of
+  // sweeps/sweep_blocks.h, the same decisions); this is their definition.
+  double stand_in(double zin_re, double zin_im, double rin) const {
+    // The same difference and sum as s11sub forms.
+    const double d_re = rin - zin_re, d_im = 0.0 - zin_im;
+    const double s_re = rin + zin_re, s_im = 0.0 + zin_im;
+    const double d2 = d_re * d_re + d_im * d_im;
+    const double s2 = s_re * s_re + s_im * s_im;
+    const bool safe = (d2 >= 1e-280) & (d2 <= 1e280) & (s2 >= 1e-280) & (s2 <= 1e280);
+    return safe & (d2 < below * s2) ? kBelow : safe & (d2 > above * s2) ? kAbove : kUndecided;
+  }
 
   // |S11| of the input impedance zin against rin, or a stand-in when its side
   // of the level is certain.
   double magnitude(cplx zin, double rin) const {
-    // The same difference and sum as s11sub forms.
-    const cplx d = cplx{rin, 0.0} - zin;
-    const cplx s = cplx{rin, 0.0} + zin;
-    const double d2 = d.re * d.re + d.im * d.im;
-    const double s2 = s.re * s.re + s.im * s.im;
-    if (square_in_safe_range(d2) && square_in_safe_range(s2)) {
-      if (d2 < below_ * s2) return kBelow;
-      if (d2 > above_ * s2) return kAbove;
-    }
-    return sub::s11sub(zin, cplx{rin, 0.0});
+    const double s = stand_in(zin.re, zin.im, rin);
+    return s != kUndecided ? s : sub::s11sub(zin, cplx{rin, 0.0});
   }
 
- private:
-  double below_, above_;
+  // The thresholds on |Rin - Zin|^2 against |Rin + Zin|^2.
+  double below, above;
 };
 
 }  // namespace pinet

@@ -43,9 +43,13 @@ double polosas11(const element_values& v, const terminations& t, const reflectio
   for_each_grid_block(g.lower, g.df, n, [&](int start, const double* f, int count) {
     side_block sides;
     k.input_sides(v, f, count, t.Rload, sides);
+    double* const out = s11 + start;
+    for (int j = 0; j < count; ++j) freq[start + j] = f[j];
+    k.s11_stand_ins(sides, count, screen, t.Rin, out);
     for (int j = 0; j < count; ++j) {
-      freq[start + j] = f[j];
-      s11[start + j] = screen.magnitude(cplx{sides.zin_re[j], sides.zin_im[j]}, t.Rin);
+      if (out[j] == s11_screen::kUndecided) {
+        out[j] = sub::s11sub(cplx{sides.zin_re[j], sides.zin_im[j]}, cplx{t.Rin, 0.0});
+      }
     }
   });
   return s11_band_width(freq, s11, n);

@@ -132,12 +132,14 @@ std::array<double, N> response_widths(const lane_kernels& kernels, const element
       if (r == 0 && first_walk != nullptr)
         walk_block(*first_walk, f, n, m2,
                    [&](int j) { return abs(drive(sides.at(j), e, resp.rs, Rload).Uload); });
+      // The load voltage itself is formed only where the decision is in
+      // doubt.
+      double* const out = level + start;
+      kernels.response_stand_ins(m2, n, screens[r], out);
       for (int j = 0; j < n; ++j) {
-        // The load voltage itself is formed only where the decision is in
-        // doubt.
-        level[start + j] = screens[r].level(m2[j], [&] {
-          return response_level(resp.ratio(drive(sides.at(j), e, resp.rs, Rload).Uload));
-        });
+        if (out[j] == response_screen::kUndecided) {
+          out[j] = response_level(resp.ratio(drive(sides.at(j), e, resp.rs, Rload).Uload));
+        }
       }
     }
   });
@@ -168,9 +170,16 @@ double fpolosa1_reference(const driven_elements& d, const sweep_grid& g, const l
     double m2[kSweepBlock];
     k.input_sides(v, f, n, Rload, sides);
     k.load_voltages_squared(sides, n, e2, rs, Rload, m2);
+    // Only a point that may exceed both the largest so far and the block's
+    // largest point needs its magnitude: on a slope every point is a new
+    // largest so far, but only one is the block's.
+    double block_largest2 = 0;
+    for (int j = 0; j < n; ++j) block_largest2 = std::max(block_largest2, m2[j]);
     for (int j = 0; j < n; ++j) {
-      // Only a point that may exceed the largest so far needs its magnitude.
-      if (magnitude_certainly_below(m2[j], reference)) continue;
+      if (magnitude_certainly_below(m2[j], reference) ||
+          square_certainly_below(m2[j], block_largest2)) {
+        continue;
+      }
       const double magnitude = abs(drive(sides.at(j), E, rs, Rload).Uload);
       if (magnitude > reference) reference = magnitude;
     }

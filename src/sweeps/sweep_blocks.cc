@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analysis/network.h"
+#include "sweeps/levels.h"
 #include "synthesis/constants.h"
 
 // The kernels pass vectors by value between helpers that are always inlined
@@ -106,10 +107,13 @@ lane_width widest_lane_width() {
 }
 
 const lane_kernels& kernels_for(lane_width w) {
-  static const lane_kernels two_lanes{lane_width::two, two::sides_block, two::load_block};
+  static const lane_kernels two_lanes{lane_width::two, two::sides_block, two::load_block,
+                                      two::response_block, two::s11_block};
 #ifdef PINET_WIDE_LANES
-  static const lane_kernels four_lanes{lane_width::four, four::sides_block, four::load_block};
-  static const lane_kernels eight_lanes{lane_width::eight, eight::sides_block, eight::load_block};
+  static const lane_kernels four_lanes{lane_width::four, four::sides_block, four::load_block,
+                                       four::response_block, four::s11_block};
+  static const lane_kernels eight_lanes{lane_width::eight, eight::sides_block, eight::load_block,
+                                        eight::response_block, eight::s11_block};
 #endif
   if (!lane_width_available(w)) {
     throw std::invalid_argument("this processor has no " + std::to_string(static_cast<int>(w)) +

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "analysis/network.h"
+#include "sweeps/levels.h"
 
 namespace pinet {
 
@@ -67,6 +68,12 @@ struct lane_kernels {
   // load_voltage_squared of sweeps/levels.h.
   void (*load_voltages_squared)(const side_block& sides, int n, double e2, double rs, double Rload,
                                 double* m2);
+  // screen.stand_in of the first n entries of m2, into the n entries of out.
+  void (*response_stand_ins)(const double* m2, int n, const response_screen& screen, double* out);
+  // screen.stand_in of the input impedances at the first n points of a
+  // block against rin, into the n entries of out.
+  void (*s11_stand_ins)(const side_block& sides, int n, const s11_screen& screen, double rin,
+                        double* out);
 };
 
 // The kernels of w. Throws std::invalid_argument when this processor or

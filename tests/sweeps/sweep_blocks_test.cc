@@ -172,5 +172,66 @@ TEST(ResponseScreen, ThresholdsTakeTheExactLevel) {
   }
 }
 
+// The screens' block kernels decide every point as the screens' own
+// stand_in does: values on and around every threshold, out of the safe range
+// and not a number, in blocks of every length, and a screen whose reference
+// is unusable.
+TEST(GridBlocks, ScreenKernelsDecideAsTheScreens) {
+  const double r2 = 4.0;
+  const double one_db = std::pow(10.0, 0.1);
+  const response_screen usable(r2);
+  const response_screen unusable(1e300);
+  std::vector<double> m2s = {0, 1e-300, 1e300, std::nan(""), 1e-3, 1e3};
+  for (const double t : {r2, r2 / one_db, r2 * one_db}) {
+    for (const double e : {-2e-9, -1e-9, -0.5e-9, 0.0, 0.5e-9, 1e-9, 2e-9, 0.1, -0.1}) {
+      m2s.push_back(t * (1 + e));
+    }
+  }
+  // Impedances around |S11| = 0.1 against Rin 50, and far from it.
+  const double rin = 50;
+  const s11_screen s11(0.1);
+  std::vector<cplx> zins = {{0, 0}, {1e-300, 0}, {1e300, 1e300}, {50, 0}, {5000, -3}};
+  for (const double phase : {0.0, 1.0, 2.5, -2.0}) {
+    const cplx gamma = {0.1 * std::cos(phase), 0.1 * std::sin(phase)};
+    const cplx z0 = cplx{rin, 0.0} * ((cplx{1, 0} - gamma) / (cplx{1, 0} + gamma));
+    for (const double e : {-1e-8, -1e-9, -1e-12, 0.0, 1e-12, 1e-9, 1e-8}) {
+      zins.push_back({z0.re * (1 + e), z0.im});
+    }
+  }
+  for (lane_width w : {lane_width::two, lane_width::four, lane_width::eight}) {
+    if (!lane_width_available(w)) continue;
+    const lane_kernels& k = kernels_for(w);
+    for (std::size_t first = 0; first < m2s.size(); first += kSweepBlock / 2) {
+      for (int n = 0; n <= kSweepBlock; n += 7) {
+        const int count = std::min<int>(n, static_cast<int>(m2s.size() - first));
+        for (const response_screen* screen : {&usable, &unusable}) {
+          std::vector<double> out(count, 9.0);
+          k.response_stand_ins(m2s.data() + first, count, *screen, out.data());
+          for (int j = 0; j < count; ++j) {
+            EXPECT_EQ(out[j], screen->stand_in(m2s[first + j]))
+                << "width " << static_cast<int>(w) << " m2 " << m2s[first + j];
+          }
+        }
+      }
+    }
+    for (std::size_t first = 0; first < zins.size(); first += kSweepBlock) {
+      const int count = std::min<int>(kSweepBlock, static_cast<int>(zins.size() - first));
+      side_block sides{};
+      for (int j = 0; j < count; ++j) {
+        sides.zin_re[j] = zins[first + j].re;
+        sides.zin_im[j] = zins[first + j].im;
+      }
+      for (int n = 1; n <= count; ++n) {
+        std::vector<double> out(n, 9.0);
+        k.s11_stand_ins(sides, n, s11, rin, out.data());
+        for (int j = 0; j < n; ++j) {
+          EXPECT_EQ(out[j], s11.stand_in(sides.zin_re[j], sides.zin_im[j], rin))
+              << "width " << static_cast<int>(w) << " point " << first + j;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pinet
