@@ -18,9 +18,11 @@ double s11_band_width(const double* freq, const double* s11, int n) {
   int count = 0;
   double e[kStoredCrossings] = {0, 0, 0, 0, 0};
   for (int i = 1; i < n; ++i) {
-    const bool down = s11[i - 1] > kLevel && s11[i] < kLevel;
-    const bool up = s11[i - 1] < kLevel && s11[i] > kLevel;
-    if (!down && !up) continue;
+    // Both tests whole, then one branch: the table is mostly far above the
+    // level, and a branch per comparison would cost more than the tests.
+    const bool down = (s11[i - 1] > kLevel) & (s11[i] < kLevel);
+    const bool up = (s11[i - 1] < kLevel) & (s11[i] > kLevel);
+    if (!(down | up)) continue;
     if (count < kStoredCrossings) e[count] = freq[i - 1];
     ++count;
   }
@@ -45,10 +47,11 @@ double polosas11(const element_values& v, const terminations& t, const reflectio
     k.input_sides(v, f, count, t.Rload, sides);
     double* const out = s11 + start;
     for (int j = 0; j < count; ++j) freq[start + j] = f[j];
-    k.s11_stand_ins(sides, count, screen, t.Rin, out);
-    for (int j = 0; j < count; ++j) {
-      if (out[j] == s11_screen::kUndecided) {
-        out[j] = sub::s11sub(cplx{sides.zin_re[j], sides.zin_im[j]}, cplx{t.Rin, 0.0});
+    if (k.s11_stand_ins(sides, count, screen, t.Rin, out)) {
+      for (int j = 0; j < count; ++j) {
+        if (out[j] == s11_screen::kUndecided) {
+          out[j] = sub::s11sub(cplx{sides.zin_re[j], sides.zin_im[j]}, cplx{t.Rin, 0.0});
+        }
       }
     }
   });

@@ -37,10 +37,11 @@ double response_band_width(const double* freq, const double* level, int K) {
   std::vector<int> in_band;
   int exits = 0;
   int first_exits[2] = {0, 0};
-  for (int k = 0; k < K; ++k) {
-    if (level[k] <= 1) {
-      in_band.push_back(k);
-    } else if (k > 0 && level[k - 1] <= 1 && level[k - 1] > 0) {
+  for (int k = 0; k < K;) {
+    // A run out of band, then a run in band, then the point that ends it.
+    while (k < K && !(level[k] <= 1)) ++k;
+    while (k < K && level[k] <= 1) in_band.push_back(k++);
+    if (k < K && level[k - 1] > 0) {
       if (exits < 2) first_exits[exits] = k;
       ++exits;
     }
@@ -80,13 +81,17 @@ struct response {
 // exact magnitude of point j.
 template <typename Exact>
 void walk_block(peak_walk& walk, const double* f, int n, const double* m2, Exact exact) {
+  double best2 = walk.value2;
+  double best_f = walk.f;
   for (int j = 0; j < n; ++j) {
     const double value2 = walk_value2(m2[j], [&] { return exact(j); });
-    if (value2 > walk.value2) {
-      walk.value2 = value2;
-      walk.f = f[j];
+    if (value2 > best2) {
+      best2 = value2;
+      best_f = f[j];
     }
   }
+  walk.value2 = best2;
+  walk.f = best_f;
   walk.points += n;
 }
 
@@ -135,10 +140,11 @@ std::array<double, N> response_widths(const lane_kernels& kernels, const element
       // The load voltage itself is formed only where the decision is in
       // doubt.
       double* const out = level + start;
-      kernels.response_stand_ins(m2, n, screens[r], out);
-      for (int j = 0; j < n; ++j) {
-        if (out[j] == response_screen::kUndecided) {
-          out[j] = response_level(resp.ratio(drive(sides.at(j), e, resp.rs, Rload).Uload));
+      if (kernels.response_stand_ins(m2, n, screens[r], out)) {
+        for (int j = 0; j < n; ++j) {
+          if (out[j] == response_screen::kUndecided) {
+            out[j] = response_level(resp.ratio(drive(sides.at(j), e, resp.rs, Rload).Uload));
+          }
         }
       }
     }

@@ -28,10 +28,8 @@ namespace {
 
 namespace two {
 #define PINET_LANES 2
-#define PINET_CHAINS 4
 #include "sweeps/lane_kernels.inc"
 #undef PINET_LANES
-#undef PINET_CHAINS
 #undef PINET_EACH_CHAIN
 }  // namespace two
 
@@ -45,10 +43,8 @@ namespace two {
 #endif
 namespace four {
 #define PINET_LANES 4
-#define PINET_CHAINS 1
 #include "sweeps/lane_kernels.inc"
 #undef PINET_LANES
-#undef PINET_CHAINS
 #undef PINET_EACH_CHAIN
 }  // namespace four
 #if defined(__clang__)
@@ -67,10 +63,8 @@ namespace four {
 #endif
 namespace eight {
 #define PINET_LANES 8
-#define PINET_CHAINS 2
 #include "sweeps/lane_kernels.inc"
 #undef PINET_LANES
-#undef PINET_CHAINS
 #undef PINET_EACH_CHAIN
 }  // namespace eight
 #if defined(__clang__)

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 #include "analysis/network.h"
 #include "sweeps/levels.h"
@@ -23,12 +24,20 @@ inline constexpr int kSweepBlock = 32;
 template <typename Visit>
 void for_each_grid_block(double first, double df, int count, Visit visit) {
   double f[kSweepBlock];
+  // On a grid of whole hertz every sum is exact, so point i is first + i*df
+  // to the bit, without the chain of dependent additions.
+  const bool whole = first == std::floor(first) && df == std::floor(df) &&
+                     std::abs(first) + std::abs(df) * count < 0x1p52;
   double next = first;
   for (int start = 0; start < count; start += kSweepBlock) {
     const int n = std::min(kSweepBlock, count - start);
-    for (int j = 0; j < n; ++j) {
-      f[j] = next;
-      next = next + df;
+    if (whole) {
+      for (int j = 0; j < n; ++j) f[j] = first + static_cast<double>(start + j) * df;
+    } else {
+      for (int j = 0; j < n; ++j) {
+        f[j] = next;
+        next = next + df;
+      }
     }
     visit(start, f, n);
   }
@@ -69,10 +78,12 @@ struct lane_kernels {
   void (*load_voltages_squared)(const side_block& sides, int n, double e2, double rs, double Rload,
                                 double* m2);
   // screen.stand_in of the first n entries of m2, into the n entries of out.
-  void (*response_stand_ins)(const double* m2, int n, const response_screen& screen, double* out);
+  // Returns whether any is kUndecided.
+  bool (*response_stand_ins)(const double* m2, int n, const response_screen& screen, double* out);
   // screen.stand_in of the input impedances at the first n points of a
-  // block against rin, into the n entries of out.
-  void (*s11_stand_ins)(const side_block& sides, int n, const s11_screen& screen, double rin,
+  // block against rin, into the n entries of out. Returns whether any is
+  // kUndecided.
+  bool (*s11_stand_ins)(const side_block& sides, int n, const s11_screen& screen, double rin,
                         double* out);
 };
 
