@@ -151,7 +151,9 @@ struct s11_screen {
     const double d2 = d_re * d_re + d_im * d_im;
     const double s2 = s_re * s_re + s_im * s_im;
     const bool safe = (d2 >= 1e-280) & (d2 <= 1e280) & (s2 >= 1e-280) & (s2 <= 1e280);
-    return safe & (d2 < below * s2) ? kBelow : safe & (d2 > above * s2) ? kAbove : kUndecided;
+    const bool is_below = safe & (d2 < below * s2);
+    const bool is_above = safe & (d2 > above * s2);
+    return is_below ? kBelow : is_above ? kAbove : kUndecided;
   }
 
   // |S11| of the input impedance zin against rin, or a stand-in when its side
