@@ -36,56 +36,76 @@ constexpr std::size_t kWindowPerThread = 64;
 
 // The pool's shared state: designs are claimed in order; design k goes into
 // slot k % window, and may be claimed only once the sink has taken design
-// k - window.
+// k - window. A thread is woken only when it waits: a wake costs a switch of
+// threads, which at thousands of designs a second is a good part of a core.
 struct pool_state {
   std::mutex mutex;
   std::condition_variable claimable;  // the sink has taken a design
-  std::condition_variable finished;   // a worker has filled a slot
+  std::condition_variable finished;   // a slot has been filled
   std::size_t next_claim = 0;
   std::size_t taken = 0;  // designs handed to the sink
   bool stop = false;
+  int workers_waiting = 0;
+  bool sink_waiting = false;
   std::vector<design_record> records;
   std::vector<char> ready;
   std::vector<std::exception_ptr> errors;
+
+  std::size_t window() const { return records.size(); }
+  bool may_claim(std::size_t count) const {
+    return next_claim < count && next_claim < taken + window();
+  }
 };
 
+// Designs number k (claimed under the lock) and fills its slot.
+void design_claimed(const design_plan& plan, const std::vector<std::size_t>& order, pool_state& s,
+                    std::size_t k) {
+  design_record record;
+  std::exception_ptr error;
+  try {
+    record = record_at(plan, order[k]);
+  } catch (...) {
+    error = std::current_exception();
+  }
+  bool wake_sink = false;
+  {
+    std::lock_guard lock(s.mutex);
+    const std::size_t slot = k % s.window();
+    s.records[slot] = std::move(record);
+    s.errors[slot] = error;
+    s.ready[slot] = 1;
+    wake_sink = s.sink_waiting && k == s.taken;
+  }
+  if (wake_sink) s.finished.notify_one();
+}
+
 void work(const design_plan& plan, const std::vector<std::size_t>& order, pool_state& s) {
-  const std::size_t window = s.records.size();
   for (;;) {
     std::size_t k = 0;
     {
       std::unique_lock lock(s.mutex);
-      s.claimable.wait(lock, [&] { return s.stop || s.next_claim < s.taken + window; });
+      ++s.workers_waiting;
+      s.claimable.wait(lock, [&] { return s.stop || s.may_claim(order.size()); });
+      --s.workers_waiting;
       if (s.stop || s.next_claim >= order.size()) return;
       k = s.next_claim++;
     }
-    design_record record;
-    std::exception_ptr error;
-    try {
-      record = record_at(plan, order[k]);
-    } catch (...) {
-      error = std::current_exception();
-    }
-    {
-      std::lock_guard lock(s.mutex);
-      s.records[k % window] = std::move(record);
-      s.errors[k % window] = error;
-      s.ready[k % window] = 1;
-    }
-    s.finished.notify_all();
+    design_claimed(plan, order, s, k);
   }
 }
 
+// The calling thread is the sink, and designs too while the design it must
+// hand on next is not ready: threads - 1 workers and the caller keep that many
+// cores busy.
 void run_in_pool(const design_plan& plan, const std::vector<std::size_t>& order,
                  const std::function<void(std::size_t, const design_record&)>& sink,
                  unsigned threads) {
-  const std::size_t window = kWindowPerThread * threads;
   pool_state s;
-  s.records.resize(window);
-  s.ready.assign(window, 0);
-  s.errors.resize(window);
+  s.records.resize(kWindowPerThread * threads);
+  s.ready.assign(s.window(), 0);
+  s.errors.resize(s.window());
   std::vector<std::thread> pool;
-  for (unsigned t = 0; t < threads; ++t) {
+  for (unsigned t = 1; t < threads; ++t) {
     pool.emplace_back([&] { work(plan, order, s); });
   }
   auto stop_pool = [&] {
@@ -97,19 +117,28 @@ void run_in_pool(const design_plan& plan, const std::vector<std::size_t>& order,
     for (std::thread& t : pool) t.join();
   };
   try {
-    for (std::size_t k = 0; k < order.size(); ++k) {
-      const std::size_t slot = k % window;
-      design_record record;
-      {
-        std::unique_lock lock(s.mutex);
-        s.finished.wait(lock, [&] { return s.ready[slot] != 0; });
+    for (std::size_t k = 0; k < order.size();) {
+      const std::size_t slot = k % s.window();
+      std::unique_lock lock(s.mutex);
+      if (s.ready[slot] != 0) {
         if (s.errors[slot]) std::rethrow_exception(s.errors[slot]);
-        record = std::move(s.records[slot]);
+        const design_record record = std::move(s.records[slot]);
         s.ready[slot] = 0;
         s.taken = k + 1;
+        const bool wake_worker = s.workers_waiting > 0 && s.may_claim(order.size());
+        lock.unlock();
+        if (wake_worker) s.claimable.notify_one();
+        sink(order[k], record);
+        ++k;
+      } else if (s.may_claim(order.size())) {
+        const std::size_t claimed = s.next_claim++;
+        lock.unlock();
+        design_claimed(plan, order, s, claimed);
+      } else {
+        s.sink_waiting = true;
+        s.finished.wait(lock, [&] { return s.ready[slot] != 0; });
+        s.sink_waiting = false;
       }
-      s.claimable.notify_all();
-      sink(order[k], record);
     }
   } catch (...) {
     stop_pool();
