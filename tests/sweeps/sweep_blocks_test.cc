@@ -202,7 +202,7 @@ TEST(GridBlocks, ScreenKernelsDecideAsTheScreens) {
     if (!lane_width_available(w)) continue;
     const lane_kernels& k = kernels_for(w);
     for (std::size_t first = 0; first < m2s.size(); first += kSweepBlock / 2) {
-      for (int n = 0; n <= kSweepBlock; n += 7) {
+      for (const int n : {0, 1, 7, 8, 16, 17, 31, kSweepBlock}) {
         const int count = std::min<int>(n, static_cast<int>(m2s.size() - first));
         for (const response_screen* screen : {&usable, &unusable}) {
           std::vector<double> out(count, 9.0);
