@@ -105,9 +105,6 @@ void run_in_pool(const design_plan& plan, const std::vector<std::size_t>& order,
   s.ready.assign(s.window(), 0);
   s.errors.resize(s.window());
   std::vector<std::thread> pool;
-  for (unsigned t = 1; t < threads; ++t) {
-    pool.emplace_back([&] { work(plan, order, s); });
-  }
   auto stop_pool = [&] {
     {
       std::lock_guard lock(s.mutex);
@@ -117,6 +114,11 @@ void run_in_pool(const design_plan& plan, const std::vector<std::size_t>& order,
     for (std::thread& t : pool) t.join();
   };
   try {
+    // Inside the try: when a thread cannot be started, those that were are
+    // stopped and joined before the error goes on.
+    for (unsigned t = 1; t < threads; ++t) {
+      pool.emplace_back([&] { work(plan, order, s); });
+    }
     for (std::size_t k = 0; k < order.size();) {
       const std::size_t slot = k % s.window();
       std::unique_lock lock(s.mutex);

@@ -60,7 +60,8 @@ response_peak load_voltage_peak(const element_values& v, cplx e, double rs, doub
   const lane_kernels& k = widest_kernels();
   const double e2 = squared_magnitude(e);
   // The walk of peak_of: low + i*step, the last point clamped to high.
-  double best_f = walked.points > 0 ? walked.f : range.low;
+  // As a walk from the start: its first point until a value beats -1.
+  double best_f = walked.value2 > -1 ? walked.f : range.low;
   double best2 = walked.value2;
   bool done = false;
   for (long i = walked.points; !done;) {

@@ -26,7 +26,7 @@ void for_each_grid_block(double first, double df, int count, Visit visit) {
   double f[kSweepBlock];
   // On a grid of whole hertz every sum is exact, so point i is first + i*df
   // to the bit, without the chain of dependent additions.
-  const bool whole = first == std::floor(first) && df == std::floor(df) &&
+  const bool whole = first == std::floor(first) && !std::signbit(first) && df == std::floor(df) &&
                      std::abs(first) + std::abs(df) * count < 0x1p52;
   double next = first;
   for (int start = 0; start < count; start += kSweepBlock) {

@@ -172,6 +172,30 @@ TEST(ResponseScreen, ThresholdsTakeTheExactLevel) {
   }
 }
 
+// A coil Q of -0 sends its loss to an infinity of the scalar code's sign:
+// the lanes must carry the scalar operands as they are, -0 included.
+TEST(GridBlocks, SignedZerosAsTheScalarCode) {
+  const element_values typical{150e-12, 600e-12, 2e-6, 1e-6, 200, 200};
+  for (lane_width w : {lane_width::two, lane_width::four, lane_width::eight}) {
+    if (!lane_width_available(w)) continue;
+    for (const auto& [Q01, Q02] : {std::pair{-0.0, 200.0}, std::pair{200.0, -0.0}}) {
+      element_values v = typical;
+      v.Q01 = Q01;
+      v.Q02 = Q02;
+      const double f = 1e6;
+      side_block sides;
+      kernels_for(w).input_sides(v, &f, 1, 50, sides);
+      const input_side alone = build_input_side(elements_at_frequency(v, f), 50);
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(sides.at(0).Za.re),
+                std::bit_cast<std::uint64_t>(alone.Za.re))
+          << "width " << static_cast<int>(w);
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(sides.at(0).Zc.re),
+                std::bit_cast<std::uint64_t>(alone.Zc.re))
+          << "width " << static_cast<int>(w);
+    }
+  }
+}
+
 // The screens' block kernels decide every point as the screens' own
 // stand_in does: values on and around every threshold, out of the safe range
 // and not a number, in blocks of every length, and a screen whose reference
