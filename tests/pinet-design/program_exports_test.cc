@@ -15,6 +15,7 @@
 #include "pinet/exports.h"
 #include "program.h"
 #include "program_run.h"
+#include "support/fixed_design.h"
 
 namespace pinet::designer {
 namespace {
@@ -57,17 +58,6 @@ class ProgramExports : public ::testing::Test {
 const std::string kDesign =
     "--freq 7 --rin 2000 --rload 50 --qn1 12 --qn2 3 --q01 200 --q02 200 --pin 100 --lang en";
 
-design_result typical() {
-  return design({.F = 7000000,
-                 .Rin = 2000,
-                 .Rload = 50,
-                 .Qn1 = 12,
-                 .Qn2 = 3,
-                 .Q01 = 200,
-                 .Q02 = 200,
-                 .Pin = 100});
-}
-
 TEST_F(ProgramExports, WritesTheLibrarysTextsBesideTheDesign) {
   const run_output r = run(kDesign + " --format json --spice @/a.cir --touchstone @/a.s2p" +
                            " --sweep-csv @/a.csv --sweep 0.7:24.5:101 --z0 75");
@@ -75,7 +65,7 @@ TEST_F(ProgramExports, WritesTheLibrarysTextsBesideTheDesign) {
   EXPECT_EQ(r.err, "");
   EXPECT_TRUE(r.out.starts_with("[")) << "the design is printed as without exports";
 
-  const design_result d = typical();
+  const design_result d = testing::fixed_design();
   const sweep_range sweep = parse_sweep("0.7:24.5:101", 1000000);
   EXPECT_EQ(read("a.cir"), spice_netlist(d, sweep));
   EXPECT_EQ(read("a.s2p"), touchstone(d, sweep, 75));
@@ -87,7 +77,7 @@ TEST_F(ProgramExports, WritesTheLibrarysTextsBesideTheDesign) {
 TEST_F(ProgramExports, DefaultSweep) {
   const run_output r = run(kDesign + " --spice @/a.cir --touchstone @/a.s2p --sweep-csv @/a.csv");
   ASSERT_EQ(r.status, 0) << r.err;
-  const design_result d = typical();
+  const design_result d = testing::fixed_design();
   EXPECT_EQ(read("a.cir"), spice_netlist(d));
   EXPECT_EQ(read("a.s2p"), touchstone(d, default_sweep(d.inputs.F)));
   EXPECT_EQ(read("a.csv"), sweep_csv(d, default_sweep(d.inputs.F)));

@@ -10,14 +10,9 @@ const web = require("./browser.js");
 
 const runs = 60;
 
-let browser;
 let page;
-before(async () => {
-  browser = await web.launch();
-  page = await web.openPage(browser);
-});
-after(async () => {
-  await browser.close();
+web.openForTests(before, after, (opened) => {
+  page = opened;
 });
 
 test("a whole calculation at 60 MHz in the page", async (t) => {

@@ -98,4 +98,17 @@ function outputDir() {
   return dir;
 }
 
-module.exports = { launch, openPage, typeInputs, shownFigures, reasons, outputDir, required };
+// One browser with one page for the tests of a file: opened before them,
+// closed after them. ready(page, browser) is called once both are open.
+function openForTests(before, after, ready) {
+  let browser;
+  before(async () => {
+    browser = await launch();
+    await ready(await openPage(browser), browser);
+  });
+  after(async () => {
+    await browser.close();
+  });
+}
+
+module.exports = { launch, openPage, openForTests, typeInputs, shownFigures, reasons, outputDir, required };

@@ -34,21 +34,16 @@ function designerFiles(d) {
   }
 }
 
-let browser;
 let page;
 let downloads;
 let cdp;
-before(async () => {
-  browser = await web.launch();
-  page = await web.openPage(browser);
+web.openForTests(before, after, async (opened, browser) => {
+  page = opened;
   downloads = path.join(web.outputDir(), "downloads");
   fs.rmSync(downloads, { recursive: true, force: true });
   fs.mkdirSync(downloads, { recursive: true });
   cdp = await browser.target().createCDPSession();
   await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads, eventsEnabled: true });
-});
-after(async () => {
-  await browser.close();
 });
 
 // Clicks the button and waits for the browser to finish saving; the file's

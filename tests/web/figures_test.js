@@ -74,14 +74,9 @@ async function wasmFigures(page, d) {
   return page.evaluate((inputs) => window.pinetPage.calculate(inputs).figures, inputs);
 }
 
-let browser;
 let page;
-before(async () => {
-  browser = await web.launch();
-  page = await web.openPage(browser);
-});
-after(async () => {
-  await browser.close();
+web.openForTests(before, after, (opened) => {
+  page = opened;
 });
 
 test("every shown figure equals pinet-design's at the page's precision", async (t) => {

@@ -58,14 +58,9 @@ async function drawnPlot(page, which, colors) {
   }, which, colors);
 }
 
-let browser;
 let page;
-before(async () => {
-  browser = await web.launch();
-  page = await web.openPage(browser);
-});
-after(async () => {
-  await browser.close();
+web.openForTests(before, after, (opened) => {
+  page = opened;
 });
 
 // Where a plot of the sweep from low to high (MHz) puts a frequency: the
