@@ -1,6 +1,7 @@
 """Checks the exports of a table of designs with the tools that read them.
 
     python3 check_exports.py ngspice|skrf WRITER
+    python3 check_exports.py ngspice|skrf --missing
 
 WRITER is the pinet_write_exports program: it writes the netlist, the
 Touchstone file, the sweep CSV and the library's figures of one design into a
@@ -8,7 +9,8 @@ folder. `ngspice` runs the netlist and compares ngspice's solution with the
 figures; `skrf` reads the Touchstone file with scikit-rf and compares its
 S-parameters with them. A failure names the design and the figure. The check
 exits 77 (skipped) when its tool is missing, unless the environment variable
-CI is set: then a missing tool fails it.
+CI is set: then a missing tool fails it. With --missing it only prints why
+the check would be skipped, or nothing when its tool is there.
 """
 
 import contextlib
@@ -357,6 +359,10 @@ def main():
         return 2
     tool, writer = sys.argv[1], sys.argv[2]
     missing = tool_missing(tool)
+    if writer == "--missing":
+        if missing:
+            print(missing)
+        return 0
     if missing:
         if os.environ.get("CI"):
             print(f"FAIL: {missing}; continuous integration needs it")
