@@ -1,23 +1,12 @@
 #include "csv_format.h"
 
-#include "design_json.h"
+#include "pinet/figures.h"
 
 namespace pinet::designer {
 
 namespace {
 
 using json = nlohmann::ordered_json;
-
-void collect_keys(const json& object, const std::string& prefix, std::vector<std::string>& out) {
-  for (const auto& [key, value] : object.items()) {
-    const std::string name = prefix.empty() ? key : prefix + "." + key;
-    if (value.is_object()) {
-      collect_keys(value, name, out);
-    } else {
-      out.push_back(name);
-    }
-  }
-}
 
 std::string field_text(const json& value) {
   if (value.is_null()) return "";
@@ -54,11 +43,8 @@ std::string csv_line(const std::vector<std::string>& fields) {
 }
 
 std::vector<std::string> make_columns() {
-  // A design with every band present has every key.
-  design_record full;
-  full.extras.exact_U = full.extras.exact_I = full.extras.exact_S11 = band_edges{};
   std::vector<std::string> columns;
-  collect_keys(design_json(full), "", columns);
+  for (const figure_entry& entry : design_figures()) columns.emplace_back(entry.key);
   return columns;
 }
 

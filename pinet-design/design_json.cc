@@ -1,6 +1,9 @@
 #include "design_json.h"
 
-#include <optional>
+#include <string>
+#include <utility>
+
+#include "pinet/figures.h"
 
 namespace pinet::designer {
 
@@ -8,74 +11,59 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-// F as the user gave it: F in Hz is the typed MHz times 1000000, and the
-// division gives the typed value back (0.1, where the screen's
-// multiplication by 0.000001 would give 0.09999999999999999).
-json inputs_json(const design_inputs& in) {
-  return {{"F_MHz", in.F / 1000000}, {"Rin_ohm", in.Rin}, {"Rload_ohm", in.Rload},
-          {"Qn1", in.Qn1},           {"Qn2", in.Qn2},     {"Q01", in.Q01},
-          {"Q02", in.Q02},           {"Pin_W", in.Pin}};
+json value_json(const figure_value& value) {
+  struct to_json {
+    json operator()(std::monostate) const { return nullptr; }
+    json operator()(double number) const { return number; }
+    json operator()(bool flag) const { return flag; }
+    json operator()(std::string_view text) const { return std::string(text); }
+    json operator()(const std::vector<std::string_view>& texts) const {
+      json items = json::array();
+      for (const std::string_view text : texts) items.push_back(std::string(text));
+      return items;
+    }
+  };
+  return std::visit(to_json{}, value);
 }
 
-json elements_json(const design_record& r) {
-  const char* const names[4] = {"C1", "L1", "C2", "L2"};  // element_index order
-  json elements = json::object();
-  for (int i = 0; i < 4; ++i) {
-    const element_stress& s = r.result.stresses[i];
-    elements[names[i]] = {{"current_A", s.current},
-                          {"reactive_VAr", s.reactive},
-                          {"loss_W", s.loss},
-                          {"peak_V", r.extras.peak_voltage[i]}};
+// The object at a dotted path, made on the way where missing.
+json& object_at(json& root, std::string_view path) {
+  json* node = &root;
+  while (!path.empty()) {
+    const std::size_t dot = path.find('.');
+    json& next = (*node)[std::string(path.substr(0, dot))];
+    if (next.is_null()) next = json::object();
+    node = &next;
+    path.remove_prefix(dot == std::string_view::npos ? path.size() : dot + 1);
   }
-  return elements;
+  return *node;
 }
 
-json exact_json(const std::optional<band_edges>& band) {
-  if (!band) return nullptr;
-  return {{"width_kHz", band->width() * 0.001},
-          {"low_MHz", band->low * 0.000001},
-          {"high_MHz", band->high * 0.000001}};
+// The part of a dotted key before its last dot ("" for none), and the rest.
+std::pair<std::string_view, std::string_view> split_last(std::string_view key) {
+  const std::size_t dot = key.rfind('.');
+  if (dot == std::string_view::npos) return {"", key};
+  return {key.substr(0, dot), key.substr(dot + 1)};
 }
 
-json warnings_json(const std::vector<warning>& warnings) {
-  json codes = json::array();
-  for (const warning w : warnings) codes.push_back(warning_code(w));
-  return codes;
+// Puts the value at its dotted key. A figure of an object that is absent as
+// a whole (an exact band that does not exist) makes that object null.
+void place(json& root, const figure_entry& entry, const figure_value& value) {
+  const auto [object, name] = split_last(entry.key);
+  if (entry.part_of_optional_object && std::holds_alternative<std::monostate>(value)) {
+    const auto [outer, object_name] = split_last(object);
+    object_at(root, outer)[std::string(object_name)] = nullptr;
+    return;
+  }
+  object_at(root, object)[std::string(name)] = value_json(value);
 }
 
 }  // namespace
 
 json design_json(const design_record& record) {
-  const design_result& d = record.result;
-  const design_extras& x = record.extras;
-  json j;
-  j["inputs"] = inputs_json(d.inputs);
-  j["Qn1_used"] = d.Qn1;
-  j["Qn1_raised"] = d.Qn1_raised;
-  j["C1_pF"] = d.C1 * 1000000000000.0;
-  j["C2_pF"] = d.C2 * 1000000000000.0;
-  j["L1_uH"] = d.L1 * 1000000.0;
-  j["L2_uH"] = d.L2 * 1000000.0;
-  j["Rmid_ohm"] = d.Rmid;
-  j["efficiency_pct"] = d.efficiency;
-  j["Pout_W"] = d.Pout;
-  j["loss_W"] = d.total_loss;
-  j["U_in_V"] = d.U_abs;
-  j["U_out_V"] = d.Uout_abs;
-  j["S11"] = d.S11;
-  j["S22"] = d.S22;
-  j["SWR"] = x.SWR;
-  j["return_loss_dB"] = x.return_loss_dB;
-  j["KF_U_dB"] = d.KF_U;
-  j["KF_I_dB"] = d.KF_I;
-  j["KF3_U_dB"] = x.KF3_U;
-  j["KF3_I_dB"] = x.KF3_I;
-  j["elements"] = elements_json(record);
-  j["bandwidth_grid_kHz"] = {
-      {"U", d.band_U * 0.001}, {"I", d.band_I * 0.001}, {"S11", d.band_S11 * 0.001}};
-  j["bandwidth_exact"] = {
-      {"U", exact_json(x.exact_U)}, {"I", exact_json(x.exact_I)}, {"S11", exact_json(x.exact_S11)}};
-  j["warnings"] = warnings_json(x.warnings);
+  json j = json::object();
+  for (const figure_entry& entry : design_figures())
+    place(j, entry, entry.read(record.result, record.extras));
   return j;
 }
 

@@ -1,4 +1,5 @@
-// The words of the table: figure labels and warnings, in Russian or English.
+// The words of the table in one language: the labels of the library's
+// figure table and its warning texts.
 #pragma once
 
 #include <string>

@@ -15,22 +15,6 @@ constexpr double kMismatchS11 = 0.05;
 
 }  // namespace
 
-std::string_view warning_code(warning w) {
-  switch (w) {
-    case warning::qn1_raised:
-      return "qn1_raised";
-    case warning::input_mismatch:
-      return "input_mismatch";
-    case warning::no_band_U:
-      return "no_band_U";
-    case warning::no_band_I:
-      return "no_band_I";
-    case warning::no_band_S11:
-      return "no_band_S11";
-  }
-  return "";
-}
-
 design_extras extras(const design_result& d) {
   return extras_after_walk(d, {});
 }

@@ -13,6 +13,7 @@
 #include "pinet/design.h"
 #include "pinet/exports.h"
 #include "pinet/extras.h"
+#include "pinet/figures.h"
 #include "pinet/inputs.h"
 #include "pinet/limits.h"
 #include "pinet/response.h"

@@ -1,52 +1,50 @@
 #include "printer/figure_table.h"
 
-#include <cmath>
+#include "pinet/figures.h"
 
 namespace pinet {
 
 figure_table display_figures(const design_result& r) {
   figure_table t;
-  const element_stresses& st = r.stresses;
-  const design_inputs& in = r.inputs;
-  auto set = [&t](figure id, std::string_view name, std::string_view unit, double value) {
-    t.rows[static_cast<std::size_t>(id)] = {id, name, unit, value};
+  // Each figure as the screen converts it, from the library's figure table.
+  auto set = [&](figure id, std::string_view name, std::string_view key) {
+    const figure_entry& entry = *find_figure(key);
+    t.rows[static_cast<std::size_t>(id)] = {id, name, entry.unit, screen_value(entry, r)};
   };
-  // The conversions to display units, each written once.
-  set(figure::F, "F", "MHz", in.F * 0.000001);
-  set(figure::Qn1, "Qn1", "", r.Qn1);  // the one used, raised or not
-  set(figure::Qn2, "Qn2", "", in.Qn2);
-  set(figure::Q01, "Q01", "", in.Q01);
-  set(figure::Q02, "Q02", "", in.Q02);
-  set(figure::Rin, "Rin", "ohm", in.Rin);
-  set(figure::Rload, "Rload", "ohm", in.Rload);
-  set(figure::Pin, "Pin", "W", in.Pin);
-  set(figure::C1, "C1", "pF", r.C1 * 1000000000000.0);
-  set(figure::C2, "C2", "pF", r.C2 * 1000000000000.0);
-  set(figure::L1, "L1", "uH", r.L1 * 1000000.0);
-  set(figure::L2, "L2", "uH", r.L2 * 1000000.0);
-  set(figure::efficiency, "efficiency", "%", r.efficiency);
-  // Capacitors are shown without the sign of their reactive power.
-  set(figure::reactive_C1, "reactive power in C1", "VAr", std::abs(st[kC1].reactive));
-  set(figure::reactive_C2, "reactive power in C2", "VAr", std::abs(st[kC2].reactive));
-  set(figure::reactive_L1, "reactive power in L1", "VAr", st[kL1].reactive);
-  set(figure::reactive_L2, "reactive power in L2", "VAr", st[kL2].reactive);
-  set(figure::current_C1, "current in C1", "A", st[kC1].current);
-  set(figure::current_C2, "current in C2", "A", st[kC2].current);
-  set(figure::current_L1, "current in L1", "A", st[kL1].current);
-  set(figure::current_L2, "current in L2", "A", st[kL2].current);
-  set(figure::loss_L1, "loss in L1", "W", st[kL1].loss);
-  set(figure::loss_L2, "loss in L2", "W", st[kL2].loss);
-  set(figure::Pout, "Pout", "W", r.Pout);
-  set(figure::U_in, "|U|", "V", r.U_abs);
-  set(figure::U_out, "|Uout|", "V", r.Uout_abs);
-  set(figure::KF_U, "KF-U", "dB", r.KF_U);
-  set(figure::KF_I, "KF-I", "dB", r.KF_I);
-  set(figure::Rmid, "Rmid", "ohm", r.Rmid);
-  set(figure::S11, "S11", "", r.S11);
-  set(figure::S22, "S22", "", r.S22);
-  set(figure::band_S11, "S11 bandwidth", "kHz", r.band_S11 * 0.001);
-  set(figure::band_U, "U bandwidth", "kHz", r.band_U * 0.001);
-  set(figure::band_I, "I bandwidth", "kHz", r.band_I * 0.001);
+  set(figure::F, "F", "inputs.F_MHz");
+  set(figure::Qn1, "Qn1", "Qn1_used");  // the one used, raised or not
+  set(figure::Qn2, "Qn2", "inputs.Qn2");
+  set(figure::Q01, "Q01", "inputs.Q01");
+  set(figure::Q02, "Q02", "inputs.Q02");
+  set(figure::Rin, "Rin", "inputs.Rin_ohm");
+  set(figure::Rload, "Rload", "inputs.Rload_ohm");
+  set(figure::Pin, "Pin", "inputs.Pin_W");
+  set(figure::C1, "C1", "C1_pF");
+  set(figure::C2, "C2", "C2_pF");
+  set(figure::L1, "L1", "L1_uH");
+  set(figure::L2, "L2", "L2_uH");
+  set(figure::efficiency, "efficiency", "efficiency_pct");
+  set(figure::reactive_C1, "reactive power in C1", "elements.C1.reactive_VAr");
+  set(figure::reactive_C2, "reactive power in C2", "elements.C2.reactive_VAr");
+  set(figure::reactive_L1, "reactive power in L1", "elements.L1.reactive_VAr");
+  set(figure::reactive_L2, "reactive power in L2", "elements.L2.reactive_VAr");
+  set(figure::current_C1, "current in C1", "elements.C1.current_A");
+  set(figure::current_C2, "current in C2", "elements.C2.current_A");
+  set(figure::current_L1, "current in L1", "elements.L1.current_A");
+  set(figure::current_L2, "current in L2", "elements.L2.current_A");
+  set(figure::loss_L1, "loss in L1", "elements.L1.loss_W");
+  set(figure::loss_L2, "loss in L2", "elements.L2.loss_W");
+  set(figure::Pout, "Pout", "Pout_W");
+  set(figure::U_in, "|U|", "U_in_V");
+  set(figure::U_out, "|Uout|", "U_out_V");
+  set(figure::KF_U, "KF-U", "KF_U_dB");
+  set(figure::KF_I, "KF-I", "KF_I_dB");
+  set(figure::Rmid, "Rmid", "Rmid_ohm");
+  set(figure::S11, "S11", "S11");
+  set(figure::S22, "S22", "S22");
+  set(figure::band_S11, "S11 bandwidth", "bandwidth_grid_kHz.S11");
+  set(figure::band_U, "U bandwidth", "bandwidth_grid_kHz.U");
+  set(figure::band_I, "I bandwidth", "bandwidth_grid_kHz.I");
   return t;
 }
 

@@ -1,0 +1,198 @@
+#include <cmath>
+#include <cstddef>
+#include <optional>
+
+#include "pinet/figures.h"
+
+namespace pinet {
+
+namespace {
+
+using result = design_result;
+using extra = design_extras;
+
+// Readers of the figures that need more than a field.
+template <std::size_t element>
+figure_value current(const result& d, const extra&) {
+  return d.stresses[element].current;
+}
+template <std::size_t element>
+figure_value reactive(const result& d, const extra&) {
+  return d.stresses[element].reactive;  // signed: negative for a capacitor
+}
+template <std::size_t element>
+double reactive_magnitude(const result& d) {
+  return std::abs(d.stresses[element].reactive);
+}
+template <std::size_t element>
+figure_value loss(const result& d, const extra&) {
+  return d.stresses[element].loss;
+}
+template <std::size_t element>
+figure_value peak(const result&, const extra& x) {
+  return x.peak_voltage[element];
+}
+
+// The exact bands: nothing where a band does not exist.
+using exact_band = std::optional<band_edges> design_extras::*;
+template <exact_band band>
+figure_value width_kHz(const result&, const extra& x) {
+  if (!(x.*band)) return {};
+  return (x.*band)->width() * 0.001;
+}
+template <exact_band band>
+figure_value low_MHz(const result&, const extra& x) {
+  if (!(x.*band)) return {};
+  return (x.*band)->low * 0.000001;
+}
+template <exact_band band>
+figure_value high_MHz(const result&, const extra& x) {
+  if (!(x.*band)) return {};
+  return (x.*band)->high * 0.000001;
+}
+
+figure_value warning_codes(const result&, const extra& x) {
+  std::vector<std::string_view> codes;
+  for (const warning w : x.warnings) codes.push_back(warning_code(w));
+  return codes;
+}
+
+constexpr std::size_t C1 = 0, L1 = 1, C2 = 2, L2 = 3;  // the order of design_result::stresses
+constexpr exact_band U = &design_extras::exact_U;
+constexpr exact_band I = &design_extras::exact_I;
+constexpr exact_band S11 = &design_extras::exact_S11;
+
+// clang-format off
+const figure_entry kFigures[] = {
+    // The inputs as given. F is divided by 1000000 to give the typed MHz
+    // back (0.1, where the screen's multiplication by 0.000001 gives
+    // 0.09999999999999999).
+    {"inputs.F_MHz", "MHz", 1e-6, {"F, МГц", "F, MHz"}, 6,
+     [](const result& d, const extra&) -> figure_value { return d.inputs.F / 1000000; },
+     [](const result& d) { return d.inputs.F * 0.000001; }},
+    {"inputs.Rin_ohm", "ohm", 1, {"R вх., Ом", "Rin, ohm"}, 6,
+     [](const result& d, const extra&) -> figure_value { return d.inputs.Rin; }},
+    {"inputs.Rload_ohm", "ohm", 1, {"R вых., Ом", "Rload, ohm"}, 6,
+     [](const result& d, const extra&) -> figure_value { return d.inputs.Rload; }},
+    {"inputs.Qn1", "", 1, {"Qn1", "Qn1"}, 6,
+     [](const result& d, const extra&) -> figure_value { return d.inputs.Qn1; }},
+    {"inputs.Qn2", "", 1, {"Qn2", "Qn2"}, 6,
+     [](const result& d, const extra&) -> figure_value { return d.inputs.Qn2; }},
+    {"inputs.Q01", "", 1, {"Q01", "Q01"}, 6,
+     [](const result& d, const extra&) -> figure_value { return d.inputs.Q01; }},
+    {"inputs.Q02", "", 1, {"Q02", "Q02"}, 6,
+     [](const result& d, const extra&) -> figure_value { return d.inputs.Q02; }},
+    {"inputs.Pin_W", "W", 1, {"P вх., Вт", "Pin, W"}, 6,
+     [](const result& d, const extra&) -> figure_value { return d.inputs.Pin; }},
+    // The Qn1 that the calculation used, raised or as given: the screen's.
+    {"Qn1_used", "", 1, {"Qn1 в расчете", "Qn1 used"}, 6,
+     [](const result& d, const extra&) -> figure_value { return d.Qn1; }},
+    {"Qn1_raised", "", 1, {"Qn1 повышена", "Qn1 raised"}, 0,
+     [](const result& d, const extra&) -> figure_value { return d.Qn1_raised; }},
+    {"C1_pF", "pF", 1e12, {"C1, пФ", "C1, pF"}, 6,
+     [](const result& d, const extra&) -> figure_value { return d.C1 * 1000000000000.0; }},
+    {"C2_pF", "pF", 1e12, {"C2, пФ", "C2, pF"}, 6,
+     [](const result& d, const extra&) -> figure_value { return d.C2 * 1000000000000.0; }},
+    {"L1_uH", "uH", 1e6, {"L1, мкГн", "L1, uH"}, 6,
+     [](const result& d, const extra&) -> figure_value { return d.L1 * 1000000.0; }},
+    {"L2_uH", "uH", 1e6, {"L2, мкГн", "L2, uH"}, 6,
+     [](const result& d, const extra&) -> figure_value { return d.L2 * 1000000.0; }},
+    {"Rmid_ohm", "ohm", 1, {"R средней ступени, Ом", "Rmid, ohm"}, 6,
+     [](const result& d, const extra&) -> figure_value { return d.Rmid; }},
+    {"efficiency_pct", "%", 1, {"КПД контура, %", "Efficiency, %"}, 6,
+     [](const result& d, const extra&) -> figure_value { return d.efficiency; }},
+    {"Pout_W", "W", 1, {"P выходная, Вт", "Pout, W"}, 6,
+     [](const result& d, const extra&) -> figure_value { return d.Pout; }},
+    {"loss_W", "W", 1, {"P потерь, Вт", "Loss, W"}, 6,
+     [](const result& d, const extra&) -> figure_value { return d.total_loss; }},
+    {"U_in_V", "V", 1, {"U входное, В", "U in, V"}, 6,
+     [](const result& d, const extra&) -> figure_value { return d.U_abs; }},
+    {"U_out_V", "V", 1, {"U выходное, В", "U out, V"}, 6,
+     [](const result& d, const extra&) -> figure_value { return d.Uout_abs; }},
+    {"S11", "", 1, {"S11, вх. порт при F", "S11 at F"}, 6,
+     [](const result& d, const extra&) -> figure_value { return d.S11; }},
+    {"S22", "", 1, {"S22, вых. порт при F", "S22 at F"}, 6,
+     [](const result& d, const extra&) -> figure_value { return d.S22; }},
+    {"SWR", "", 1, {"КСВ на входе", "SWR at the input"}, 6,
+     [](const result&, const extra& x) -> figure_value { return x.SWR; }},
+    // Infinite for a perfect match: null in JSON.
+    {"return_loss_dB", "dB", 1, {"Обратные потери, дБ", "Return loss, dB"}, 6,
+     [](const result&, const extra& x) -> figure_value { return x.return_loss_dB; }},
+    {"KF_U_dB", "dB", 1, {"KF-U 2-й гарм., дБ", "KF-U 2nd harmonic, dB"}, 6,
+     [](const result& d, const extra&) -> figure_value { return d.KF_U; }},
+    {"KF_I_dB", "dB", 1, {"KF-I 2-й гарм., дБ", "KF-I 2nd harmonic, dB"}, 6,
+     [](const result& d, const extra&) -> figure_value { return d.KF_I; }},
+    {"KF3_U_dB", "dB", 1, {"KF-U 3-й гарм., дБ", "KF-U 3rd harmonic, dB"}, 6,
+     [](const result&, const extra& x) -> figure_value { return x.KF3_U; }},
+    {"KF3_I_dB", "dB", 1, {"KF-I 3-й гарм., дБ", "KF-I 3rd harmonic, dB"}, 6,
+     [](const result&, const extra& x) -> figure_value { return x.KF3_I; }},
+    // Per element at F, source Rin. The screen shows a capacitor's reactive
+    // power without its sign.
+    {"elements.C1.current_A", "A", 1, {"I в C1, А (эфф.)", "I in C1, A rms"}, 6, current<C1>},
+    {"elements.C1.reactive_VAr", "VAr", 1, {"Q в C1, ВАр", "Q in C1, VAr"}, 6, reactive<C1>,
+     reactive_magnitude<C1>},
+    {"elements.C1.loss_W", "W", 1, {"P потерь в C1, Вт", "Loss in C1, W"}, 6, loss<C1>},
+    {"elements.C1.peak_V", "V", 1, {"U пик. на C1, В", "Peak voltage on C1, V"}, 6, peak<C1>},
+    {"elements.L1.current_A", "A", 1, {"I в L1, А (эфф.)", "I in L1, A rms"}, 6, current<L1>},
+    {"elements.L1.reactive_VAr", "VAr", 1, {"Q в L1, ВАр", "Q in L1, VAr"}, 6, reactive<L1>},
+    {"elements.L1.loss_W", "W", 1, {"P потерь в L1, Вт", "Loss in L1, W"}, 6, loss<L1>},
+    {"elements.L1.peak_V", "V", 1, {"U пик. на L1, В", "Peak voltage on L1, V"}, 6, peak<L1>},
+    {"elements.C2.current_A", "A", 1, {"I в C2, А (эфф.)", "I in C2, A rms"}, 6, current<C2>},
+    {"elements.C2.reactive_VAr", "VAr", 1, {"Q в C2, ВАр", "Q in C2, VAr"}, 6, reactive<C2>,
+     reactive_magnitude<C2>},
+    {"elements.C2.loss_W", "W", 1, {"P потерь в C2, Вт", "Loss in C2, W"}, 6, loss<C2>},
+    {"elements.C2.peak_V", "V", 1, {"U пик. на C2, В", "Peak voltage on C2, V"}, 6, peak<C2>},
+    {"elements.L2.current_A", "A", 1, {"I в L2, А (эфф.)", "I in L2, A rms"}, 6, current<L2>},
+    {"elements.L2.reactive_VAr", "VAr", 1, {"Q в L2, ВАр", "Q in L2, VAr"}, 6, reactive<L2>},
+    {"elements.L2.loss_W", "W", 1, {"P потерь в L2, Вт", "Loss in L2, W"}, 6, loss<L2>},
+    {"elements.L2.peak_V", "V", 1, {"U пик. на L2, В", "Peak voltage on L2, V"}, 6, peak<L2>},
+    // The bands of the screen, read on the grid of the sweeps.
+    {"bandwidth_grid_kHz.U", "kHz", 1e-3, {"АЧХ-U (-1 дБ), кГц", "Band U (-1 dB), kHz"}, 6,
+     [](const result& d, const extra&) -> figure_value { return d.band_U * 0.001; }},
+    {"bandwidth_grid_kHz.I", "kHz", 1e-3, {"АЧХ-I (-1 дБ), кГц", "Band I (-1 dB), kHz"}, 6,
+     [](const result& d, const extra&) -> figure_value { return d.band_I * 0.001; }},
+    {"bandwidth_grid_kHz.S11", "kHz", 1e-3, {"Полоса S11 (0.1), кГц", "Band S11 (0.1), kHz"}, 6,
+     [](const result& d, const extra&) -> figure_value { return d.band_S11 * 0.001; }},
+    // The same bands with their edges on the continuous response.
+    {"bandwidth_exact.U.width_kHz", "kHz", 1e-3, {"АЧХ-U точно, кГц", "Band U exact, kHz"}, 6,
+     width_kHz<U>, nullptr, true},
+    {"bandwidth_exact.U.low_MHz", "MHz", 1e-6,
+     {"АЧХ-U нижний край, МГц", "Band U low edge, MHz"}, 6, low_MHz<U>, nullptr, true},
+    {"bandwidth_exact.U.high_MHz", "MHz", 1e-6,
+     {"АЧХ-U верхний край, МГц", "Band U high edge, MHz"}, 6, high_MHz<U>, nullptr, true},
+    {"bandwidth_exact.I.width_kHz", "kHz", 1e-3, {"АЧХ-I точно, кГц", "Band I exact, kHz"}, 6,
+     width_kHz<I>, nullptr, true},
+    {"bandwidth_exact.I.low_MHz", "MHz", 1e-6,
+     {"АЧХ-I нижний край, МГц", "Band I low edge, MHz"}, 6, low_MHz<I>, nullptr, true},
+    {"bandwidth_exact.I.high_MHz", "MHz", 1e-6,
+     {"АЧХ-I верхний край, МГц", "Band I high edge, MHz"}, 6, high_MHz<I>, nullptr, true},
+    {"bandwidth_exact.S11.width_kHz", "kHz", 1e-3,
+     {"Полоса S11 точно, кГц", "Band S11 exact, kHz"}, 6, width_kHz<S11>, nullptr, true},
+    {"bandwidth_exact.S11.low_MHz", "MHz", 1e-6,
+     {"Полоса S11 нижний край, МГц", "Band S11 low edge, MHz"}, 6, low_MHz<S11>, nullptr, true},
+    {"bandwidth_exact.S11.high_MHz", "MHz", 1e-6,
+     {"Полоса S11 верхний край, МГц", "Band S11 high edge, MHz"}, 6, high_MHz<S11>, nullptr,
+     true},
+    {"warnings", "", 1, {"Предупреждения", "Warnings"}, 0, warning_codes},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const figure_entry> design_figures() {
+  return kFigures;
+}
+
+const figure_entry* find_figure(std::string_view key) {
+  for (const figure_entry& entry : kFigures) {
+    if (entry.key == key) return &entry;
+  }
+  return nullptr;
+}
+
+double screen_value(const figure_entry& entry, const design_result& d) {
+  if (entry.screen) return entry.screen(d);
+  return std::get<double>(entry.read(d, design_extras{}));
+}
+
+}  // namespace pinet
