@@ -1,7 +1,6 @@
 #include "design_json.h"
 
 #include <string>
-#include <utility>
 
 #include "pinet/figures.h"
 
@@ -39,31 +38,15 @@ json& object_at(json& root, std::string_view path) {
   return *node;
 }
 
-// The part of a dotted key before its last dot ("" for none), and the rest.
-std::pair<std::string_view, std::string_view> split_last(std::string_view key) {
-  const std::size_t dot = key.rfind('.');
-  if (dot == std::string_view::npos) return {"", key};
-  return {key.substr(0, dot), key.substr(dot + 1)};
-}
-
-// Puts the value at its dotted key. A figure of an object that is absent as
-// a whole (an exact band that does not exist) makes that object null.
-void place(json& root, const figure_entry& entry, const figure_value& value) {
-  const auto [object, name] = split_last(entry.key);
-  if (entry.part_of_optional_object && std::holds_alternative<std::monostate>(value)) {
-    const auto [outer, object_name] = split_last(object);
-    object_at(root, outer)[std::string(object_name)] = nullptr;
-    return;
-  }
-  object_at(root, object)[std::string(name)] = value_json(value);
-}
-
 }  // namespace
 
 json design_json(const design_record& record) {
   json j = json::object();
-  for (const figure_entry& entry : design_figures())
-    place(j, entry, entry.read(record.result, record.extras));
+  for (const keyed_value& figure : figure_values(record.result, record.extras)) {
+    const std::size_t dot = figure.key.rfind('.');
+    json& object = dot == std::string_view::npos ? j : object_at(j, figure.key.substr(0, dot));
+    object[std::string(figure.key.substr(dot + 1))] = value_json(figure.value);  // npos + 1 is 0
+  }
   return j;
 }
 

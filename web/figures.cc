@@ -1,7 +1,8 @@
 #include "figures.h"
 
-#include <optional>
 #include <string>
+
+#include "pinet/figures.h"
 
 namespace pinet::web {
 
@@ -9,96 +10,42 @@ namespace {
 
 using emscripten::val;
 
-val inputs_figures(const design_inputs& in) {
-  val o = val::object();
-  // As typed, like pinet-design's JSON: the division gives the typed MHz
-  // back where the screen's multiplication by 0.000001 may not.
-  o.set("F_MHz", in.F / 1000000);
-  o.set("Rin_ohm", in.Rin);
-  o.set("Rload_ohm", in.Rload);
-  o.set("Qn1", in.Qn1);
-  o.set("Qn2", in.Qn2);
-  o.set("Q01", in.Q01);
-  o.set("Q02", in.Q02);
-  o.set("Pin_W", in.Pin);
-  return o;
+val value_of(const figure_value& value) {
+  struct to_val {
+    val operator()(std::monostate) const { return val::null(); }
+    val operator()(double number) const { return val(number); }
+    val operator()(bool flag) const { return val(flag); }
+    val operator()(std::string_view text) const { return val(std::string(text)); }
+    val operator()(const std::vector<std::string_view>& texts) const {
+      val items = val::array();
+      for (const std::string_view text : texts) items.call<void>("push", std::string(text));
+      return items;
+    }
+  };
+  return std::visit(to_val{}, value);
 }
 
-val element_figures(const design_result& d, const design_extras& x) {
-  const char* const names[4] = {"C1", "L1", "C2", "L2"};  // element_index order
-  val elements = val::object();
-  for (int i = 0; i < 4; ++i) {
-    const element_stress& s = d.stresses[i];
-    val e = val::object();
-    e.set("current_A", s.current);
-    e.set("reactive_VAr", s.reactive);  // signed: negative for a capacitor
-    e.set("loss_W", s.loss);
-    e.set("peak_V", x.peak_voltage[i]);
-    elements.set(names[i], e);
+// The object at a dotted path, made on the way where missing.
+val object_at(val root, std::string_view path) {
+  while (!path.empty()) {
+    const std::size_t dot = path.find('.');
+    const std::string name(path.substr(0, dot));
+    if (!root.hasOwnProperty(name.c_str())) root.set(name, val::object());
+    root = root[name];
+    path.remove_prefix(dot == std::string_view::npos ? path.size() : dot + 1);
   }
-  return elements;
-}
-
-val grid_bandwidths(const design_result& d) {
-  val o = val::object();
-  o.set("U", d.band_U * 0.001);
-  o.set("I", d.band_I * 0.001);
-  o.set("S11", d.band_S11 * 0.001);
-  return o;
-}
-
-val exact_band(const std::optional<band_edges>& band) {
-  if (!band) return val::null();
-  val o = val::object();
-  o.set("width_kHz", band->width() * 0.001);
-  o.set("low_MHz", band->low * 0.000001);
-  o.set("high_MHz", band->high * 0.000001);
-  return o;
-}
-
-val exact_bandwidths(const design_extras& x) {
-  val o = val::object();
-  o.set("U", exact_band(x.exact_U));
-  o.set("I", exact_band(x.exact_I));
-  o.set("S11", exact_band(x.exact_S11));
-  return o;
-}
-
-val warning_codes(const design_extras& x) {
-  val codes = val::array();
-  for (const warning w : x.warnings) codes.call<void>("push", std::string(warning_code(w)));
-  return codes;
+  return root;
 }
 
 }  // namespace
 
 val design_figures(const design_result& d, const design_extras& x) {
   val o = val::object();
-  o.set("inputs", inputs_figures(d.inputs));
-  o.set("Qn1_used", d.Qn1);
-  o.set("Qn1_raised", d.Qn1_raised);
-  o.set("C1_pF", d.C1 * 1000000000000.0);
-  o.set("C2_pF", d.C2 * 1000000000000.0);
-  o.set("L1_uH", d.L1 * 1000000.0);
-  o.set("L2_uH", d.L2 * 1000000.0);
-  o.set("Rmid_ohm", d.Rmid);
-  o.set("efficiency_pct", d.efficiency);
-  o.set("Pout_W", d.Pout);
-  o.set("loss_W", d.total_loss);
-  o.set("U_in_V", d.U_abs);
-  o.set("U_out_V", d.Uout_abs);
-  o.set("S11", d.S11);
-  o.set("S22", d.S22);
-  o.set("SWR", x.SWR);
-  o.set("return_loss_dB", x.return_loss_dB);
-  o.set("KF_U_dB", d.KF_U);
-  o.set("KF_I_dB", d.KF_I);
-  o.set("KF3_U_dB", x.KF3_U);
-  o.set("KF3_I_dB", x.KF3_I);
-  o.set("elements", element_figures(d, x));
-  o.set("bandwidth_grid_kHz", grid_bandwidths(d));
-  o.set("bandwidth_exact", exact_bandwidths(x));
-  o.set("warnings", warning_codes(x));
+  for (const keyed_value& figure : figure_values(d, x)) {
+    const std::size_t dot = figure.key.rfind('.');
+    val object = dot == std::string_view::npos ? o : object_at(o, figure.key.substr(0, dot));
+    object.set(std::string(figure.key.substr(dot + 1)), value_of(figure.value));  // npos + 1 is 0
+  }
   return o;
 }
 

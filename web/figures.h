@@ -9,8 +9,9 @@
 namespace pinet::web {
 
 // A JavaScript object with the keys, nesting and display units of
-// pinet-design's JSON output (C1_pF, elements.C1.current_A, ...), every
-// conversion written as there, so that the page and the program agree.
+// pinet-design's JSON output (C1_pF, elements.C1.current_A, ...), built from
+// the same figure table of the library, so that the page and the program
+// agree.
 emscripten::val design_figures(const design_result& d, const design_extras& x);
 
 }  // namespace pinet::web

@@ -60,6 +60,15 @@ std::span<const figure_entry> design_figures();
 // The entry of a key; nullptr where there is none.
 const figure_entry* find_figure(std::string_view key);
 
+// The figures of one design in the table's order, ready to be nested by
+// their dotted keys. An object that is absent as a whole (an exact band that
+// does not exist) comes once, under its own key, with nothing.
+struct keyed_value {
+  std::string_view key;
+  figure_value value;
+};
+std::vector<keyed_value> figure_values(const design_result& d, const design_extras& x);
+
 // The figure as the results screen shows it, in its display unit.
 double screen_value(const figure_entry& entry, const design_result& d);
 

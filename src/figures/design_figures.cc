@@ -1,6 +1,8 @@
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <optional>
+#include <utility>
 
 #include "pinet/figures.h"
 
@@ -188,6 +190,21 @@ const figure_entry* find_figure(std::string_view key) {
     if (entry.key == key) return &entry;
   }
   return nullptr;
+}
+
+std::vector<keyed_value> figure_values(const design_result& d, const design_extras& x) {
+  std::vector<keyed_value> values;
+  values.reserve(std::size(kFigures));
+  for (const figure_entry& entry : kFigures) {
+    figure_value value = entry.read(d, x);
+    if (entry.part_of_optional_object && std::holds_alternative<std::monostate>(value)) {
+      const std::string_view object = entry.key.substr(0, entry.key.rfind('.'));
+      if (values.empty() || values.back().key != object) values.push_back({object, {}});
+      continue;
+    }
+    values.push_back({entry.key, std::move(value)});
+  }
+  return values;
 }
 
 double screen_value(const figure_entry& entry, const design_result& d) {
