@@ -5,6 +5,7 @@
 
 #include "messages.h"
 #include "pinet/version.h"
+#include "pinet/ordered_pool.h"
 #include "run_designs.h"
 
 namespace pinet::designer {

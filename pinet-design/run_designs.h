@@ -10,16 +10,12 @@
 
 namespace pinet::designer {
 
-// The threads a run uses by default: one per core, or 1 where the build has
-// no threads.
-unsigned default_thread_count();
-
 // Designs every combination of the plan whose entry in `selected` is true
 // and hands each with its index to sink, in index order. With more than one
-// thread and more than one design, a fixed pool of that many threads, the
-// calling thread among them, designs ahead of the sink, by at most a bounded
-// window of designs, so that memory stays bounded however long the run; the
-// sink runs on the calling thread.
+// thread and more than one design, the library's pool (run_ordered) of that
+// many threads, the calling thread among them, designs ahead of the sink, by
+// at most a bounded window of designs, so that memory stays bounded however
+// long the run; the sink runs on the calling thread.
 void run_designs(const design_plan& plan, const std::vector<bool>& selected,
                  const std::function<void(std::size_t, const design_record&)>& sink,
                  unsigned threads = 1);
