@@ -42,20 +42,22 @@ async function launch() {
   return browser;
 }
 
-// The page, its module loaded and its first design shown. Any request that
-// leaves the disk fails the test: the page must need no network.
+// The page, its module loaded and its first design shown. The requests for
+// anything but the page itself are recorded in page.otherRequests: the page
+// is one file and must need nothing beside it, on disk or on the network.
 async function openPage(browser, viewport = { width: 1280, height: 900 }) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
-  const offDisk = [];
+  const url = pathToFileURL(required("PINET_PAGE")).href;
+  const otherRequests = [];
   page.on("request", (r) => {
-    if (!r.url().startsWith("file:") && !r.url().startsWith("data:")) offDisk.push(r.url());
+    if (r.url() !== url && !/^(data|blob):/.test(r.url())) otherRequests.push(r.url());
   });
   const errors = [];
   page.on("pageerror", (e) => errors.push(e.message));
-  await page.goto(pathToFileURL(required("PINET_PAGE")).href);
+  await page.goto(url);
   await page.waitForSelector("body:not([data-state=loading])");
-  page.offDisk = offDisk;
+  page.otherRequests = otherRequests;
   page.errors = errors;
   return page;
 }

@@ -112,7 +112,7 @@ test("every shown figure equals pinet-design's at the page's precision", async (
     });
   }
   assert.deepEqual(page.errors, []);
-  assert.deepEqual(page.offDisk, []);
+  assert.deepEqual(page.otherRequests, []);
 });
 
 // A value outside the box: its reason beside its own field (and beside any
