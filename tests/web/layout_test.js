@@ -88,9 +88,18 @@ test("one design at 420 px: inputs above the results, wide tables scroll in thei
   assert.deepEqual(page.errors, []);
 });
 
-test("several bands at 420 px: nothing wider than the screen", async () => {
+test("several bands at 420 px: the curves above the tuning chart, which scrolls in its box", async () => {
   await page.click("input[name=view][value=bands]");
-  assertFits(await layout());
+  const shown = await layout();
+  assertFits(shown);
+  const chart = shown.tables.find((t) => t.tuning);
+  assert.ok(chart && chart.wider, "the tuning chart is shown and wider than its box on a phone");
+  const [plotEnd, chartStart] = await page.evaluate(() => [
+    document.getElementById("plot-full").getBoundingClientRect().bottom,
+    document.getElementById("tuning-chart").getBoundingClientRect().top,
+  ]);
+  assert.ok(plotEnd <= chartStart, "the curves come before the tuning chart");
+  await page.screenshot({ path: path.join(web.outputDir(), "phone-bands.png"), fullPage: true });
   await page.click("input[name=view][value=one]");
   assert.deepEqual(page.errors, []);
 });
