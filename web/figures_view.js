@@ -55,17 +55,25 @@ const pinetFiguresView = (() => {
     return el("span", { "data-figure": key, class: "figure" });
   }
 
+  // Each table in a box of its own that scrolls sideways where the table is
+  // wider than the screen: its numbers are never broken across lines.
+  function scrolling(table) {
+    return el("div", { class: "scroll" }, [table]);
+  }
+
   function table(headers, rows) {
     const head = el("tr", {}, headers.map((h) => el("th", { scope: "col" }, [h ? label(h) : ""])));
-    return el("table", {}, [el("thead", {}, [head]), el("tbody", {}, rows)]);
+    return scrolling(el("table", {}, [el("thead", {}, [head]), el("tbody", {}, rows)]));
   }
 
   function pairs(keys) {
-    return el(
-      "table",
-      { class: "pairs" },
-      keys.map((k) =>
-        el("tr", {}, [el("th", { scope: "row" }, [label(labelOf[k] || k)]), el("td", {}, [figure(k)])]),
+    return scrolling(
+      el(
+        "table",
+        { class: "pairs" },
+        keys.map((k) =>
+          el("tr", {}, [el("th", { scope: "row" }, [label(labelOf[k] || k)]), el("td", {}, [figure(k)])]),
+        ),
       ),
     );
   }

@@ -18,6 +18,9 @@
   const form = document.getElementById("input-form");
   const figuresBox = document.getElementById("figures");
   const plotBoxes = { full: document.getElementById("plot-full"), detail: document.getElementById("plot-detail") };
+  const fullCaption = document.getElementById("plot-full-caption");
+  const marksLegend = document.getElementById("marks-legend");
+  const tuningChart = document.getElementById("tuning-chart");
 
   // A number as typed: a decimal point or comma, an optional exponent.
   function parseNumber(text) {
@@ -95,7 +98,7 @@
           const why = r.breaches.map((b) => pinetLimitsText.reason(b, t)).join(", ");
           (reasons.bands = reasons.bands || []).push(`${MHz}: ${t.band_refused} (${why})`);
         } else {
-          bands.push({ MHz, sweeps: r.sweeps });
+          bands.push({ MHz, sweeps: r.sweeps, figures: r.figures });
         }
       }
       return bands;
@@ -111,24 +114,35 @@
       state.plots[which] = pinetPlots.render(box, state.plots[which], plot);
     }
 
-    // One design: its full sweep and the detail around F. Several bands:
-    // one curve per band over their full sweeps.
+    function setCaption(text) {
+      if (fullCaption.textContent !== text) fullCaption.textContent = text;
+    }
+
+    // One design: its full sweep and the detail around F with what its
+    // lines mean. Several bands: one curve per band over their full sweeps,
+    // beside the tuning chart of the same bands.
     function drawPlots(reasons) {
       const t = texts();
       const view = document.querySelector("[name=view]:checked").value;
       document.body.dataset.view = view;
+      const bands = state.result && view === "bands" ? bandsOf(reasons) : [];
+      pinetTuningChart.show(tuningChart, bands, t);
       if (!state.result) {
         draw("full", null);
         draw("detail", null);
+        setCaption(view === "one" ? t.plot_full : "");
       } else if (view === "one") {
         draw("full", pinetPlots.oneBand(t, state.result, "full"));
         draw("detail", pinetPlots.oneBand(t, state.result, "detail"));
+        setCaption(t.plot_full);
       } else {
-        const bands = bandsOf(reasons);
         const curve = document.querySelector("[name=curve]").value;
         draw("full", bands.length ? pinetPlots.severalBands(t, bands, curve) : null);
         draw("detail", null);
+        setCaption(bands.length ? `${t.plot_bands}: ${bands.map((b) => b.MHz).join(", ")} ${t.unit_F}` : "");
       }
+      const marks = state.plots.detail ? state.plots.detail.marks : [];
+      pinetPlots.showMarksLegend(marksLegend, t, marks);
     }
 
     // Everything from the fields: the check, the figures, the plot.

@@ -3,7 +3,7 @@
 "use strict";
 
 const pinetPlots = (() => {
-  const colors = { U: "#1f5fbf", I: "#2a8a2a", S11: "#c8302c", F: "#555555" };
+  const colors = { U: "#1f5fbf", I: "#2a8a2a", S11: "#c8302c", F: "#555555", guides: "#888888" };
   const bandColors = ["#1f5fbf", "#c8302c", "#2a8a2a", "#9a4fc0", "#d07a00", "#16928f", "#7a5230", "#c0408a"];
   const height = 360;
 
@@ -26,7 +26,7 @@ const pinetPlots = (() => {
     ctx.lineWidth = 1;
     // Guides: the -1 dB of the bands and S11 = 0.1.
     ctx.setLineDash([2, 4]);
-    ctx.strokeStyle = "#888888";
+    ctx.strokeStyle = colors.guides;
     for (const [value, scale] of [[-1, "dB"], [0.1, "s11"]]) {
       if (!u.series.some((series, i) => i > 0 && series.scale === scale)) continue;
       const y = Math.round(u.valToPos(value, scale, true)) + 0.5;
@@ -125,6 +125,33 @@ const pinetPlots = (() => {
     };
   }
 
+  // What the lines of a plot of one design mean: F, the edges of each band
+  // that is marked, and the dotted levels; one item each, with a sample of
+  // its line. None without marks.
+  function showMarksLegend(list, t, marks) {
+    const entries = [];
+    for (const m of marks) {
+      const key = m.kind.split("_")[0];
+      if (entries.some((e) => e.key === key)) continue;
+      entries.push({ key, color: m.color, style: m.dashed ? "dashed" : "solid" });
+    }
+    if (entries.length) entries.push({ key: "guides", color: colors.guides, style: "dotted" });
+    const shown = JSON.stringify([t.mark_F, entries]);
+    if (list.dataset.shown === shown) return;
+    list.dataset.shown = shown;
+    list.replaceChildren(
+      ...entries.map((e) => {
+        const sample = document.createElement("span");
+        sample.className = "sample";
+        sample.style.borderTop = `2px ${e.style} ${e.color}`;
+        const item = document.createElement("li");
+        item.dataset.mark = e.key;
+        item.append(sample, t[`mark_${e.key}`]);
+        return item;
+      }),
+    );
+  }
+
   // Draws a plot into the container, reusing the one there when only the
   // data changed (without asking the page's layout for a width, which would
   // lay out the whole page anew on every keystroke). Returns the state to
@@ -155,5 +182,5 @@ const pinetPlots = (() => {
     return null;
   }
 
-  return { oneBand, severalBands, render, clear, height };
+  return { oneBand, severalBands, showMarksLegend, render, clear, height };
 })();

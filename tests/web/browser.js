@@ -42,20 +42,22 @@ async function launch() {
   return browser;
 }
 
-// The page, its module loaded and its first design shown. Any request that
-// leaves the disk fails the test: the page must need no network.
+// The page, its module loaded and its first design shown. The requests for
+// anything but the page itself are recorded in page.otherRequests: the page
+// is one file and must need nothing beside it, on disk or on the network.
 async function openPage(browser, viewport = { width: 1280, height: 900 }) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
-  const offDisk = [];
+  const url = pathToFileURL(required("PINET_PAGE")).href;
+  const otherRequests = [];
   page.on("request", (r) => {
-    if (!r.url().startsWith("file:") && !r.url().startsWith("data:")) offDisk.push(r.url());
+    if (r.url() !== url && !/^(data|blob):/.test(r.url())) otherRequests.push(r.url());
   });
   const errors = [];
   page.on("pageerror", (e) => errors.push(e.message));
-  await page.goto(pathToFileURL(required("PINET_PAGE")).href);
+  await page.goto(url);
   await page.waitForSelector("body:not([data-state=loading])");
-  page.offDisk = offDisk;
+  page.otherRequests = otherRequests;
   page.errors = errors;
   return page;
 }
@@ -91,6 +93,25 @@ async function reasons(page) {
   );
 }
 
+// How far the library's figures in WebAssembly may lie from the native
+// ones, relative: they are the same bits but where the C libraries' hypot and
+// log10 differ in the last bit, except KF-I, whose analysis rounds to single
+// precision, where such a bit can move the figure by a float's ulp.
+function tolerance(key) {
+  return key === "KF_I_dB" ? 3e-7 : 1e-14;
+}
+
+// The shown text of a number agrees with the full-precision value to the
+// six significant digits the page shows (with the figure's tolerance).
+function agrees(key, text, v) {
+  if (v === null) return text === "—";
+  if (typeof v === "boolean") return text === String(v);
+  const shown = text === "∞" ? Infinity : Number(text);
+  if (!Number.isFinite(v) || v === 0) return shown === v;
+  const halfUnit = 0.5 * 10 ** (Math.floor(Math.log10(Math.abs(v))) - 5);
+  return Math.abs(shown - v) <= halfUnit * (1 + 1e-9) + tolerance(key) * Math.abs(v);
+}
+
 // Where test output goes (screenshots, downloads), created.
 function outputDir() {
   const dir = required("PINET_TEST_OUTPUT");
@@ -111,4 +132,15 @@ function openForTests(before, after, ready) {
   });
 }
 
-module.exports = { launch, openPage, openForTests, typeInputs, shownFigures, reasons, outputDir, required };
+module.exports = {
+  launch,
+  openPage,
+  openForTests,
+  typeInputs,
+  shownFigures,
+  reasons,
+  agrees,
+  tolerance,
+  outputDir,
+  required,
+};

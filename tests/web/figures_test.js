@@ -40,25 +40,6 @@ function leaves(o, prefix = "", out = {}) {
   return out;
 }
 
-// How far the library's figures in WebAssembly may lie from the native
-// ones, relative: they are the same bits but where the C libraries' hypot and
-// log10 differ in the last bit, except KF-I, whose analysis rounds to single
-// precision, where such a bit can move the figure by a float's ulp.
-function tolerance(key) {
-  return key === "KF_I_dB" ? 3e-7 : 1e-14;
-}
-
-// The shown text of a number agrees with the full-precision value to the
-// six significant digits the page shows (with the figure's tolerance).
-function agrees(key, text, v) {
-  if (v === null) return text === "—";
-  if (typeof v === "boolean") return text === String(v);
-  const shown = text === "∞" ? Infinity : Number(text);
-  if (!Number.isFinite(v) || v === 0) return shown === v;
-  const halfUnit = 0.5 * 10 ** (Math.floor(Math.log10(Math.abs(v))) - 5);
-  return Math.abs(shown - v) <= halfUnit * (1 + 1e-9) + tolerance(key) * Math.abs(v);
-}
-
 // The figures as the page's library computed them, at full precision.
 async function wasmFigures(page, d) {
   const inputs = {
@@ -94,7 +75,7 @@ test("every shown figure equals pinet-design's at the page's precision", async (
       }
       assert.deepEqual(Object.keys(shown).sort(), Object.keys(expected).sort(), "the figures shown");
       for (const [key, v] of Object.entries(expected)) {
-        assert.ok(agrees(key, shown[key], v), `${key}: shown ${shown[key]}, pinet-design ${v}`);
+        assert.ok(web.agrees(key, shown[key], v), `${key}: shown ${shown[key]}, pinet-design ${v}`);
       }
       assert.deepEqual(warnings, json.warnings);
       // At full precision.
@@ -106,13 +87,13 @@ test("every shown figure equals pinet-design's at the page's precision", async (
         ++numbers;
         if (wasm[key] === v) ++same;
         const relative = wasm[key] === v ? 0 : Math.abs(wasm[key] - v) / Math.abs(v);
-        assert.ok(relative <= tolerance(key), `${key}: ${wasm[key]} in the page, ${v} native`);
+        assert.ok(relative <= web.tolerance(key), `${key}: ${wasm[key]} in the page, ${v} native`);
       }
       t2.diagnostic(`${same} of ${numbers} figures the same bits as pinet-design's`);
     });
   }
   assert.deepEqual(page.errors, []);
-  assert.deepEqual(page.offDisk, []);
+  assert.deepEqual(page.otherRequests, []);
 });
 
 // A value outside the box: its reason beside its own field (and beside any

@@ -1,6 +1,7 @@
 // The plots as drawn: the curves on the canvas, F and the exact band edges
-// marked where the frequency axis puts them, the several-band view, and a
-// screenshot of a typical design for people to look at.
+// marked where the frequency axis puts them and named by the legend, the
+// several-band view with its tuning chart, and screenshots of both for
+// people to look at.
 "use strict";
 
 const { test, before, after } = require("node:test");
@@ -113,13 +114,72 @@ test("one design: three curves, F and the exact band edges marked at their frequ
   await page.screenshot({ path: path.join(web.outputDir(), "typical.png"), fullPage: true });
 });
 
-test("a band without edges has no marks", async () => {
+// The legend under the detail: its items (data-mark), their texts and the
+// colour and style of each item's sample line.
+async function marksLegend(page) {
+  return page.$$eval("#marks-legend li", (items) =>
+    items.map((li) => {
+      const style = getComputedStyle(li.querySelector(".sample"));
+      return { mark: li.dataset.mark, text: li.textContent, color: style.borderTopColor, line: style.borderTopStyle };
+    }),
+  );
+}
+
+function rgb(hex) {
+  return `rgb(${[1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16)).join(", ")})`;
+}
+
+test("a band without edges has no marks, and no item in the legend", async () => {
   await web.typeInputs(page, { freq: "60", rin: "2.6", rload: "1", qn1: "4.95", qn2: "0.96", q01: "26", q02: "26" });
   for (const which of ["full", "detail"]) {
     const drawn = await drawnPlot(page, which, {});
     assert.deepEqual(drawn.marks.map((m) => m.kind).sort(), ["F", "I_high", "I_low", "S11_high", "S11_low"]);
   }
+  assert.deepEqual((await marksLegend(page)).map((i) => i.mark), ["F", "I", "S11", "guides"]);
 });
+
+test("the detail's legend names each kind of line in the colour it is drawn", async () => {
+  await web.typeInputs(page, typical);
+  const drawn = await drawnPlot(page, "detail", {});
+  const legend = await marksLegend(page);
+  assert.deepEqual(legend.map((i) => i.mark), ["F", "U", "I", "S11", "guides"]);
+  const says = {
+    F: ["F, рабочая частота", "dashed"],
+    U: ["края полосы АЧХ-U (−1 дБ)", "solid"],
+    I: ["края полосы АЧХ-I (−1 дБ)", "solid"],
+    S11: ["края полосы |S11| ≤ 0.1", "solid"],
+    guides: ["уровни −1 дБ и |S11| = 0.1", "dotted"],
+  };
+  for (const item of legend) {
+    assert.deepEqual([item.text, item.line], says[item.mark]);
+    // The sample's colour is that of the lines it stands for.
+    const lines =
+      item.mark === "guides" ? [{ color: "#888888" }] : drawn.marks.filter((m) => m.kind.split("_")[0] === item.mark);
+    assert.ok(lines.length > 0);
+    for (const m of lines) assert.equal(item.color, rgb(m.color), `${item.mark}: sample ${item.color}, line ${m.color}`);
+  }
+  await page.click("[data-lang=en]");
+  assert.equal((await marksLegend(page))[1].text, "edges of the U band (−1 dB)");
+  await page.click("[data-lang=ru]");
+  // A refused design: neither plot nor legend.
+  await web.typeInputs(page, { qn1: "4" });
+  assert.deepEqual(await marksLegend(page), []);
+  await web.typeInputs(page, { qn1: typical.qn1 });
+});
+
+// The tuning chart as shown: per band (MHz), per figure key, the text.
+async function tuningChart(page) {
+  return page.$$eval("#tuning-chart td", (cells) => {
+    const chart = {};
+    for (const c of cells) (chart[c.dataset.band] = chart[c.dataset.band] || {})[c.dataset.key] = c.textContent;
+    return chart;
+  });
+}
+
+const tuningKeys = ["C1", "L1", "C2", "L2"].flatMap((e) => [
+  e.startsWith("C") ? `${e}_pF` : `${e}_uH`,
+  `elements.${e}.current_A`,
+]);
 
 test("several bands: one curve per frequency of the list, refused ones named", async (t) => {
   await web.typeInputs(page, typical);
@@ -135,15 +195,34 @@ test("several bands: one curve per frequency of the list, refused ones named", a
     });
     await page.screenshot({ path: path.join(web.outputDir(), "bands.png"), fullPage: true });
   });
+  await t.test("the caption names the bands; no legend of edges", async () => {
+    assert.equal(await page.$eval("#plot-full-caption", (e) => e.textContent), `Диапазоны: ${list.join(", ")} МГц`);
+    assert.deepEqual(await marksLegend(page), []);
+  });
+  await t.test("the tuning chart: each band's elements and currents, pinet-design's", async () => {
+    const chart = await tuningChart(page);
+    assert.deepEqual(Object.keys(chart).map(Number), list);
+    for (const MHz of list) {
+      const json = designerJson({ ...typical, freq: String(MHz) });
+      assert.deepEqual(Object.keys(chart[MHz]), tuningKeys);
+      for (const key of tuningKeys) {
+        const v = key.split(".").reduce((o, k) => o[k], json);
+        assert.ok(web.agrees(key, chart[MHz][key], v), `${MHz} MHz ${key}: shown ${chart[MHz][key]}, pinet-design ${v}`);
+      }
+    }
+  });
   await t.test("a frequency outside the box", async () => {
     await web.typeInputs(page, { bands: "7.1, 75" });
     assert.match((await web.reasons(page)).bands, /^75: не рассчитан \(F = 75 МГц: должно быть ≤ 60 МГц\)$/);
     assert.equal((await drawnPlot(page, "full", {})).legendSeries, 2);
+    assert.deepEqual(Object.keys(await tuningChart(page)), ["7.1"]);
+    assert.equal(await page.$eval("#plot-full-caption", (e) => e.textContent), "Диапазоны: 7.1 МГц");
   });
   await t.test("a list that is not one", async () => {
     await web.typeInputs(page, { bands: "7.1, x" });
     assert.equal((await web.reasons(page)).bands, "введите частоты в МГц через запятую");
     assert.equal(await page.$$eval(".plots canvas", (l) => l.length), 0);
+    assert.deepEqual(await tuningChart(page), {});
   });
   await t.test("|S11| of each band", async () => {
     await web.typeInputs(page, { bands: "3.6, 14.2" });
