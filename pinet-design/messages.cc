@@ -243,23 +243,27 @@ std::string value_error_line(std::string_view option, const value_list& list, la
       why =
           ru(lang) ? "КОНЕЦ диапазона меньше НАЧАЛА: " : "the STOP of a range is below its START: ";
       break;
+    case list_error::range_too_fine:
+      why = ru(lang) ? "от старшего до младшего разряда диапазона больше 18 цифр: "
+                     : "a range spans more than 18 digits from its largest to its finest place: ";
+      break;
     case list_error::too_many:
-      return too_many_line(0, lang);
+      return too_many_line(list.asked, lang);
   }
   return std::string(option) + ": " + why + quoted;
 }
 
 std::string too_many_line(double count, language lang) {
+  // Whole numbers while they are exact; beyond, a rounded figure.
   char counted[40];
-  std::snprintf(counted, sizeof counted, "%.0f", count);
-  if (ru(lang)) {
-    return (count > 0 ? "запрошено расчетов: " + std::string(counted)
-                      : std::string("запрошено больше 1000000 расчетов")) +
-           "; за один запуск не больше 1000000";
+  std::snprintf(counted, sizeof counted, count < 1e15 ? "%.0f" : "%.3g", count);
+  if (!std::isfinite(count)) {
+    return ru(lang) ? "запрошено больше 1e308 расчетов; за один запуск не больше 1000000"
+                    : "more than 1e308 designs asked for; one run makes at most 1000000";
   }
-  return (count > 0 ? std::string(counted) + " designs asked for"
-                    : std::string("more than 1000000 designs asked for")) +
-         "; one run makes at most 1000000";
+  if (ru(lang))
+    return "запрошено расчетов: " + std::string(counted) + "; за один запуск не больше 1000000";
+  return std::string(counted) + " designs asked for; one run makes at most 1000000";
 }
 
 }  // namespace pinet::designer

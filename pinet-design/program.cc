@@ -19,20 +19,22 @@ namespace {
 constexpr std::size_t kBreachLinesShown = 10;
 
 // The values of every option; none after a message when one cannot be read
-// or there are too many designs.
+// or there are too many designs, counted over every option.
 std::optional<design_plan> read_plan(const command_line& cl, std::ostream& err) {
   design_plan plan;
+  double asked = 1;
   for (int i = 0; i < kOptionCount; ++i) {
     value_list list = read_value_list(cl.values[i], kMaxDesigns);
-    if (list.error != list_error::none) {
+    if (list.error != list_error::none && list.error != list_error::too_many) {
       err << value_error_line(option_name(kOptionQuantities[i]), list, cl.lang) << "\n";
       return std::nullopt;
     }
+    asked *=
+        list.error == list_error::too_many ? list.asked : static_cast<double>(list.values.size());
     plan.values[i] = std::move(list.values);
   }
-  const double count = combination_count(plan);
-  if (count > static_cast<double>(kMaxDesigns)) {
-    err << too_many_line(count, cl.lang) << "\n";
+  if (asked > static_cast<double>(kMaxDesigns)) {
+    err << too_many_line(asked, cl.lang) << "\n";
     return std::nullopt;
   }
   return plan;

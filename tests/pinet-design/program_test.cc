@@ -98,7 +98,10 @@ TEST(Program, RefusedCommandLinesWriteNothingToStandardOutput) {
        "--lang"},
       {"--freq 7 extra" + kValid, "extra"},
       // Too many designs, before any is made or checked.
-      {"--freq 1:1000001:1" + kValid, "more than 1000000 designs asked for"},
+      {"--freq 1:1000001:1" + kValid, "1000001 designs asked for; one run makes at most 1000000"},
+      {"--freq 1:1000001:1 --rin 1000:2000:500" + kValid.substr(kValid.find(" --rload")),
+       "3000003 designs asked for; one run makes at most 1000000"},
+      {"--freq 0:1e300:1e-300" + kValid, "more than 1e308 designs asked for"},
       {"--freq 1:1001:1 --rin 1:1000:1 --rload 50 --qn1 12 --qn2 3 --q01 200 --q02 200 --pin 100 "
        "--lang en",
        "1001000 designs asked for; one run makes at most 1000000"},
