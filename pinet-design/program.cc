@@ -1,7 +1,11 @@
 #include "program.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "command_line.h"
 #include "export_files.h"
@@ -67,6 +71,27 @@ void draw(progress_bar& bar, std::size_t done, language lang, std::ostream& err)
   err << "\r" << progress_line(done, bar.total, elapsed.count(), lang) << std::flush;
 }
 
+// Every file of the exports in place, then standard output: the export sent
+// there, or else the design.
+int finish_exports(const export_request& request, const design_result& d,
+                   const std::string& design_text, language lang, std::ostream& out,
+                   std::ostream& err) {
+  std::vector<file_text> files = export_files(request, d);
+  const auto to_stdout = std::find_if(files.begin(), files.end(),
+                                      [](const file_text& f) { return f.path == kStandardOutput; });
+  std::string shown = design_text;
+  if (to_stdout != files.end()) {
+    shown = std::move(to_stdout->text);
+    files.erase(to_stdout);
+  }
+  if (const std::optional<file_error> error = write_whole_files(files)) {
+    err << file_error_line(*error, lang) << "\n";
+    return 2;
+  }
+  out << shown << std::flush;
+  return 0;
+}
+
 }  // namespace
 
 int run_program(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
@@ -95,11 +120,14 @@ int run_program(int argc, const char* const* argv, std::ostream& out, std::ostre
     return 2;
   }
 
+  // With exports the one design waits until every file is in place: a run
+  // that fails writes nothing to standard output.
+  std::ostringstream held;
   output_writer writer;
   writer.format = cl.format;
   writer.lang = cl.lang;
   writer.total = total;
-  writer.out = &out;
+  writer.out = wants_exports(*exports) ? &held : &out;
   progress_bar bar;
   bar.shown = err_is_terminal && total > kProgressFrom;
   bar.total = total;
@@ -116,14 +144,7 @@ int run_program(int argc, const char* const* argv, std::ostream& out, std::ostre
       cl.threads);
   end_output(writer);
   if (bar.shown) err << "\n";
-  // The files come after the design is printed, each whole or not at all.
-  if (exported) {
-    const std::optional<file_error> error = write_whole_files(export_files(*exports, *exported));
-    if (error) {
-      err << file_error_line(*error, cl.lang) << "\n";
-      return 2;
-    }
-  }
+  if (exported) return finish_exports(*exports, *exported, held.str(), cl.lang, out, err);
   return 0;
 }
 

@@ -9,7 +9,8 @@ namespace pinet::designer {
 // box, designs them in order and writes them to out as they come; messages
 // go to err, and a progress bar too when err_is_terminal. Returns the exit
 // status: 0 on success and after --help or --version; 2 for a command line
-// refused, in which case nothing is written to out.
+// refused or an export that cannot be written, in which case nothing is
+// written to out.
 int run_program(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
                 bool err_is_terminal);
 
