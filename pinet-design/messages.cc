@@ -186,12 +186,16 @@ std::string option_help(quantity q, language lang) {
 std::string values_help(language lang) {
   if (ru(lang)) {
     return "Каждый параметр: одно число, список 1.85,3.6,7.1 или диапазон НАЧАЛО:КОНЕЦ:ШАГ. "
-           "Рассчитываются все сочетания (--freq меняется быстрее всех, --pin медленнее), "
-           "не больше 1000000.";
+           "Дробная часть отделяется точкой, а запятая разделяет значения списка: 7,1 — это два "
+           "значения, 7 и 1, а не 7.1. Рассчитываются все сочетания (--freq меняется быстрее "
+           "всех, --pin медленнее), не больше 1000000. ФАЙЛ - (минус) — стандартный вывод: туда "
+           "можно выгрузить что-то одно, и тогда результаты не выводятся.";
   }
-  return "Each value: one number, a list 1.85,3.6,7.1 or a range START:STOP:STEP. "
-         "Every combination is designed (--freq varies fastest, --pin slowest), "
-         "at most 1000000.";
+  return "Each value: one number, a list 1.85,3.6,7.1 or a range START:STOP:STEP. The decimal "
+         "separator is the point, and a comma separates the values of a list: 7,1 is two values, "
+         "7 and 1, not 7.1. Every combination is designed (--freq varies fastest, --pin slowest), "
+         "at most 1000000. A FILE of - is standard output: one export may go there, and the "
+         "results are then not shown.";
 }
 
 std::string breach_line(std::size_t number, const design_inputs& inputs,

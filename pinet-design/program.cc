@@ -95,8 +95,8 @@ int finish_exports(const export_request& request, const design_result& d,
 }  // namespace
 
 int run_program(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
-                bool err_is_terminal) {
-  const command_line_outcome outcome = read_command_line(argc, argv, out, err);
+                bool err_is_terminal, language unless_asked) {
+  const command_line_outcome outcome = read_command_line(argc, argv, out, err, unless_asked);
   if (!outcome.run) return outcome.status;
   const command_line& cl = *outcome.run;
   const std::optional<export_request> exports = read_export_request(cl, err);

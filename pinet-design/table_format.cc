@@ -5,20 +5,13 @@
 
 #include "csv_format.h"
 #include "labels.h"
+#include "text_width.h"
 
 namespace pinet::designer {
 
 namespace {
 
 using json = nlohmann::ordered_json;
-
-// Characters on the screen: every character of the labels is one column
-// wide, so the count of UTF-8 sequences.
-std::size_t display_width(const std::string& text) {
-  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
-}
 
 std::string padded_right(const std::string& text, std::size_t width) {
   const std::size_t w = display_width(text);
