@@ -187,15 +187,20 @@ std::string values_help(language lang) {
   if (ru(lang)) {
     return "Каждый параметр: одно число, список 1.85,3.6,7.1 или диапазон НАЧАЛО:КОНЕЦ:ШАГ. "
            "Дробная часть отделяется точкой, а запятая разделяет значения списка: 7,1 — это два "
-           "значения, 7 и 1, а не 7.1. Рассчитываются все сочетания (--freq меняется быстрее "
+           "значения, 7 и 1, а не 7.1. Диапазон отсчитывается целыми единицами младшего разряда "
+           "своих чисел, и каждое значение равно своей десятичной записи: 1:6.2:0.1 дает 2.9, "
+           "как и 2.9. Рассчитываются все сочетания (--freq меняется быстрее "
            "всех, --pin медленнее), не больше 1000000. ФАЙЛ - (минус) — стандартный вывод: туда "
-           "можно выгрузить что-то одно, и тогда результаты не выводятся.";
+           "можно выгрузить что-то одно, и тогда результаты не выводятся; две выгрузки в один "
+           "файл не допускаются.";
   }
   return "Each value: one number, a list 1.85,3.6,7.1 or a range START:STOP:STEP. The decimal "
          "separator is the point, and a comma separates the values of a list: 7,1 is two values, "
-         "7 and 1, not 7.1. Every combination is designed (--freq varies fastest, --pin slowest), "
+         "7 and 1, not 7.1. A range counts in whole units of the finest decimal place of its "
+         "numbers, each value as its decimal reads: 1:6.2:0.1 gives 2.9, as 2.9 does. Every "
+         "combination is designed (--freq varies fastest, --pin slowest), "
          "at most 1000000. A FILE of - is standard output: one export may go there, and the "
-         "results are then not shown.";
+         "results are then not shown; two exports may not name the same file.";
 }
 
 std::string breach_line(std::size_t number, const design_inputs& inputs,
