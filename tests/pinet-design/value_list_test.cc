@@ -86,6 +86,8 @@ TEST(ReadValueList, Refusals) {
       {"1e", list_error::not_a_number},
       {"0x10", list_error::not_a_number},
       {"++1", list_error::not_a_number},
+      {"+-1", list_error::not_a_number},
+      {"1:+-2:1", list_error::not_a_number},
       {"nan", list_error::not_a_number},
       {"inf", list_error::not_a_number},
       {"1e999", list_error::not_a_number},
