@@ -41,7 +41,8 @@ void BM_design_map(benchmark::State& state) {
     counting_buffer sink;
     std::ostream out(&sink);
     std::ostringstream err;
-    if (pinet::designer::run_program(argc, argv, out, err, false) != 0) {
+    if (pinet::designer::run_program(argc, argv, out, err, false, pinet::designer::language::en) !=
+        0) {
       state.SkipWithError(err.str().c_str());
       return;
     }

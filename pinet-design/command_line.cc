@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <string_view>
 
+#include "help_format.h"
 #include "messages.h"
 #include "pinet/version.h"
 #include "pinet/ordered_pool.h"
@@ -14,7 +15,7 @@ namespace {
 
 // The language asked for, looked up before parsing so that the help comes
 // in it too; anything unreadable is left to the parser to refuse.
-language language_in(int argc, const char* const* argv) {
+language language_in(int argc, const char* const* argv, language unless_asked) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     std::string_view value;
@@ -23,7 +24,7 @@ language language_in(int argc, const char* const* argv) {
     if (value == "en") return language::en;
     if (value == "ru") return language::ru;
   }
-  return language::ru;
+  return unless_asked;
 }
 
 output_format format_named(const std::string& name) {
@@ -36,13 +37,14 @@ output_format format_named(const std::string& name) {
 }  // namespace
 
 command_line_outcome read_command_line(int argc, const char* const* argv, std::ostream& out,
-                                       std::ostream& err) {
-  const language lang = language_in(argc, argv);
+                                       std::ostream& err, language unless_asked) {
+  const language lang = language_in(argc, argv, unless_asked);
   const bool ru = lang == language::ru;
   CLI::App app(ru ? "Расчет ПL-контура без диалога: все сочетания заданных значений."
                   : "Designs of the Pi-L network without a dialogue: every combination of the "
                     "values given.",
                "pinet-design");
+  use_help_format(app, lang);
   app.footer(values_help(lang));
   app.set_version_flag("--version", std::string(kVersion),
                        ru ? "Показать версию и выйти" : "Show the version and exit");
@@ -59,11 +61,17 @@ command_line_outcome read_command_line(int argc, const char* const* argv, std::o
   app.add_option("--format", format,
                  ru ? "Вид вывода: table (по умолчанию), csv, json или jsonl"
                     : "Output format: table (the default), csv, json or jsonl")
+      ->type_name(ru ? "ВИД" : "FORMAT")
       ->check(CLI::IsMember({"table", "csv", "json", "jsonl"}));
-  std::string lang_name = "ru";
+  std::string lang_name;
   app.add_option("--lang", lang_name,
-                 ru ? "Язык подписей и сообщений: ru (по умолчанию) или en"
-                    : "Language of labels and messages: ru (the default) or en")
+                 ru ? "Язык всего вывода: ru или en. Без --lang — язык окружения: первая заданная "
+                      "из LC_ALL, LC_MESSAGES, LANG; ru... — русский, иначе английский (в Windows "
+                      "— язык интерфейса пользователя)"
+                    : "Language of all output: ru or en. Without --lang, the environment's: the "
+                      "first set of LC_ALL, LC_MESSAGES, LANG; ru... gives Russian, anything else "
+                      "English (on Windows, the user's interface language)")
+      ->type_name(ru ? "ЯЗЫК" : "LANG")
       ->check(CLI::IsMember({"ru", "en"}));
   app.add_flag("--skip-invalid", cl.skip_invalid,
                ru ? "Пропускать сочетания вне пределов (с сообщением) вместо отказа"
@@ -74,7 +82,8 @@ command_line_outcome read_command_line(int argc, const char* const* argv, std::o
   app.add_option("--threads", cl.threads,
                  ru ? "Число потоков для многих расчетов (по умолчанию: по числу ядер)"
                     : "Threads for a run of many designs (the default: one per core)")
-      ->check(CLI::Range(1u, 256u));
+      ->type_name(ru ? "ЧИСЛО" : "N")
+      ->check(CLI::Range(1u, 256u).description(ru ? "от 1 до 256" : "1 to 256"));
 
   app.add_option("--spice", cl.spice,
                  ru ? "Записать в ФАЙЛ схему для ngspice (нужен ровно один расчет)"
@@ -90,9 +99,11 @@ command_line_outcome read_command_line(int argc, const char* const* argv, std::o
       ->type_name(ru ? "ФАЙЛ" : "FILE");
   app.add_option("--sweep", cl.sweep,
                  ru ? "Частоты выгрузок, МГц: НАЧАЛО:КОНЕЦ:ТОЧЕК, линейно (по умолчанию от 0.1 F "
-                      "до 3.5 F, 1001 точка; в схеме ngspice только если задано)"
+                      "до 3.5 F с шагом 0.001 F, 3401 точка, F — 901-я; в схеме ngspice только "
+                      "если задано)"
                     : "Frequencies of the exports, MHz: START:STOP:POINTS, linear (default 0.1 F "
-                      "to 3.5 F, 1001 points; in the ngspice netlist only when given)")
+                      "to 3.5 F in steps of 0.001 F, 3401 points, F the 901st; in the ngspice "
+                      "netlist only when given)")
       ->type_name(ru ? "НАЧАЛО:КОНЕЦ:ТОЧЕК" : "START:STOP:POINTS");
   app.add_option("--z0", cl.z0,
                  ru ? "Опорное сопротивление обоих портов файла Touchstone, Ом (по умолчанию 50)"
@@ -107,7 +118,7 @@ command_line_outcome read_command_line(int argc, const char* const* argv, std::o
     return {std::nullopt, status == 0 ? 0 : 2};
   }
   cl.format = format_named(format);
-  cl.lang = lang_name == "en" ? language::en : language::ru;
+  cl.lang = lang_name.empty() ? unless_asked : lang_name == "en" ? language::en : language::ru;
   return {cl, 0};
 }
 

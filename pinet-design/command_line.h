@@ -15,7 +15,7 @@ namespace pinet::designer {
 struct command_line {
   std::array<std::string, kOptionCount> values;  // --freq ... --pin as typed
   output_format format = output_format::table;
-  language lang = language::ru;
+  language lang = language::en;
   bool skip_invalid = false;
   unsigned threads = 1;  // for a run of many designs
   // The exports, as typed: files, the sweep in MHz and the reference of the
@@ -24,13 +24,14 @@ struct command_line {
 };
 
 // Either a command line to run, or the status to exit with: 0 after --help
-// or --version (written to out), 2 after an error (written to err).
+// or --version (written to out), 2 after an error (written to err). Without
+// --lang, the help, messages and labels are in unless_asked.
 struct command_line_outcome {
   std::optional<command_line> run;
   int status = 0;
 };
 
 command_line_outcome read_command_line(int argc, const char* const* argv, std::ostream& out,
-                                       std::ostream& err);
+                                       std::ostream& err, language unless_asked);
 
 }  // namespace pinet::designer

@@ -42,6 +42,19 @@ std::string export_option_alone_line(std::string_view option, language lang) {
          (z0 ? "--touchstone" : "--spice, --touchstone or --sweep-csv");
 }
 
+std::string same_file_line(std::string_view option_a, std::string_view file_a,
+                           std::string_view option_b, std::string_view file_b, bool to_stdout,
+                           language lang) {
+  const std::string both = std::string(option_a) + " " + std::string(file_a) + ", " +
+                           std::string(option_b) + " " + std::string(file_b);
+  if (lang == language::ru) {
+    return both + (to_stdout ? ": в стандартный вывод (-) можно выгрузить только одно"
+                             : ": это один и тот же файл; каждой выгрузке нужен свой");
+  }
+  return both + (to_stdout ? ": only one export may go to standard output (-)"
+                           : ": the same file; each export needs a file of its own");
+}
+
 std::string file_error_line(const file_error& error, language lang) {
   if (lang == language::ru) return "не удалось записать " + error.path + ": " + error.reason;
   return "cannot write " + error.path + ": " + error.reason;

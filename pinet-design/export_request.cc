@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <iterator>
 #include <stdexcept>
 #include <system_error>
 
@@ -22,6 +24,43 @@ std::optional<double> positive_number(const std::string& text) {
   return value;
 }
 
+// An export's option and its file.
+struct named_file {
+  std::string_view option;
+  const std::string* path;
+};
+
+// Whether two names reach one file: the same path once made absolute and
+// normal, or, where it exists already, the same file by another name or link.
+bool same_file(const std::string& a, const std::string& b) {
+  namespace fs = std::filesystem;
+  std::error_code error_a, error_b, error;
+  const fs::path absolute_a = fs::absolute(a, error_a).lexically_normal();
+  const fs::path absolute_b = fs::absolute(b, error_b).lexically_normal();
+  if (!error_a && !error_b && absolute_a == absolute_b) return true;
+  // False, with an error, unless both exist.
+  return fs::equivalent(a, b, error) && !error;
+}
+
+// The first clash of the exports' files, after a message to err.
+bool files_clash(const export_request& r, language lang, std::ostream& err) {
+  const named_file files[] = {
+      {"--spice", &r.spice}, {"--touchstone", &r.touchstone}, {"--sweep-csv", &r.sweep_csv}};
+  for (std::size_t i = 0; i < std::size(files); ++i) {
+    for (std::size_t j = i + 1; j < std::size(files); ++j) {
+      const std::string& a = *files[i].path;
+      const std::string& b = *files[j].path;
+      if (a.empty() || b.empty()) continue;
+      const bool to_stdout = a == kStandardOutput && b == kStandardOutput;
+      if (to_stdout || (a != kStandardOutput && b != kStandardOutput && same_file(a, b))) {
+        err << same_file_line(files[i].option, a, files[j].option, b, to_stdout, lang) << "\n";
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 bool wants_exports(const export_request& request) {
@@ -33,6 +72,7 @@ std::optional<export_request> read_export_request(const command_line& cl, std::o
   request.spice = cl.spice;
   request.touchstone = cl.touchstone;
   request.sweep_csv = cl.sweep_csv;
+  if (files_clash(request, cl.lang, err)) return std::nullopt;
   if (!cl.sweep.empty()) {
     if (!wants_exports(request)) {
       err << export_option_alone_line("--sweep", cl.lang) << "\n";

@@ -4,14 +4,19 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "command_line.h"
 #include "pinet/exports.h"
 
 namespace pinet::designer {
 
+// The name of standard output among the files, as the usual convention has it.
+inline constexpr std::string_view kStandardOutput = "-";
+
 // The files of --spice, --touchstone and --sweep-csv (an empty path is a file
-// not asked for), the sweep of --sweep and the reference of --z0.
+// not asked for, kStandardOutput standard output), the sweep of --sweep and
+// the reference of --z0.
 struct export_request {
   std::string spice;
   std::string touchstone;
@@ -23,7 +28,10 @@ struct export_request {
 bool wants_exports(const export_request& request);
 
 // The request of the command line; none, after a message to err, when
-// --sweep or --z0 cannot be read or is given without a file it applies to.
+// --sweep or --z0 cannot be read or is given without a file it applies to,
+// when two exports name the same file (the same normalised absolute path, or
+// one existing file by two names) or when more than one goes to standard
+// output.
 std::optional<export_request> read_export_request(const command_line& cl, std::ostream& err);
 
 }  // namespace pinet::designer

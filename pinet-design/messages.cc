@@ -186,12 +186,21 @@ std::string option_help(quantity q, language lang) {
 std::string values_help(language lang) {
   if (ru(lang)) {
     return "Каждый параметр: одно число, список 1.85,3.6,7.1 или диапазон НАЧАЛО:КОНЕЦ:ШАГ. "
-           "Рассчитываются все сочетания (--freq меняется быстрее всех, --pin медленнее), "
-           "не больше 1000000.";
+           "Дробная часть отделяется точкой, а запятая разделяет значения списка: 7,1 — это два "
+           "значения, 7 и 1, а не 7.1. Диапазон отсчитывается целыми единицами младшего разряда "
+           "своих чисел, и каждое значение равно своей десятичной записи: 1:6.2:0.1 дает 2.9, "
+           "как и 2.9. Рассчитываются все сочетания (--freq меняется быстрее "
+           "всех, --pin медленнее), не больше 1000000. ФАЙЛ - (минус) — стандартный вывод: туда "
+           "можно выгрузить что-то одно, и тогда результаты не выводятся; две выгрузки в один "
+           "файл не допускаются.";
   }
-  return "Each value: one number, a list 1.85,3.6,7.1 or a range START:STOP:STEP. "
-         "Every combination is designed (--freq varies fastest, --pin slowest), "
-         "at most 1000000.";
+  return "Each value: one number, a list 1.85,3.6,7.1 or a range START:STOP:STEP. The decimal "
+         "separator is the point, and a comma separates the values of a list: 7,1 is two values, "
+         "7 and 1, not 7.1. A range counts in whole units of the finest decimal place of its "
+         "numbers, each value as its decimal reads: 1:6.2:0.1 gives 2.9, as 2.9 does. Every "
+         "combination is designed (--freq varies fastest, --pin slowest), "
+         "at most 1000000. A FILE of - is standard output: one export may go there, and the "
+         "results are then not shown; two exports may not name the same file.";
 }
 
 std::string breach_line(std::size_t number, const design_inputs& inputs,
@@ -243,23 +252,27 @@ std::string value_error_line(std::string_view option, const value_list& list, la
       why =
           ru(lang) ? "КОНЕЦ диапазона меньше НАЧАЛА: " : "the STOP of a range is below its START: ";
       break;
+    case list_error::range_too_fine:
+      why = ru(lang) ? "от старшего до младшего разряда диапазона больше 18 цифр: "
+                     : "a range spans more than 18 digits from its largest to its finest place: ";
+      break;
     case list_error::too_many:
-      return too_many_line(0, lang);
+      return too_many_line(list.asked, lang);
   }
   return std::string(option) + ": " + why + quoted;
 }
 
 std::string too_many_line(double count, language lang) {
+  // Whole numbers while they are exact; beyond, a rounded figure.
   char counted[40];
-  std::snprintf(counted, sizeof counted, "%.0f", count);
-  if (ru(lang)) {
-    return (count > 0 ? "запрошено расчетов: " + std::string(counted)
-                      : std::string("запрошено больше 1000000 расчетов")) +
-           "; за один запуск не больше 1000000";
+  std::snprintf(counted, sizeof counted, count < 1e15 ? "%.0f" : "%.3g", count);
+  if (!std::isfinite(count)) {
+    return ru(lang) ? "запрошено больше 1e308 расчетов; за один запуск не больше 1000000"
+                    : "more than 1e308 designs asked for; one run makes at most 1000000";
   }
-  return (count > 0 ? std::string(counted) + " designs asked for"
-                    : std::string("more than 1000000 designs asked for")) +
-         "; one run makes at most 1000000";
+  if (ru(lang))
+    return "запрошено расчетов: " + std::string(counted) + "; за один запуск не больше 1000000";
+  return std::string(counted) + " designs asked for; one run makes at most 1000000";
 }
 
 }  // namespace pinet::designer

@@ -44,7 +44,7 @@ std::string nothing_left_line(language lang);
 // What is wrong with the value text of an option.
 std::string value_error_line(std::string_view option, const value_list& list, language lang);
 
-// More designs than kMaxDesigns; count 0 when it is not known.
+// More designs than kMaxDesigns: `count` of them asked for.
 std::string too_many_line(double count, language lang);
 
 }  // namespace pinet::designer

@@ -1,7 +1,11 @@
 #include "program.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "command_line.h"
 #include "export_files.h"
@@ -19,20 +23,22 @@ namespace {
 constexpr std::size_t kBreachLinesShown = 10;
 
 // The values of every option; none after a message when one cannot be read
-// or there are too many designs.
+// or there are too many designs, counted over every option.
 std::optional<design_plan> read_plan(const command_line& cl, std::ostream& err) {
   design_plan plan;
+  double asked = 1;
   for (int i = 0; i < kOptionCount; ++i) {
     value_list list = read_value_list(cl.values[i], kMaxDesigns);
-    if (list.error != list_error::none) {
+    if (list.error != list_error::none && list.error != list_error::too_many) {
       err << value_error_line(option_name(kOptionQuantities[i]), list, cl.lang) << "\n";
       return std::nullopt;
     }
+    asked *=
+        list.error == list_error::too_many ? list.asked : static_cast<double>(list.values.size());
     plan.values[i] = std::move(list.values);
   }
-  const double count = combination_count(plan);
-  if (count > static_cast<double>(kMaxDesigns)) {
-    err << too_many_line(count, cl.lang) << "\n";
+  if (asked > static_cast<double>(kMaxDesigns)) {
+    err << too_many_line(asked, cl.lang) << "\n";
     return std::nullopt;
   }
   return plan;
@@ -65,11 +71,32 @@ void draw(progress_bar& bar, std::size_t done, language lang, std::ostream& err)
   err << "\r" << progress_line(done, bar.total, elapsed.count(), lang) << std::flush;
 }
 
+// Every file of the exports in place, then standard output: the export sent
+// there, or else the design.
+int finish_exports(const export_request& request, const design_result& d,
+                   const std::string& design_text, language lang, std::ostream& out,
+                   std::ostream& err) {
+  std::vector<file_text> files = export_files(request, d);
+  const auto to_stdout = std::find_if(files.begin(), files.end(),
+                                      [](const file_text& f) { return f.path == kStandardOutput; });
+  std::string shown = design_text;
+  if (to_stdout != files.end()) {
+    shown = std::move(to_stdout->text);
+    files.erase(to_stdout);
+  }
+  if (const std::optional<file_error> error = write_whole_files(files)) {
+    err << file_error_line(*error, lang) << "\n";
+    return 2;
+  }
+  out << shown << std::flush;
+  return 0;
+}
+
 }  // namespace
 
 int run_program(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
-                bool err_is_terminal) {
-  const command_line_outcome outcome = read_command_line(argc, argv, out, err);
+                bool err_is_terminal, language unless_asked) {
+  const command_line_outcome outcome = read_command_line(argc, argv, out, err, unless_asked);
   if (!outcome.run) return outcome.status;
   const command_line& cl = *outcome.run;
   const std::optional<export_request> exports = read_export_request(cl, err);
@@ -93,11 +120,14 @@ int run_program(int argc, const char* const* argv, std::ostream& out, std::ostre
     return 2;
   }
 
+  // With exports the one design waits until every file is in place: a run
+  // that fails writes nothing to standard output.
+  std::ostringstream held;
   output_writer writer;
   writer.format = cl.format;
   writer.lang = cl.lang;
   writer.total = total;
-  writer.out = &out;
+  writer.out = wants_exports(*exports) ? &held : &out;
   progress_bar bar;
   bar.shown = err_is_terminal && total > kProgressFrom;
   bar.total = total;
@@ -114,14 +144,7 @@ int run_program(int argc, const char* const* argv, std::ostream& out, std::ostre
       cl.threads);
   end_output(writer);
   if (bar.shown) err << "\n";
-  // The files come after the design is printed, each whole or not at all.
-  if (exported) {
-    const std::optional<file_error> error = write_whole_files(export_files(*exports, *exported));
-    if (error) {
-      err << file_error_line(*error, cl.lang) << "\n";
-      return 2;
-    }
-  }
+  if (exported) return finish_exports(*exports, *exported, held.str(), cl.lang, out, err);
   return 0;
 }
 

@@ -5,20 +5,13 @@
 
 #include "csv_format.h"
 #include "labels.h"
+#include "text_width.h"
 
 namespace pinet::designer {
 
 namespace {
 
 using json = nlohmann::ordered_json;
-
-// Characters on the screen: every character of the labels is one column
-// wide, so the count of UTF-8 sequences.
-std::size_t display_width(const std::string& text) {
-  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
-}
 
 std::string padded_right(const std::string& text, std::size_t width) {
   const std::size_t w = display_width(text);
@@ -54,15 +47,16 @@ std::string warning_tags(const json& design, language lang) {
   return tags.empty() ? "-" : tags;
 }
 
-// A cell's text; full precision or six significant digits.
-std::string cell(const json& value, bool full_precision, language lang) {
+// A cell's text, numbers to six significant digits as people read them;
+// CSV and JSON keep every digit.
+std::string cell(const json& value, language lang) {
   if (value.is_null()) return "-";
   if (value.is_boolean()) {
     const bool yes = value.get<bool>();
     if (lang == language::ru) return yes ? "да" : "нет";
     return yes ? "yes" : "no";
   }
-  if (value.is_number()) return full_precision ? value.dump() : six_digits(value.get<double>());
+  if (value.is_number()) return six_digits(value.get<double>());
   return value.dump();
 }
 
@@ -96,7 +90,7 @@ std::string table_single(const json& design, language lang) {
       text += heading(ru ? "Результаты расчета:" : "Results:", 75);
     }
     text += padded_right(figure_label(column, lang), width) +
-            padded_left(cell(column_value(design, column), true, lang), 24) + "\n";
+            padded_left(cell(column_value(design, column), lang), 24) + "\n";
   }
   const std::vector<warning> warnings = warnings_of(design);
   text += "\n";
@@ -111,7 +105,7 @@ std::vector<std::string> chart_column(const json& design, language lang) {
   std::vector<std::string> cells;
   for (const std::string& column : csv_columns()) {
     cells.push_back(column == "warnings" ? warning_tags(design, lang)
-                                         : cell(column_value(design, column), false, lang));
+                                         : cell(column_value(design, column), lang));
   }
   return cells;
 }

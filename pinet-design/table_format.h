@@ -15,7 +15,7 @@ namespace pinet::designer {
 inline constexpr std::size_t kChartBlock = 6;
 
 // One design from its design_json: the inputs, then every figure with its
-// label, numbers at full precision, then the warnings in sentences.
+// label, numbers to six significant digits, then the warnings in sentences.
 std::string table_single(const nlohmann::ordered_json& design, language lang);
 
 // One design's column of a chart: a cell per column of csv_columns(), numbers

@@ -16,20 +16,23 @@ enum class list_error {
   range_in_list,      // commas and colons together
   step_not_positive,  // STEP <= 0
   stop_below_start,   // STOP < START
-  too_many,           // more values than the caller allows
+  too_many,           // more values than the caller allows; `asked` holds how many
+  range_too_fine,     // a range spans more than 18 digits from its largest to its finest place
 };
 
 struct value_list {
   std::vector<double> values;
   list_error error = list_error::none;
   std::string bad;
+  double asked = 0;  // the values the text gives, when too_many
 };
 
-// A range gives START + i*STEP for i = 0, 1, ... up to STOP (each computed
-// from i, not by repeated addition); a value within 1e-9 relative of STOP is
-// taken as STOP itself. Numbers are plain decimals with an optional sign and
-// exponent and must be finite; blanks around them are ignored. A text that
-// would give more than max_count values is refused before they are made.
+// A range gives START + i*STEP for i = 0, 1, ... up to STOP, counted exactly
+// in units of the finest decimal place of the three, each value then read
+// once from its decimal: "1:6.2:0.1" gives 2.9 as "2.9" reads, not
+// 1 + 19*0.1. Numbers are plain decimals with an optional sign and exponent
+// and must be finite; blanks around them are ignored. A text that would give
+// more than max_count values is refused before they are made.
 value_list read_value_list(std::string_view text, std::size_t max_count);
 
 }  // namespace pinet::designer

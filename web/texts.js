@@ -115,7 +115,7 @@ const pinetTexts = {
     export_spice: "Схема ngspice (.cir)",
     export_touchstone: "Touchstone (.s2p)",
     export_csv: "Таблица АЧХ (.csv)",
-    exports_note: "Те же файлы, что пишет pinet-design; диапазон 0.1·F … 3.5·F, 1001 точка.",
+    exports_note: "Те же файлы, что пишет pinet-design; диапазон 0.1·F … 3.5·F с шагом 0.001·F, 3401 точка, F среди них.",
   },
   en: {
     title: "Output Pi-L network of an RF power amplifier",
@@ -223,6 +223,6 @@ const pinetTexts = {
     export_spice: "ngspice netlist (.cir)",
     export_touchstone: "Touchstone (.s2p)",
     export_csv: "Response table (.csv)",
-    exports_note: "The same files as pinet-design writes; sweep 0.1·F … 3.5·F, 1001 points.",
+    exports_note: "The same files as pinet-design writes; sweep 0.1·F … 3.5·F in steps of 0.001·F, 3401 points, F among them.",
   },
 };

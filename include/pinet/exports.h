@@ -13,15 +13,22 @@
 namespace pinet {
 
 // A linear frequency sweep: `points` frequencies from start to stop, Hz.
+// With a step above 0, point i is exactly anchor + (i - anchor_index)*step,
+// so that the anchor itself is a point; otherwise start + i*(stop -
+// start)/(points - 1), the last one exactly stop.
 struct sweep_range {
   double start = 0;
   double stop = 0;
   int points = 0;
+  double anchor = 0;
+  int anchor_index = 0;
+  double step = 0;
 };
 
 inline constexpr int kMaxSweepPoints = 100000;
 
-// 0.1*F to 3.5*F, the second and third harmonics included, 1001 points.
+// 0.1*F to 3.5*F, the second and third harmonics included, in steps of
+// 0.001*F: 3401 points, point 900 exactly F.
 sweep_range default_sweep(double F);
 
 // "START:STOP:POINTS" with START and STOP in units of hz_per_unit Hz (1 for
@@ -29,8 +36,7 @@ sweep_range default_sweep(double F);
 // unless 0 < START < STOP (both finite) and 2 <= POINTS <= kMaxSweepPoints.
 sweep_range parse_sweep(std::string_view text, double hz_per_unit = 1);
 
-// Frequency i (0 ... points-1) of the sweep, Hz: start + i*step, with the
-// last one exactly stop.
+// Frequency i (0 ... points-1) of the sweep, Hz (see sweep_range).
 double sweep_frequency(const sweep_range& sweep, int i);
 
 // An ngspice netlist of the network: the EMF E (with its phase) behind

@@ -9,8 +9,24 @@
 
 namespace pinet {
 
+namespace {
+
+// The default sweep: thousandths of F, from 0.1*F (900 below F) to 3.5*F.
+constexpr int kDefaultBelowF = 900;
+constexpr int kDefaultPoints = 3401;
+constexpr double kDefaultStep = 0.001;
+
+}  // namespace
+
 sweep_range default_sweep(double F) {
-  return {0.1 * F, 3.5 * F, 1001};
+  sweep_range sweep;
+  sweep.points = kDefaultPoints;
+  sweep.anchor = F;
+  sweep.anchor_index = kDefaultBelowF;
+  sweep.step = kDefaultStep * F;
+  sweep.start = sweep_frequency(sweep, 0);
+  sweep.stop = sweep_frequency(sweep, kDefaultPoints - 1);
+  return sweep;
 }
 
 namespace {
@@ -56,6 +72,7 @@ sweep_range parse_sweep(std::string_view text, double hz_per_unit) {
 }
 
 double sweep_frequency(const sweep_range& sweep, int i) {
+  if (sweep.step > 0) return sweep.anchor + (i - sweep.anchor_index) * sweep.step;
   if (i == sweep.points - 1) return sweep.stop;
   const double step = (sweep.stop - sweep.start) / (sweep.points - 1);
   return sweep.start + i * step;

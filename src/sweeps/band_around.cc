@@ -9,10 +9,12 @@ namespace pinet {
 namespace {
 
 // The crossing between a frequency in band and one out of band, to within
-// kEdgeTolerance.
-double bisect(double inside, double outside, const std::function<bool(double)>& in_band) {
-  while (std::abs(outside - inside) > kEdgeTolerance * std::abs(inside)) {
+// resolution Hz, or to adjacent doubles.
+double bisect(double inside, double outside, double resolution,
+              const std::function<bool(double)>& in_band) {
+  while (std::abs(outside - inside) > resolution) {
     const double mid = inside + (outside - inside) / 2;
+    if (mid == inside || mid == outside) break;
     if (in_band(mid)) {
       inside = mid;
     } else {
@@ -32,7 +34,7 @@ std::optional<double> edge(double center, const search_range& range, int directi
     double f = center + static_cast<double>(direction) * static_cast<double>(k) * range.step;
     const bool past_end = direction < 0 ? f <= end : f >= end;
     if (past_end) f = end;
-    if (!in_band(f)) return bisect(inside, f, in_band);
+    if (!in_band(f)) return bisect(inside, f, range.resolution, in_band);
     if (past_end) return std::nullopt;
     inside = f;
   }
@@ -58,7 +60,7 @@ std::optional<double> edge_in_blocks(double center, const search_range& range, i
     bool in[kSweepBlock];
     in_block(f, n, in);
     for (int j = 0; j < n; ++j) {
-      if (!in[j]) return bisect(inside, f[j], in_band);
+      if (!in[j]) return bisect(inside, f[j], range.resolution, in_band);
       inside = f[j];
     }
   }

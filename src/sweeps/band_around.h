@@ -8,14 +8,20 @@
 
 namespace pinet {
 
-// Edges are bisected until their bracket is this narrow, relative.
-inline constexpr double kEdgeTolerance = 1e-6;
+// Edges are bisected until their bracket is this narrow, relative to the
+// operating frequency: far inside six digits of a narrow band's width. The
+// response's own single-precision rounding blurs an edge to about 1e-8 of F;
+// within that the bisection settles on some crossing of the blur.
+inline constexpr double kEdgeTolerance = 1e-10;
 
-// A stretch of frequency, Hz, walked in steps of `step`.
+// A stretch of frequency, Hz, walked in steps of `step`; each edge bisected
+// until its bracket is no wider than `resolution`, Hz (0: until no double
+// lies between its ends).
 struct search_range {
   double low = 0;
   double high = 0;
   double step = 0;
+  double resolution = 0;
 };
 
 // The contiguous band around center where in_band holds. Each edge is found

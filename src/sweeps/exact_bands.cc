@@ -18,9 +18,10 @@ namespace {
 constexpr double kResponseBand = 1;  // dB
 constexpr double kS11Band = 0.1;
 
-// The range and step of a sweep grid up to upper.
+// The range and step of a sweep grid up to upper; edges to kEdgeTolerance
+// of F.
 search_range grid_range(double F, double low, double upper) {
-  return {low, upper, subpolosa::delta(F, kGridOrigin, upper).df};
+  return {low, upper, subpolosa::delta(F, kGridOrigin, upper).df, kEdgeTolerance * F};
 }
 
 search_range response_range(const design_result& d) {

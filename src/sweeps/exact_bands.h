@@ -13,7 +13,7 @@ namespace pinet {
 // The criteria and sweep ranges of the grid bandwidths (sweeps/subpolosa.h,
 // sweeps/modpolosa_s11.h), and the grid's step for the walk: each band is
 // the contiguous one around its centre (band_around), edges to within
-// kEdgeTolerance; none where it does not exist or reaches an end of its
+// kEdgeTolerance of F; none where it does not exist or reaches an end of its
 // range.
 
 // |20*log10(|Uload(f)|/|Uout|)| <= 1 dB, E behind Rin; around F; from 1000 Hz

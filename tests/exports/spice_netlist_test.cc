@@ -73,7 +73,7 @@ TEST(SpiceNetlist, AnalysesAtFAnd2FAndOverTheSweepWhenGiven) {
             (std::vector<std::string>{"ac lin 1 7000000 7000000", "ac lin 1 14000000 14000000"}));
   EXPECT_EQ(analyses(lines_of(spice_netlist(d, default_sweep(d.inputs.F)))),
             (std::vector<std::string>{"ac lin 1 7000000 7000000", "ac lin 1 14000000 14000000",
-                                      "ac lin 1001 700000 24500000"}));
+                                      "ac lin 3401 700000 24500000"}));
 }
 
 }  // namespace

@@ -12,7 +12,30 @@ TEST(SweepRange, DefaultTakesTheSecondAndThirdHarmonics) {
   const sweep_range s = default_sweep(7000000);
   EXPECT_EQ(s.start, 700000);
   EXPECT_EQ(s.stop, 24500000);
-  EXPECT_EQ(s.points, 1001);
+  EXPECT_EQ(s.points, 3401);
+  EXPECT_EQ(sweep_frequency(s, 0), s.start);
+  EXPECT_EQ(sweep_frequency(s, s.points - 1), s.stop);
+}
+
+// Point 900 is F itself, whatever F; 3401 points from 0.1*F to 3.5*F by
+// their count alone miss F for many F (0.1282 MHz among them). Every other
+// point a thousandth of F from it, ascending.
+TEST(SweepRange, DefaultHoldsFExactly) {
+  const double frequencies[] = {100000, 128200, 129700, 1.85e6, 3.38e6, 7.007e6, 7.1e6, 60e6};
+  bool start_and_steps_miss = false;
+  for (const double F : frequencies) {
+    SCOPED_TRACE(F);
+    const sweep_range s = default_sweep(F);
+    EXPECT_EQ(sweep_frequency(s, 900), F);
+    EXPECT_EQ(sweep_frequency(s, 901), F + 0.001 * F);
+    EXPECT_EQ(sweep_frequency(s, 0), F - 900 * (0.001 * F));
+    for (int i = 1; i < s.points; ++i) {
+      ASSERT_LT(sweep_frequency(s, i - 1), sweep_frequency(s, i)) << i;
+    }
+    const sweep_range by_count{0.1 * F, 3.5 * F, 3401};
+    start_and_steps_miss = start_and_steps_miss || sweep_frequency(by_count, 900) != F;
+  }
+  EXPECT_TRUE(start_and_steps_miss) << "the table no longer shows why the anchor is needed";
 }
 
 TEST(SweepRange, ParsesInTheUnitGiven) {

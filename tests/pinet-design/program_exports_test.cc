@@ -121,6 +121,61 @@ TEST_F(ProgramExports, AWriteFailureNamesTheFileAndTheReason) {
   EXPECT_EQ(r.err, "cannot write " + missing + ": " +
                        std::make_error_code(std::errc::no_such_file_or_directory).message() + "\n");
   EXPECT_TRUE(empty_folder()) << "neither file is written";
+  EXPECT_EQ(r.out, "") << "a failed run prints nothing";
+}
+
+// Two exports into one file would leave only the last: refused first.
+TEST_F(ProgramExports, TwoExportsIntoOneFileAreRefused) {
+  struct clash {
+    std::string files;
+    std::string message;
+  };
+  const clash cases[] = {
+      {" --spice @/a --touchstone @/a", "--spice @/a, --touchstone @/a: the same file"},
+      {" --spice @/a --sweep-csv @/./a", ": the same file"},
+      {" --touchstone @/b/../a --sweep-csv @/a", ": the same file"},
+      {" --spice - --touchstone -",
+       "--spice -, --touchstone -: only one export may go to standard output (-)"},
+  };
+  for (const clash& c : cases) {
+    SCOPED_TRACE(c.files);
+    const run_output r = run(kDesign + c.files);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    std::string message = c.message;
+    if (const std::size_t at = message.find('@'); at != std::string::npos) {
+      message = message.replace(at, 1, folder_.string());
+      message = message.replace(message.find('@'), 1, folder_.string());
+    }
+    EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+    EXPECT_TRUE(empty_folder());
+  }
+  // A link to an existing file is that file.
+  std::ofstream(folder_ / "a.s2p") << "old";
+  fs::create_symlink(folder_ / "a.s2p", folder_ / "link.s2p");
+  const run_output linked = run(kDesign + " --touchstone @/a.s2p --sweep-csv @/link.s2p");
+  EXPECT_EQ(linked.status, 2);
+  EXPECT_NE(linked.err.find("the same file"), std::string::npos) << linked.err;
+  EXPECT_EQ(read("a.s2p"), "old");
+}
+
+// "-" is standard output: the export goes there in place of the design.
+TEST_F(ProgramExports, DashIsStandardOutput) {
+  const design_result d = testing::fixed_design();
+  const run_output alone = run(kDesign + " --touchstone -");
+  ASSERT_EQ(alone.status, 0) << alone.err;
+  EXPECT_EQ(alone.out, touchstone(d, default_sweep(d.inputs.F)));
+  EXPECT_FALSE(fs::exists("-"));
+
+  const run_output with_file = run(kDesign + " --spice - --sweep-csv @/a.csv --format json");
+  ASSERT_EQ(with_file.status, 0) << with_file.err;
+  EXPECT_EQ(with_file.out, spice_netlist(d));
+  EXPECT_EQ(read("a.csv"), sweep_csv(d, default_sweep(d.inputs.F)));
+
+  // A file that fails: nothing on standard output, the export there neither.
+  const run_output failed = run(kDesign + " --spice - --sweep-csv @/missing/a.csv");
+  EXPECT_EQ(failed.status, 2);
+  EXPECT_EQ(failed.out, "");
 }
 
 }  // namespace

@@ -22,12 +22,16 @@ inline std::vector<std::string> words_of(const std::string& command_line) {
   return words;
 }
 
-inline run_output run_words(const std::vector<std::string>& words, bool terminal = false) {
+// The program as on a machine whose environment names no Russian, unless
+// unless_asked says otherwise: the same on every machine.
+inline run_output run_words(const std::vector<std::string>& words, bool terminal = false,
+                            language unless_asked = language::en) {
   std::vector<const char*> argv;
   for (const std::string& w : words) argv.push_back(w.c_str());
   std::ostringstream out, err;
   run_output r;
-  r.status = run_program(static_cast<int>(argv.size()), argv.data(), out, err, terminal);
+  r.status =
+      run_program(static_cast<int>(argv.size()), argv.data(), out, err, terminal, unless_asked);
   r.out = out.str();
   r.err = err.str();
   return r;

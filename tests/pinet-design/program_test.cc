@@ -6,12 +6,14 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pinet/limits.h"
 #include "pinet/version.h"
 #include "program_run.h"
 #include "support/text_lines.h"
+#include "text_width.h"
 
 namespace pinet::designer {
 namespace {
@@ -98,7 +100,10 @@ TEST(Program, RefusedCommandLinesWriteNothingToStandardOutput) {
        "--lang"},
       {"--freq 7 extra" + kValid, "extra"},
       // Too many designs, before any is made or checked.
-      {"--freq 1:1000001:1" + kValid, "more than 1000000 designs asked for"},
+      {"--freq 1:1000001:1" + kValid, "1000001 designs asked for; one run makes at most 1000000"},
+      {"--freq 1:1000001:1 --rin 1000:2000:500" + kValid.substr(kValid.find(" --rload")),
+       "3000003 designs asked for; one run makes at most 1000000"},
+      {"--freq 0:1e300:1e-300" + kValid, "more than 1e308 designs asked for"},
       {"--freq 1:1001:1 --rin 1:1000:1 --rload 50 --qn1 12 --qn2 3 --q01 200 --q02 200 --pin 100 "
        "--lang en",
        "1001000 designs asked for; one run makes at most 1000000"},
@@ -112,10 +117,55 @@ TEST(Program, RefusedCommandLinesWriteNothingToStandardOutput) {
   }
 }
 
-TEST(Program, MessagesInRussianByDefault) {
-  const run_output r =
-      run("--freq 70 --rin 2000 --rload 50 --qn1 12 --qn2 3 --q01 200 --q02 200 --pin 100");
-  EXPECT_EQ(r.err, "расчет 1: --freq 70: должно быть не больше 60 МГц\n");
+// Without --lang, the environment's language, in every output; --lang wins.
+TEST(Program, LanguageOfTheEnvironmentUnlessAsked) {
+  const std::vector<std::string> words = in_process::words_of(
+      "--freq 70 --rin 2000 --rload 50 --qn1 12 --qn2 3 --q01 200 --q02 200 --pin 100");
+  auto with = [&](const std::string& more, language unless_asked) {
+    std::vector<std::string> all = words;
+    for (const std::string& w : in_process::words_of(more)) {
+      if (w != "pinet-design") all.push_back(w);
+    }
+    return in_process::run_words(all, false, unless_asked);
+  };
+  const std::string ru = "расчет 1: --freq 70: должно быть не больше 60 МГц\n";
+  const std::string en = "design 1: --freq 70: must be at most 60 MHz\n";
+  EXPECT_EQ(with("", language::ru).err, ru);
+  EXPECT_EQ(with("", language::en).err, en);
+  EXPECT_EQ(with("--lang en", language::ru).err, en);
+  EXPECT_EQ(with("--lang ru", language::en).err, ru);
+  // The help and the table too.
+  EXPECT_TRUE(in_process::run_words({"pinet-design", "--help"}, false, language::ru)
+                  .out.starts_with("Расчет ПL-контура"));
+  const std::vector<std::string> one = in_process::words_of(
+      "--freq 7 --rin 2000 --rload 50 --qn1 12 --qn2 3 --q01 200 --q02 200 --pin 100");
+  EXPECT_TRUE(in_process::run_words(one, false, language::ru).out.starts_with("Исходные данные:"));
+  EXPECT_TRUE(in_process::run_words(one, false, language::en).out.starts_with("Inputs:"));
+}
+
+// The help's own words in Russian, and its columns lined up by characters
+// with Cyrillic argument names.
+TEST(Program, HelpInRussianLinesUp) {
+  const run_output r = run("--help --lang ru");
+  EXPECT_EQ(r.status, 0);
+  for (const char* word : {"Запуск: pinet-design [ПАРАМЕТРЫ]", "\nПараметры:\n", "ОБЯЗАТЕЛЬНО"}) {
+    EXPECT_NE(r.out.find(word), std::string::npos) << word;
+  }
+  for (const char* word : {"Usage", "OPTIONS", "REQUIRED", "TEXT", "UINT"}) {
+    EXPECT_EQ(r.out.find(word), std::string::npos) << word;
+  }
+  // Every description that shares a line with its option starts in one
+  // column, counted in characters.
+  std::size_t described = 0;
+  for (const std::string& line : lines_of(r.out)) {
+    if (!line.starts_with("  -")) continue;
+    const std::size_t gap = line.find("  ", 2);
+    if (gap == std::string::npos) continue;
+    const std::size_t at = line.find_first_not_of(' ', gap);
+    EXPECT_EQ(display_width(std::string_view(line).substr(0, at)), 30u) << line;
+    ++described;
+  }
+  EXPECT_GE(described, 5u);
 }
 
 // A million designs is not too many: these are checked, and refused for

@@ -21,9 +21,10 @@ fail() {
 rest="--rin 2000 --rload 50 --qn1 12 --qn2 3 --q01 200 --q02 200"
 
 # Runs the program; the status is in $status, the output in out.txt and
-# err.txt.
+# err.txt. The language is set here, whatever the machine's: English unless
+# a case sets its own variables through env.
 run() {
-  timeout 60 "$program" "$@" >out.txt 2>err.txt
+  timeout 60 env -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 "$program" "$@" >out.txt 2>err.txt
   status=$?
 }
 
@@ -54,6 +55,28 @@ expect 2 empty some --freq 70 $rest --pin 100
 expect 2 empty some --freq 7,x $rest --pin 100
 expect 2 empty some --freq 0.1:60:0.00001 $rest --pin 100
 expect 0 some some --freq 7.1,70 $rest --pin 100 --skip-invalid
+
+# An export that cannot be written: the run fails before printing anything.
+expect 2 empty some --freq 7.1 $rest --pin 100 --spice missing/x.cir
+expect 2 empty some --freq 7.1 $rest --pin 100 --spice a --touchstone ./a
+[ ! -e a ] || fail "a refused run wrote a file"
+# - is standard output: the export in place of the results.
+run --freq 7.1 $rest --pin 100 --touchstone -
+head -n 1 out.txt | grep -q '^!' || fail "--touchstone -: not the Touchstone text on standard output"
+[ ! -e ./- ] || fail "--touchstone -: wrote a file named -"
+
+# The language of the environment: the first set of LC_ALL, LC_MESSAGES,
+# LANG; numbers keep their decimal point in every one.
+language_of() {
+  timeout 60 env -u LC_ALL -u LC_MESSAGES -u LANG "$@" "$program" --freq 70 $rest --pin 100 \
+    2>&1 >/dev/null | cut -d' ' -f1
+}
+[ "$(language_of LANG=ru_RU.UTF-8)" = "расчет" ] || fail "LANG=ru_RU.UTF-8: not Russian"
+[ "$(language_of LC_MESSAGES=ru_RU.UTF-8 LANG=C)" = "расчет" ] || fail "LC_MESSAGES: not Russian"
+[ "$(language_of LC_ALL=C LANG=ru_RU.UTF-8)" = "design" ] || fail "LC_ALL=C: not English"
+[ "$(language_of)" = "design" ] || fail "no locale: not English"
+LC_ALL=ru_RU.UTF-8 timeout 60 "$program" --freq 7.1 $rest --pin 100 --format csv >out.txt
+grep -q '^7.1,' out.txt || fail "a Russian locale changed the decimal point"
 
 # JSON: an array of the objects that JSON lines writes one a line.
 run --freq 3.6,7.1 $rest --pin 100 --format json

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,15 +38,22 @@ std::size_t width_of(const std::string& line) {
   return w;
 }
 
-TEST(TableSingle, EveryFigureAtFullPrecision) {
+std::string six_digits(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6g", value);
+  return text;
+}
+
+TEST(TableSingle, EveryFigureToSixDigits) {
   const json j = typical_json();
   const std::string text = table_single(j, language::en);
   for (const std::string& column : csv_columns()) {
     if (column == "warnings") continue;
     SCOPED_TRACE(column);
     const json value = column_value(j, column);
-    const std::string shown =
-        value.is_boolean() ? (value.get<bool>() ? "yes" : "no") : value.dump();
+    const std::string shown = value.is_boolean()  ? (value.get<bool>() ? "yes" : "no")
+                              : value.is_number() ? six_digits(value.get<double>())
+                                                  : value.dump();
     bool found = false;
     for (const std::string& line : lines_of(text)) {
       found = found || (line.starts_with(figure_label(column, language::en) + " ") &&
@@ -54,6 +62,7 @@ TEST(TableSingle, EveryFigureAtFullPrecision) {
     EXPECT_TRUE(found);
   }
   EXPECT_NE(text.find("Warnings: none"), std::string::npos);
+  EXPECT_NE(text.find(" 103.368\n"), std::string::npos);  // not 103.36800000000001
   EXPECT_TRUE(table_single(j, language::ru).starts_with("Исходные данные:\n"));
 }
 

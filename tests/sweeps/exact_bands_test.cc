@@ -79,11 +79,17 @@ bool within_1db(double u, double reference) {
   return std::abs(20 * std::log10(u / reference)) <= 1;
 }
 
+// Where a response is flat at its limit, its single-precision rounding
+// leaves a crossing undecided over more than 1e-8 of F (1e-7 of the edge in
+// one sampled design): the edges agree to this, relative, and the grid's
+// own resolution.
+constexpr double kRoundingBlur = 1e-6;
+
 void expect_same_band(const std::optional<band_edges>& exact, const reference_band& ref) {
   ASSERT_EQ(exact.has_value(), ref.found);
   if (!exact) return;
-  EXPECT_NEAR(exact->low, ref.low, kEdgeTolerance * exact->low + ref.resolution);
-  EXPECT_NEAR(exact->high, ref.high, kEdgeTolerance * exact->high + ref.resolution);
+  EXPECT_NEAR(exact->low, ref.low, kRoundingBlur * exact->low + ref.resolution);
+  EXPECT_NEAR(exact->high, ref.high, kRoundingBlur * exact->high + ref.resolution);
 }
 
 void check_against_fine_grid(const design_result& d) {
@@ -124,6 +130,36 @@ TEST(ExactBands, AgreeWithAFineGrid) {
     SCOPED_TRACE(i);
     check_against_fine_grid(design(testing::sampled_design(i)));
   }
+}
+
+// Where S11 crosses 0.1 going out from F (direction -1 or +1): the first
+// point out of band in steps of 1 Hz, then in steps of 1 mHz across the
+// last hertz. No bisection, and the plain response rather than the kernels.
+double s11_crossing(const design_result& d, double direction) {
+  auto in_band = [&](double f) { return response_at(d, f).S11 < 0.1; };
+  const double F = d.inputs.F;
+  long hertz = 0;
+  while (in_band(F + direction * static_cast<double>(hertz + 1))) ++hertz;
+  long millihertz = 0;
+  while (in_band(
+      F + direction * (static_cast<double>(hertz) + static_cast<double>(millihertz + 1) / 1000))) {
+    ++millihertz;
+  }
+  return F +
+         direction * (static_cast<double>(hertz) + (static_cast<double>(millihertz) + 0.5) / 1000);
+}
+
+// A narrow S11 band (11.44 kHz at 3.38 MHz): its width right to the six
+// digits the tables show, 0.1 Hz here; edges to 1e-6 of F were ±3 Hz.
+TEST(ExactBands, NarrowS11BandToSixDigits) {
+  const design_result d = design(inputs(3.38, 5000, 1, 12.9, 1, 400, 400));
+  const std::optional<band_edges> band = exact_band_S11(d);
+  ASSERT_TRUE(band);
+  const double low = s11_crossing(d, -1);
+  const double high = s11_crossing(d, +1);
+  EXPECT_NEAR(band->width(), high - low, 0.05);
+  EXPECT_NEAR(band->low, low, 1e-8 * d.inputs.F);
+  EXPECT_NEAR(band->high, high, 1e-8 * d.inputs.F);
 }
 
 TEST(ExactBands, WhereTheyAreMissing) {
