@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <optional>
+#include <sstream>
 
 #include "command_line.h"
 #include "export_files.h"
@@ -93,11 +94,14 @@ int run_program(int argc, const char* const* argv, std::ostream& out, std::ostre
     return 2;
   }
 
+  // A design to export is held back until its files are written: a file that
+  // cannot be written must leave standard output empty.
+  std::ostringstream held;
   output_writer writer;
   writer.format = cl.format;
   writer.lang = cl.lang;
   writer.total = total;
-  writer.out = &out;
+  writer.out = wants_exports(*exports) ? &held : &out;
   progress_bar bar;
   bar.shown = err_is_terminal && total > kProgressFrom;
   bar.total = total;
@@ -114,13 +118,14 @@ int run_program(int argc, const char* const* argv, std::ostream& out, std::ostre
       cl.threads);
   end_output(writer);
   if (bar.shown) err << "\n";
-  // The files come after the design is printed, each whole or not at all.
+  // Each file whole or not at all.
   if (exported) {
     const std::optional<file_error> error = write_whole_files(export_files(*exports, *exported));
     if (error) {
       err << file_error_line(*error, cl.lang) << "\n";
       return 2;
     }
+    out << held.str() << std::flush;
   }
   return 0;
 }
