@@ -193,7 +193,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<const char*> argv;
   for (const std::string& arg : args) argv.push_back(arg.c_str());
 
-  // Left out of the corpus: such a run would only slow the fuzzing down.
+  // Not run: it would only slow the fuzzing down. A libFuzzer that knows -1
+  // also keeps such an input out of its corpus; an older one ignores it.
   if (!within_bounds(argv)) return -1;
   check_outputs(run_in(folder, argv));
   return 0;
