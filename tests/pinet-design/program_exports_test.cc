@@ -118,6 +118,7 @@ TEST_F(ProgramExports, AWriteFailureNamesTheFileAndTheReason) {
   const std::string missing = (folder_ / "missing" / "a.s2p").string();
   const run_output r = run(kDesign + " --spice @/a.cir --touchstone " + missing);
   EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "") << "the design is not printed either";
   EXPECT_EQ(r.err, "cannot write " + missing + ": " +
                        std::make_error_code(std::errc::no_such_file_or_directory).message() + "\n");
   EXPECT_TRUE(empty_folder()) << "neither file is written";
