@@ -29,7 +29,7 @@
 #include "pinet/limits.h"
 #include "printer/figure_table.h"
 #include "synthesis/l_section.h"
-#include "synthesis/sub_newton.h"
+#include "synthesis/newton.h"
 
 namespace pinet {
 namespace {
@@ -299,7 +299,7 @@ TEST(InputBox, EveryAcceptedDesignIsSound) {
 
     // The L section problem of this design, solved once more to see the trace.
     l_section_problem p = l_section_start(in, s.Rmid);
-    const sub_newton::newton_trace trace = sub_newton::newton(2, p.x.data(), p.params.data());
+    const newton_trace trace = newton_l_section(2, p.x.data(), p.params.data());
     newton_steps.see(trace.steps, d);
     newton_last_step.see(trace.last_step, d);
 
@@ -314,7 +314,7 @@ TEST(InputBox, EveryAcceptedDesignIsSound) {
   EXPECT_EQ(not_finite, 0) << "first: " << first_not_finite;
   EXPECT_LE(balance_error.value, 1e-6) << balance_error.design;
   EXPECT_LE(newton_last_step.value, 0.001) << newton_last_step.design;
-  EXPECT_LE(newton_steps.value, sub_newton::kMaxSteps / 20) << newton_steps.design;
+  EXPECT_LE(newton_steps.value, kMaxNewtonSteps / 20) << newton_steps.design;
   EXPECT_LT(s11_matched.value, 0.002) << s11_matched.design;
   // The box must reach the designs whose Qn1 is raised, and the others.
   EXPECT_GT(raised, 0);

@@ -7,7 +7,7 @@
 // points per calculation, and calls across files cost more than the sums.
 #pragma once
 
-#include "analysis/sub.h"
+#include "analysis/source.h"
 #include "pinet/complex.h"
 #include "synthesis/constants.h"
 
@@ -68,9 +68,9 @@ struct input_side {
 inline input_side build_input_side(const element_impedances& z, double Rload) {
   input_side s;
   s.Za = cplx{Rload, 0.0} + z.L2;
-  s.Zb = sub::parall(s.Za, z.C2);
+  s.Zb = parallel_rounded_to_single(s.Za, z.C2);
   s.Zc = s.Zb + z.L1;
-  s.Zin = sub::parall(s.Zc, z.C1);
+  s.Zin = parallel_rounded_to_single(s.Zc, z.C1);
   return s;
 }
 

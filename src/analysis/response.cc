@@ -1,7 +1,7 @@
 #include "pinet/response.h"
 
 #include "analysis/network.h"
-#include "analysis/sub.h"
+#include "analysis/source.h"
 
 namespace pinet {
 
@@ -17,7 +17,7 @@ network_response response_at(const design_result& d, double f, double rs) {
   network_response r;
   r.f = f;
   r.Zin = side.Zin;
-  r.S11 = sub::s11sub(side.Zin, cplx{d.inputs.Rin, 0.0});
+  r.S11 = reflection_magnitude(side.Zin, cplx{d.inputs.Rin, 0.0});
   r.V_in = n.V1;
   r.V_mid = n.V2;
   r.V_load = n.Uload;

@@ -49,7 +49,7 @@ void ask(console& c, std::string_view text, design_inputs& in, quantity q,
   double& value = *field_of(in, q);
   do {
     prompt(c, text);
-    value = readers::chislo(c);
+    value = readers::read_real(c);
     if (scale != 1) value = value * scale;
   } while (!accepted(in, q, scope));
 }
@@ -83,7 +83,7 @@ std::optional<design_inputs> ask_inputs_once(console& c) {
   ask(c, " Входное сопротивление, Ом : ", in, quantity::Rin);
   for (;;) {
     prompt(c, " Сопротивление нагрузки, Ом: ");
-    in.Rload = readers::chislo(c);
+    in.Rload = readers::read_real(c);
     if (breaks(in, on_breach::restart_ratio)) {
       empty_line(c);
       message(c, "Мало отношение Rвх./Rвых., начните заново ");
@@ -147,7 +147,7 @@ int ask_menu_choice(console& c) {
   int choice = 0;
   do {
     prompt(c, "  Сделайте выбор или нажмите 5 для выхода ...  ");
-    choice = readers::chislointeger(c);
+    choice = readers::read_integer(c);
   } while (!(1 <= choice && choice <= 5));
   return choice;
 }

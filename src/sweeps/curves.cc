@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "analysis/network.h"
-#include "analysis/sub.h"
+#include "analysis/source.h"
 
 namespace pinet {
 
@@ -23,7 +23,7 @@ response_curves curves_at(const design_result& d, std::span<const double> f) {
     const input_side side = build_input_side(elements_at_frequency(v, fi), Rload);
     c.level_U.push_back(20 * std::log10(abs(drive(side, d.E, rin, Rload).Uload) / uout));
     c.level_I.push_back(abs(drive(side, d.E, 10 * rin, Rload).Uload));
-    c.S11.push_back(sub::s11sub(side.Zin, cplx{rin, 0.0}));
+    c.S11.push_back(reflection_magnitude(side.Zin, cplx{rin, 0.0}));
   }
   // АЧХ-I is read against its largest load voltage over these frequencies.
   const double top = c.level_I.empty() ? 0 : *std::max_element(c.level_I.begin(), c.level_I.end());

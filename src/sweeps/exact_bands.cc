@@ -7,8 +7,8 @@
 #include "pipeline.h"
 #include "sweeps/band_around.h"
 #include "sweeps/levels.h"
+#include "sweeps/response_bands.h"
 #include "sweeps/response_peak.h"
-#include "sweeps/subpolosa.h"
 #include "sweeps/sweep_blocks.h"
 
 namespace pinet {
@@ -20,7 +20,7 @@ constexpr double kS11Band = 0.1;
 
 // The range and step of a sweep grid up to upper.
 search_range grid_range(double F, double low, double upper) {
-  return {low, upper, subpolosa::delta(F, kGridOrigin, upper).df};
+  return {low, upper, sweep_grid_for(F, kGridOrigin, upper).df};
 }
 
 search_range response_range(const design_result& d) {

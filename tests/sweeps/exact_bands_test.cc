@@ -13,7 +13,7 @@
 #include "support/design_sample.h"
 #include "support/fixed_design.h"
 #include "sweeps/band_around.h"
-#include "sweeps/subpolosa.h"
+#include "sweeps/response_bands.h"
 
 namespace pinet {
 namespace {
@@ -144,7 +144,7 @@ TEST(ExactBands, GridWidthsWithinTwoStepsOfTheExactOnes) {
   for (const design_inputs& in : designs) {
     SCOPED_TRACE(in.F);
     const design_result d = design(in);
-    const double step = subpolosa::delta(in.F, kGridOrigin, in.F).df;
+    const double step = sweep_grid_for(in.F, kGridOrigin, in.F).df;
     auto width = [](const std::optional<band_edges>& b) { return b->high - b->low; };
     ASSERT_TRUE(exact_band_U(d) && exact_band_I(d) && exact_band_S11(d));
     EXPECT_NEAR(d.band_U, width(exact_band_U(d)), 2 * step);

@@ -10,7 +10,7 @@
 #include "pinet/response.h"
 #include "pipeline.h"
 #include "support/design_sample.h"
-#include "sweeps/subpolosa.h"
+#include "sweeps/response_bands.h"
 
 namespace pinet {
 namespace {
@@ -39,7 +39,7 @@ TEST(LoadVoltagePeak, AsTheWalkOnTheExactVoltage) {
     const design_result d = design(testing::sampled_design(i));
     const double F = d.inputs.F;
     const double upper = response_upper_edge(F, d.Qn1);
-    const search_range range{kGridOrigin, upper, subpolosa::delta(F, kGridOrigin, upper).df};
+    const search_range range{kGridOrigin, upper, sweep_grid_for(F, kGridOrigin, upper).df};
     for (const double rs : {10 * d.inputs.Rin, d.inputs.Rin}) {
       SCOPED_TRACE("sampled design " + std::to_string(i) + ", rs " + std::to_string(rs));
       const element_values v{d.C1, d.C2, d.L1, d.L2, d.inputs.Q01, d.inputs.Q02};

@@ -1,11 +1,11 @@
-#include "analysis/sub1.h"
+#include "analysis/figures_at_f.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "analysis/network.h"
-#include "analysis/sub.h"
+#include "analysis/source.h"
 #include "pipeline.h"
 #include "support/design_box.h"
 
@@ -17,8 +17,8 @@ const network_at_f kWorked{.XC1 = 200, .XC2 = 60, .XL1 = 250, .XL2 = 100, .Q01 =
 const terminations kPorts{.Rin = 2000, .Rload = 50};
 constexpr double kPin = 100;
 
-TEST(S11s22, WorkedNetwork) {
-  const sub1::port_reflection p = sub1::s11s22(kWorked, kPorts);
+TEST(PortReflections, WorkedNetwork) {
+  const port_reflection p = port_reflections(kWorked, kPorts);
   EXPECT_NEAR(p.Zin.re, 447.512, 5e-4);
   EXPECT_NEAR(p.Zin.im, 243.665, 5e-4);
   EXPECT_NEAR(p.S11, 0.6389, 5e-5);
@@ -30,11 +30,11 @@ TEST(S11s22, WorkedNetwork) {
   EXPECT_EQ(side.Zin.im, p.Zin.im);
 }
 
-TEST(Garmonica, WorkedNetwork) {
-  const cplx zin = sub1::s11s22(kWorked, kPorts).Zin;
-  const cplx e = sub::uvhoda(kPorts.Rin, kPin, zin).E;
-  const double kf_i = sub1::garmonica1(kWorked, kPorts, e);
-  const sub1::harmonic_figures h = sub1::garmonica2(kWorked, kPorts, e);
+TEST(FiguresAtF, WorkedNetwork) {
+  const cplx zin = port_reflections(kWorked, kPorts).Zin;
+  const cplx e = source_from_power(kPorts.Rin, kPin, zin).E;
+  const double kf_i = second_harmonic_I(kWorked, kPorts, e);
+  const drive_figures h = u_drive_figures(kWorked, kPorts, e);
   const element_stresses& st = h.stresses;
   const cplx uout = h.Uout;
   const double kf_u = h.KF_U;
@@ -74,7 +74,7 @@ analysed analyse(const design_inputs& in) {
 
 // Physical invariants of the driven network at F over designs from the whole
 // input box.
-TEST(Garmonica, InvariantsOverTheInputBox) {
+TEST(FiguresAtF, InvariantsOverTheInputBox) {
   std::mt19937_64 rng(20261215);
   for (int i = 0; i < 300; ++i) {
     const design_inputs input = testing::random_design(rng);

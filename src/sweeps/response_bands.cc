@@ -1,4 +1,4 @@
-#include "sweeps/subpolosa.h"
+#include "sweeps/response_bands.h"
 
 #include <algorithm>
 #include <array>
@@ -12,9 +12,9 @@
 #include "sweeps/response_peak.h"
 #include "sweeps/sweep_blocks.h"
 
-namespace pinet::subpolosa {
+namespace pinet {
 
-sweep_grid delta(double F, double origin, double upper) {
+sweep_grid sweep_grid_for(double F, double origin, double upper) {
   double df = 0;
   if (F < 1100000) {
     df = 500;
@@ -63,7 +63,7 @@ namespace {
 
 // One response of the main pass: the source resistance, and the reference
 // against which a load voltage u gives the ratio whose logarithm is the
-// level: |Uout/u| for fpolosa2, reference/|u| for fpolosa1.
+// level: |Uout/u| for u_response_band, reference/|u| for i_response_band.
 struct response {
   double rs;
   bool against_uout;
@@ -158,7 +158,7 @@ std::array<double, N> response_widths(const lane_kernels& kernels, const element
 
 }  // namespace
 
-double fpolosa1_reference(const driven_elements& d, const sweep_grid& g, const lane_kernels& k) {
+double i_response_reference(const driven_elements& d, const sweep_grid& g, const lane_kernels& k) {
   const element_values& v = d.v;
   const cplx E = d.E;
   const double Rload = d.t.Rload;
@@ -193,22 +193,22 @@ double fpolosa1_reference(const driven_elements& d, const sweep_grid& g, const l
   return reference;
 }
 
-double fpolosa1(const driven_elements& d, const sweep_grid& g, const lane_kernels& k) {
-  const response r = against_reference(10 * d.t.Rin, fpolosa1_reference(d, g, k));
+double i_response_band(const driven_elements& d, const sweep_grid& g, const lane_kernels& k) {
+  const response r = against_reference(10 * d.t.Rin, i_response_reference(d, g, k));
   return response_widths<1>(k, d.v, d.E, d.t.Rload, g, {r})[0];
 }
 
-double fpolosa2(const driven_elements& d, const sweep_grid& g, const cplx& Uout,
-                const lane_kernels& k) {
+double u_response_band(const driven_elements& d, const sweep_grid& g, const cplx& Uout,
+                       const lane_kernels& k) {
   return response_widths<1>(k, d.v, d.E, d.t.Rload, g, {against_uout(d.t.Rin, Uout)})[0];
 }
 
-response_bandwidths fpolosa12(const driven_elements& d, const sweep_grid& g, const cplx& Uout,
-                              const lane_kernels& k, peak_walk* I_walk) {
+response_bandwidths response_bands(const driven_elements& d, const sweep_grid& g, const cplx& Uout,
+                                   const lane_kernels& k, peak_walk* I_walk) {
   const std::array<response, 2> both = {
-      against_reference(10 * d.t.Rin, fpolosa1_reference(d, g, k)), against_uout(d.t.Rin, Uout)};
+      against_reference(10 * d.t.Rin, i_response_reference(d, g, k)), against_uout(d.t.Rin, Uout)};
   const std::array<double, 2> widths = response_widths<2>(k, d.v, d.E, d.t.Rload, g, both, I_walk);
   return {widths[0], widths[1]};
 }
 
-}  // namespace pinet::subpolosa
+}  // namespace pinet

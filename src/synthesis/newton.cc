@@ -1,12 +1,12 @@
-#include "synthesis/sub_newton.h"
+#include "synthesis/newton.h"
 
 #include <cmath>
 #include <vector>
 
-#include "synthesis/linur.h"
-#include "synthesis/uravnenie.h"
+#include "synthesis/l_section_residual.h"
+#include "synthesis/linear_solve.h"
 
-namespace pinet::sub_newton {
+namespace pinet {
 
 namespace {
 constexpr double kDisplacement = 0.01;  // ohm, once up and once down
@@ -14,7 +14,7 @@ constexpr double kDifferenceDivisor = 0.02;
 constexpr double kTolerance = 0.001;  // ohm, on the largest step component
 }  // namespace
 
-newton_trace newton(const int& n, double* x, const double* params) {
+newton_trace newton_l_section(const int& n, double* x, const double* params) {
   newton_trace trace;
   std::vector<double> w(x, x + n);
   std::vector<double> f(n);
@@ -22,7 +22,7 @@ newton_trace newton(const int& n, double* x, const double* params) {
   std::vector<int> pivot(n);
   std::vector<double> jacobian(static_cast<std::size_t>(n) * n);
   auto residual = [&](double* out) {
-    uravnenie::fun(n, w.data(), out, params);
+    l_section_residual(n, w.data(), out, params);
     ++trace.evaluations;
   };
 
@@ -42,7 +42,7 @@ newton_trace newton(const int& n, double* x, const double* params) {
     }
     residual(f.data());
     for (int i = 0; i < n; ++i) s[i] = -f[i];
-    linur::asg1d(jacobian.data(), s.data(), s.data(), pivot.data(), n);
+    solve_linear(jacobian.data(), s.data(), s.data(), pivot.data(), n);
 
     // Not-a-number components are skipped; d is not a number only when every
     // component is, and then the loop ends.
@@ -54,10 +54,10 @@ newton_trace newton(const int& n, double* x, const double* params) {
     }
     for (int i = 0; i < n; ++i) w[i] = w[i] + s[i];
     trace.last_step = d;
-    if (++trace.steps >= kMaxSteps) break;
+    if (++trace.steps >= kMaxNewtonSteps) break;
   }
   for (int i = 0; i < n; ++i) x[i] = w[i];
   return trace;
 }
 
-}  // namespace pinet::sub_newton
+}  // namespace pinet

@@ -6,7 +6,7 @@
 #include "pinet/complex.h"
 #include "pinet/result.h"
 
-namespace pinet::sub1 {
+namespace pinet {
 
 struct port_reflection {
   cplx Zin;  // input impedance at F
@@ -16,12 +16,14 @@ struct port_reflection {
 
 // Input impedance at F, and the reflection at the input against Rin and at
 // the output against Rload with the input terminated in Rin.
-port_reflection s11s22(const network_at_f& x, const terminations& t);
+// The method's name: sub1::s11s22.
+port_reflection port_reflections(const network_at_f& x, const terminations& t);
 
 // Second-harmonic figure with the source resistance 10*Rin, in dB.
-double garmonica1(const network_at_f& x, const terminations& t, const cplx& E);
+// The method's name: sub1::garmonica1.
+double second_harmonic_I(const network_at_f& x, const terminations& t, const cplx& E);
 
-struct harmonic_figures {
+struct drive_figures {
   double KF_U;  // dB
   cplx Uout;    // load voltage at F
   element_stresses stresses;
@@ -29,6 +31,7 @@ struct harmonic_figures {
 
 // Second-harmonic figure with the source resistance Rin, the load voltage at
 // F and the current, reactive power and loss of each element.
-harmonic_figures garmonica2(const network_at_f& x, const terminations& t, const cplx& E);
+// The method's name: sub1::garmonica2.
+drive_figures u_drive_figures(const network_at_f& x, const terminations& t, const cplx& E);
 
-}  // namespace pinet::sub1
+}  // namespace pinet

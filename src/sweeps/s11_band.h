@@ -4,7 +4,7 @@
 #include "analysis/network.h"
 #include "sweeps/sweep_blocks.h"
 
-namespace pinet::modpolosa_s11 {
+namespace pinet {
 
 // Width in Hz from the crossings of 0.1 in a table of n magnitudes at
 // ascending grid frequencies: from two crossings on, the distance between
@@ -22,7 +22,8 @@ struct reflection_grid {
 
 // The S11 bandwidth in Hz of the elements v between Rin and Rload, or 0 when
 // none is found.
-double polosas11(const element_values& v, const terminations& t, const reflection_grid& g,
-                 const lane_kernels& k = widest_kernels());
+// The method's name: modpolosa_s11::polosas11.
+double s11_band(const element_values& v, const terminations& t, const reflection_grid& g,
+                const lane_kernels& k = widest_kernels());
 
-}  // namespace pinet::modpolosa_s11
+}  // namespace pinet

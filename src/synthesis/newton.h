@@ -1,7 +1,7 @@
 // Newton's method with a central-difference Jacobian for the L section.
 #pragma once
 
-namespace pinet::sub_newton {
+namespace pinet {
 
 // What the iteration did; the calculation itself ignores it, tests and
 // diagnostics read it.
@@ -11,10 +11,11 @@ struct newton_trace {
   double last_step = 0;  // largest component of the last step
 };
 
-inline constexpr int kMaxSteps = 1000;
+inline constexpr int kMaxNewtonSteps = 1000;
 
 // On entry x holds the starting estimate, on return the solution after the
 // step whose largest component is no more than 0.001 ohm, or after 1000 steps.
-newton_trace newton(const int& n, double* x, const double* params);
+// The method's name: sub_newton::newton.
+newton_trace newton_l_section(const int& n, double* x, const double* params);
 
-}  // namespace pinet::sub_newton
+}  // namespace pinet

@@ -1,9 +1,9 @@
 // Residual of the lossy L section.
 #pragma once
 
-namespace pinet::uravnenie {
+namespace pinet {
 
-// Positions in the parameter vector of fun.
+// Positions in the parameter vector of l_section_residual.
 enum param_index { kTargetR = 0, kTargetX, kLoadR, kLoadX, kSeriesQ, kShuntQ, kParamCount };
 
 // x[0]: series reactance (the coil), x[1]: shunt reactance (the capacitor).
@@ -11,6 +11,7 @@ enum param_index { kTargetR = 0, kTargetX, kLoadR, kLoadX, kSeriesQ, kShuntQ, kP
 // series with the lossy series element, then in parallel with the lossy shunt
 // element, presents against the target. n is not used: there are always two
 // equations.
-void fun(const int& n, const double* x, double* f, const double* params);
+// The method's name: uravnenie::fun.
+void l_section_residual(const int& n, const double* x, double* f, const double* params);
 
-}  // namespace pinet::uravnenie
+}  // namespace pinet

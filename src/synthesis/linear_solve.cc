@@ -1,11 +1,11 @@
-#include "synthesis/linur.h"
+#include "synthesis/linear_solve.h"
 
 #include <cmath>
 #include <utility>
 
-namespace pinet::linur {
+namespace pinet {
 
-void asg1d(double* a, const double* b, double* x, int* pivot, const int& n) {
+void solve_linear(double* a, const double* b, double* x, int* pivot, const int& n) {
   if (n <= 0) return;
   // Element (r, q), both counted from 1, stored by columns.
   auto A = [a, n](int r, int q) -> double& { return a[(r - 1) + (q - 1) * n]; };
@@ -45,4 +45,4 @@ void asg1d(double* a, const double* b, double* x, int* pivot, const int& n) {
   }
 }
 
-}  // namespace pinet::linur
+}  // namespace pinet
