@@ -15,7 +15,7 @@ void BM_newton(benchmark::State& state) {
   int evaluations = 0;
   for (auto _ : state) {
     pinet::l_section_problem p = start;
-    evaluations = pinet::newton_l_section(2, p.x.data(), p.params.data()).evaluations;
+    evaluations = pinet::newton_l_section(p.x, p.params).evaluations;
     benchmark::DoNotOptimize(p.x);
   }
   state.counters["evaluations"] = evaluations;

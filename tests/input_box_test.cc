@@ -299,7 +299,7 @@ TEST(InputBox, EveryAcceptedDesignIsSound) {
 
     // The L section problem of this design, solved once more to see the trace.
     l_section_problem p = l_section_start(in, s.Rmid);
-    const newton_trace trace = newton_l_section(2, p.x.data(), p.params.data());
+    const newton_trace trace = newton_l_section(p.x, p.params);
     newton_steps.see(trace.steps, d);
     newton_last_step.see(trace.last_step, d);
 

@@ -15,7 +15,7 @@ namespace pinet {
 // as the starting estimate, Rmid + j0 as the target.
 struct l_section_problem {
   std::array<double, 2> x;
-  std::array<double, kParamCount> params;
+  l_section_params params;
 };
 
 l_section_problem l_section_start(const design_inputs& in, double Rmid);

@@ -6,12 +6,12 @@
 
 namespace pinet {
 
-void l_section_residual(const int& /*n*/, const double* x, double* f, const double* params) {
-  const cplx zs{params[kLoadR] + std::abs(x[0]) / params[kSeriesQ], params[kLoadX] + x[0]};
-  const cplx zp{std::abs(x[1]) / params[kShuntQ], x[1]};
+std::array<double, 2> l_section_residual(const std::array<double, 2>& x,
+                                         const l_section_params& p) {
+  const cplx zs{p.load_R + std::abs(x[0]) / p.series_Q, p.load_X + x[0]};
+  const cplx zp{std::abs(x[1]) / p.shunt_Q, x[1]};
   const cplx z = (zs * zp) / (zs + zp);
-  f[0] = z.re - params[kTargetR];
-  f[1] = z.im - params[kTargetX];
+  return {z.re - p.target_R, z.im - p.target_X};
 }
 
 }  // namespace pinet

@@ -5,44 +5,25 @@
 
 namespace pinet {
 
-void solve_linear(double* a, const double* b, double* x, int* pivot, const int& n) {
-  if (n <= 0) return;
-  // Element (r, q), both counted from 1, stored by columns.
-  auto A = [a, n](int r, int q) -> double& { return a[(r - 1) + (q - 1) * n]; };
-
-  for (int i = 1; i <= n - 1; ++i) {
-    // The lowest row wins a tie: only a strictly larger magnitude replaces it.
-    int p = i;
-    double biggest = 0.0;
-    for (int r = i; r <= n; ++r) {
-      if (std::abs(A(r, i)) > biggest) {
-        biggest = std::abs(A(r, i));
-        p = r;
-      }
-    }
-    pivot[i - 1] = p;
-    if (p != i) {
-      for (int q = 1; q <= n; ++q) std::swap(A(i, q), A(p, q));
-    }
-    const double reciprocal = 1.0 / A(i, i);
-    for (int r = i + 1; r <= n; ++r) A(r, i) = -(A(r, i) * reciprocal);
-    for (int q = i + 1; q <= n; ++q) {
-      for (int r = i + 1; r <= n; ++r) A(r, q) = A(r, q) + A(r, i) * A(i, q);
-    }
+std::array<double, 2> solve_linear(linear_system2 s) {
+  auto& a = s.a;
+  auto& b = s.b;
+  // A first entry that is not a number never leads: only a magnitude above
+  // 0 counts as one.
+  const double lead = std::abs(a[0][0]) > 0.0 ? std::abs(a[0][0]) : 0.0;
+  if (std::abs(a[1][0]) > lead) {
+    std::swap(a[0], a[1]);
+    std::swap(b[0], b[1]);
   }
-
-  // b and x may be the same storage: copying one onto itself is harmless.
-  for (int j = 0; j < n; ++j) x[j] = b[j];
-  for (int j = 1; j <= n - 1; ++j) std::swap(x[j - 1], x[pivot[j - 1] - 1]);
-  for (int k = 1; k <= n - 1; ++k) {
-    for (int j = k + 1; j <= n; ++j) x[j - 1] = x[j - 1] + A(j, k) * x[k - 1];
-  }
-  x[n - 1] = x[n - 1] / A(n, n);
-  for (int r = n - 1; r >= 1; --r) {
-    double sum = 0.0;
-    for (int q = r + 1; q <= n; ++q) sum = sum + A(r, q) * x[q - 1];
-    x[r - 1] = (x[r - 1] - sum) / A(r, r);
-  }
+  // Elimination, then back substitution. The sums are formed in the order of
+  // the elimination of any order, from 0 for the back substitution: the same
+  // bits, the sign of a zero included.
+  const double negated_multiplier = -(a[1][0] * (1.0 / a[0][0]));
+  const double pivot2 = a[1][1] + negated_multiplier * a[0][1];
+  const double x1 = (b[1] + negated_multiplier * b[0]) / pivot2;
+  const double sum = 0.0 + a[0][1] * x1;
+  const double x0 = (b[0] - sum) / a[0][0];
+  return {x0, x1};
 }
 
 }  // namespace pinet

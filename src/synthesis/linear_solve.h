@@ -1,15 +1,21 @@
-// Dense linear solver: Gaussian elimination with partial pivoting.
+// Two linear equations in two unknowns, by Gaussian elimination with partial
+// pivoting: the Newton step of the L section.
 #pragma once
+
+#include <array>
 
 namespace pinet {
 
-// Solves a*x = b for the order n. a is stored by columns; it is overwritten
-// by its factors (upper factor on and above the diagonal, negated
-// multipliers below it). pivot[i] receives the row exchanged with row i at
-// step i (entry n-1 is not written). b and x may be the same storage; with
-// separate storage b is only read. Nothing is checked: a zero pivot gives
-// infinities or not-a-number values in x.
+// a*x = b.
+struct linear_system2 {
+  std::array<std::array<double, 2>, 2> a;  // a[row][column]
+  std::array<double, 2> b;
+};
+
+// The solution x. The second row becomes the pivot row only when the
+// magnitude of its first entry is strictly the larger. Nothing is checked: a
+// zero pivot gives infinities or not-a-number values.
 // The method's name: linur::asg1d.
-void solve_linear(double* a, const double* b, double* x, int* pivot, const int& n);
+std::array<double, 2> solve_linear(linear_system2 s);
 
 }  // namespace pinet

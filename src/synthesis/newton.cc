@@ -1,62 +1,60 @@
 #include "synthesis/newton.h"
 
 #include <cmath>
-#include <vector>
 
-#include "synthesis/l_section_residual.h"
 #include "synthesis/linear_solve.h"
 
 namespace pinet {
 
 namespace {
 constexpr double kDisplacement = 0.01;  // ohm, once up and once down
-constexpr double kDifferenceDivisor = 0.02;
+// The central difference divides by the nominal distance between its two
+// points, 2*kDisplacement (exactly 0.02 in doubles), not by the distance
+// the rounded displaced reactances actually lie apart.
+constexpr double kDifferenceDivisor = 2 * kDisplacement;
+static_assert(kDifferenceDivisor == 0.02);
 constexpr double kTolerance = 0.001;  // ohm, on the largest step component
 }  // namespace
 
-newton_trace newton_l_section(const int& n, double* x, const double* params) {
+newton_trace newton_l_section(std::array<double, 2>& x, const l_section_params& p) {
   newton_trace trace;
-  std::vector<double> w(x, x + n);
-  std::vector<double> f(n);
-  std::vector<double> s(n);
-  std::vector<int> pivot(n);
-  std::vector<double> jacobian(static_cast<std::size_t>(n) * n);
-  auto residual = [&](double* out) {
-    l_section_residual(n, w.data(), out, params);
+  std::array<double, 2> w = x;
+  auto residual = [&] {
     ++trace.evaluations;
+    return l_section_residual(w, p);
   };
 
   double d = 1.0;
   while (d > kTolerance) {
-    for (int i = 0; i < n; ++i) {
-      for (int j = 0; j < n; ++j) {
+    linear_system2 step_system;
+    for (int i = 0; i < 2; ++i) {
+      for (int j = 0; j < 2; ++j) {
         const double saved = w[j];
         w[j] = saved + kDisplacement;
-        residual(f.data());
-        const double kept = f[i];
+        const double up = residual()[i];
         w[j] = saved - kDisplacement;
-        residual(f.data());
-        jacobian[i + j * n] = (kept - f[i]) / kDifferenceDivisor;
+        const double down = residual()[i];
+        step_system.a[i][j] = (up - down) / kDifferenceDivisor;
         w[j] = saved;
       }
     }
-    residual(f.data());
-    for (int i = 0; i < n; ++i) s[i] = -f[i];
-    solve_linear(jacobian.data(), s.data(), s.data(), pivot.data(), n);
+    const std::array<double, 2> f = residual();
+    step_system.b = {-f[0], -f[1]};
+    const std::array<double, 2> s = solve_linear(step_system);
 
     // Not-a-number components are skipped; d is not a number only when every
     // component is, and then the loop ends.
     d = std::nan("");
-    for (int i = 0; i < n; ++i) {
-      const double size = std::abs(s[i]);
+    for (const double component : s) {
+      const double size = std::abs(component);
       if (std::isnan(size)) continue;
       if (std::isnan(d) || size > d) d = size;
     }
-    for (int i = 0; i < n; ++i) w[i] = w[i] + s[i];
+    for (int i = 0; i < 2; ++i) w[i] = w[i] + s[i];
     trace.last_step = d;
     if (++trace.steps >= kMaxNewtonSteps) break;
   }
-  for (int i = 0; i < n; ++i) x[i] = w[i];
+  x = w;
   return trace;
 }
 
