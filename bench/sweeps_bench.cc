@@ -21,8 +21,7 @@ const design_result& design() {
 }
 
 pinet::driven_elements driven(const design_result& s) {
-  return {
-      {s.C1, s.C2, s.L1, s.L2, s.inputs.Q01, s.inputs.Q02}, s.E, {s.inputs.Rin, s.inputs.Rload}};
+  return {pinet::element_values_of(s), s.E, {s.inputs.Rin, s.inputs.Rload}};
 }
 
 // Which vector width the sweeps ran at.
@@ -61,13 +60,12 @@ BENCHMARK(BM_u_response_band);
 
 void BM_s11_band(benchmark::State& state) {
   const design_result& s = design();
-  const double upper = 1.7 * s.inputs.F;
-  const double lower = 0.1 * s.inputs.F;
-  const pinet::sweep_grid g = pinet::sweep_grid_for(s.inputs.F, pinet::kGridOrigin, upper);
-  const int n = pinet::reflection_point_count(lower, upper, g.K);
+  const pinet::frequency_span span = pinet::s11_sweep_span(s.inputs.F);
+  const pinet::sweep_grid g = pinet::sweep_grid_for(s.inputs.F, pinet::kGridOrigin, span.upper);
+  const int n = pinet::reflection_point_count(span.lower, span.upper, g.K);
   const pinet::driven_elements d = driven(s);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(pinet::s11_band(d.v, d.t, {lower, g.df, n}));
+    benchmark::DoNotOptimize(pinet::s11_band(d.v, d.t, {span.lower, g.df, n}));
   }
   state.SetItemsProcessed(state.iterations() * n);
   label_lanes(state);

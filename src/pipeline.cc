@@ -10,8 +10,18 @@
 
 namespace pinet {
 
+namespace {
+
+// A Pi section of a loaded Q below kLowQn1 has the wider responses: their
+// sweep goes on to 1.5*F instead of 1.3*F.
+constexpr double kLowQn1 = 5.1;
+constexpr double kUpperEdgeLowQn1 = 1.5;
+constexpr double kUpperEdge = 1.3;
+
+}  // namespace
+
 double response_upper_edge(double F, double Qn1) {
-  return Qn1 < 5.1 ? 1.5 * F : 1.3 * F;
+  return Qn1 < kLowQn1 ? kUpperEdgeLowQn1 * F : kUpperEdge * F;
 }
 
 design_result synthesize_and_analyse(const design_inputs& in) {
@@ -56,18 +66,18 @@ design_result synthesize_and_analyse(const design_inputs& in) {
 
 void run_sweeps(design_result& r, const lane_kernels& k, peak_walk* I_walk) {
   const double F = r.inputs.F;
-  const driven_elements d{
-      {r.C1, r.C2, r.L1, r.L2, r.inputs.Q01, r.inputs.Q02}, r.E, {r.inputs.Rin, r.inputs.Rload}};
+  const driven_elements d{element_values_of(r), r.E, {r.inputs.Rin, r.inputs.Rload}};
   const sweep_grid response = sweep_grid_for(F, kGridOrigin, response_upper_edge(F, r.Qn1));
   const response_bandwidths bands = response_bands(d, response, r.Uout, k, I_walk);
   r.band_I = bands.I;
   r.band_U = bands.U;
 
-  const double upper = 1.7 * F;
-  const double lower = 0.1 * F;
-  const sweep_grid reflection = sweep_grid_for(F, kGridOrigin, upper);
-  const int n = reflection_point_count(lower, upper, reflection.K);
-  r.band_S11 = s11_band(d.v, d.t, {lower, reflection.df, n}, k);
+  // The reflection sweep takes the step of a grid from the origin, but only
+  // its points from the lower end of its span.
+  const frequency_span s11 = s11_sweep_span(F);
+  const sweep_grid reflection = sweep_grid_for(F, kGridOrigin, s11.upper);
+  const int n = reflection_point_count(s11.lower, s11.upper, reflection.K);
+  r.band_S11 = s11_band(d.v, d.t, {s11.lower, reflection.df, n}, k);
 }
 
 namespace {

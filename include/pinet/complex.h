@@ -17,7 +17,6 @@ struct basic_complex {
 };
 
 using cplx = basic_complex<double>;
-using cplx_f = basic_complex<float>;
 
 template <typename T>
 constexpr basic_complex<T> operator+(basic_complex<T> a, basic_complex<T> b) {
@@ -58,18 +57,6 @@ constexpr basic_complex<T> operator/(basic_complex<T> n, basic_complex<T> d) {
 template <typename T>
 T abs(basic_complex<T> a) {
   return std::hypot(a.re, a.im);
-}
-
-// Rounds to single precision and back. The volatile keeps the rounding: GCC 12
-// at -O2 drops the pair of conversions when two of them fill a struct of
-// doubles (its SLP vectoriser folds them away).
-inline double round_to_single(double x) {
-  volatile float rounded = static_cast<float>(x);
-  return rounded;
-}
-
-inline cplx_f to_single(cplx a) {
-  return {static_cast<float>(a.re), static_cast<float>(a.im)};
 }
 
 }  // namespace pinet

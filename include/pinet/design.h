@@ -21,7 +21,7 @@ design_result design_unchecked(const design_inputs& inputs);
 
 // A design and its extras (pinet/extras.h) in one call, checked as design()
 // is: the same figures as design() and then extras(), for less work, since
-// the search for the АЧХ-I maximum goes on from the calculation's own walk
+// the search for the I response maximum goes on from the calculation's own walk
 // of that response instead of walking it again.
 struct design_with_extras {
   design_result result;

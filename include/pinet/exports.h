@@ -46,7 +46,7 @@ std::string spice_netlist(const design_result& d,
 std::string touchstone(const design_result& d, const sweep_range& sweep, double z0 = 50);
 
 // The frequency response over the sweep as CSV (RFC 4180): per frequency
-// |S11| against Rin, the АЧХ-U and АЧХ-I levels and Zin.
+// |S11| against Rin, the U and I response levels and Zin.
 std::string sweep_csv(const design_result& d, const sweep_range& sweep);
 
 }  // namespace pinet

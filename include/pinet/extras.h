@@ -24,8 +24,8 @@ struct band_edges {
 enum class warning {
   qn1_raised,      // the Pi section synthesis raised Qn1 (design_result::Qn1)
   input_mismatch,  // S11 at F above 0.05: the network does not match Rin
-  no_band_U,       // АЧХ-U has no band with both edges inside its sweep range
-  no_band_I,       // АЧХ-I likewise
+  no_band_U,       // the U response has no band with both edges inside its sweep range
+  no_band_I,       // the I response likewise
   no_band_S11,     // S11 likewise
 };
 

@@ -20,10 +20,10 @@ struct network_response {
   cplx I_C1, I_L1, I_C2, I_L2;  // element currents, A
 };
 
-// Driven by E behind Rin (the source of the element stresses and АЧХ-U).
+// Driven by E behind Rin (the source of the element stresses and the U response).
 network_response response_at(const design_result& d, double f);
 
-// Driven by E behind rs (10*Rin for АЧХ-I).
+// Driven by E behind rs (10*Rin for the I response).
 network_response response_at(const design_result& d, double f, double rs);
 
 }  // namespace pinet

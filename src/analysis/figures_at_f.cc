@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "analysis/source.h"
+#include "analysis/impedance.h"
+#include "analysis/single_precision.h"
 
 namespace pinet {
 

@@ -7,8 +7,9 @@
 // points per calculation, and calls across files cost more than the sums.
 #pragma once
 
-#include "analysis/source.h"
+#include "analysis/impedance.h"
 #include "pinet/complex.h"
+#include "pinet/result.h"
 #include "synthesis/constants.h"
 
 namespace pinet {
@@ -40,6 +41,11 @@ inline element_impedances elements_at_harmonic(const network_at_f& x, double n) 
 struct element_values {
   double C1, C2, L1, L2, Q01, Q02;
 };
+
+// Those of a finished design.
+inline element_values element_values_of(const design_result& d) {
+  return {d.C1, d.C2, d.L1, d.L2, d.inputs.Q01, d.inputs.Q02};
+}
 
 // At a swept frequency f.
 inline element_impedances elements_at_frequency(const element_values& v, double f) {

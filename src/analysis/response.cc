@@ -1,7 +1,7 @@
 #include "pinet/response.h"
 
+#include "analysis/impedance.h"
 #include "analysis/network.h"
-#include "analysis/source.h"
 
 namespace pinet {
 
@@ -10,8 +10,7 @@ network_response response_at(const design_result& d, double f) {
 }
 
 network_response response_at(const design_result& d, double f, double rs) {
-  const element_values v{d.C1, d.C2, d.L1, d.L2, d.inputs.Q01, d.inputs.Q02};
-  const element_impedances z = elements_at_frequency(v, f);
+  const element_impedances z = elements_at_frequency(element_values_of(d), f);
   const input_side side = build_input_side(z, d.inputs.Rload);
   const driven_network n = drive(side, d.E, rs, d.inputs.Rload);
   network_response r;

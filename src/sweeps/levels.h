@@ -18,8 +18,8 @@
 
 #include <cmath>
 
+#include "analysis/impedance.h"
 #include "analysis/network.h"
-#include "analysis/source.h"
 #include "pinet/complex.h"
 
 namespace pinet {

@@ -14,14 +14,37 @@
 
 namespace pinet {
 
+namespace {
+
+// The grid step, Hz: kFineStep below kFineBelow, kCoarseStep from
+// kCoarseFrom, and between them a whole number of hertz growing with F,
+// round(kStepAtZero + kStepPerHz*F), which joins the two: 500 Hz at 1.1 MHz,
+// 5001 Hz at 30.1 MHz.
+constexpr double kFineBelow = 1100000;
+constexpr double kFineStep = 500;
+constexpr double kCoarseFrom = 30100000;
+constexpr double kCoarseStep = 5000;
+constexpr double kStepAtZero = 329.31;
+constexpr double kStepPerHz = 0.0001552;
+
+// The reference of the I response, its largest load voltage, is taken over
+// the upper part of the grid only: from the point K/kReferenceFrom, about
+// 0.81*F for the upper edge 1.3*F (0.94*F for 1.5*F), to the top. The grid
+// bandwidth band_I is defined against that reference, so the bound is part
+// of the figure, not a shortcut: the exact band (exact_bands.h) searches the
+// whole range instead.
+constexpr double kReferenceFrom = 1.6;
+
+}  // namespace
+
 sweep_grid sweep_grid_for(double F, double origin, double upper) {
   double df = 0;
-  if (F < 1100000) {
-    df = 500;
-  } else if (F < 30100000) {
-    df = std::round(329.31 + 0.0001552 * F);
+  if (F < kFineBelow) {
+    df = kFineStep;
+  } else if (F < kCoarseFrom) {
+    df = std::round(kStepAtZero + kStepPerHz * F);
   } else {
-    df = 5000;
+    df = kCoarseStep;
   }
   return {origin, df, static_cast<int>(std::round((upper - origin) / df))};
 }
@@ -166,9 +189,9 @@ double i_response_reference(const driven_elements& d, const sweep_grid& g, const
   const int K = g.K;
   const double df = g.df;
 
-  // The points i0 ... K from K*df/1.6 upwards.
-  const int i0 = static_cast<int>(K / 1.6);
-  const double first = static_cast<double>(K) * df / 1.6;
+  // The points i0 ... K from K*df/kReferenceFrom upwards.
+  const int i0 = static_cast<int>(K / kReferenceFrom);
+  const double first = static_cast<double>(K) * df / kReferenceFrom;
   double reference = 0;
   const double e2 = squared_magnitude(E);
   for_each_grid_block(first, df, K - i0 + 1, [&](int, const double* f, int n) {

@@ -13,6 +13,18 @@ namespace pinet {
 // With no crossing or more than five there is no band: 0.
 double s11_band_width(const double* freq, const double* s11, int n);
 
+// A stretch of frequency, Hz.
+struct frequency_span {
+  double lower, upper;
+};
+
+// The range of the reflection sweep around F: wide enough below F for the
+// lower edge of any S11 band, and up to where the response sweeps reach
+// for the widest of them.
+inline frequency_span s11_sweep_span(double F) {
+  return {0.1 * F, 1.7 * F};
+}
+
 // The reflection sweep's points: n from lower in steps of df.
 struct reflection_grid {
   double lower;

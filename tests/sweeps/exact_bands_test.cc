@@ -113,7 +113,7 @@ TEST(ExactBands, AgreeWithAFineGrid) {
       testing::typical_inputs(),
       inputs(0.1, 2000, 50, 12, 3, 200, 200),  // a narrow band on a coarse grid
       inputs(60, 50, 5, 5, 2, 100, 100),       // Qn1 below 5.1: the wider range
-      inputs(60, 2.6, 1, 4.95, 0.96, 26, 26),  // АЧХ-U reaches the top of its range
+      inputs(60, 2.6, 1, 4.95, 0.96, 26, 26),  // the U response reaches the top of its range
       inputs(7, 2000, 2, 5, 1, 40, 40),        // Qn1 raised, no S11 band
   };
   for (const design_inputs& in : named) {
@@ -153,7 +153,7 @@ TEST(ExactBands, GridWidthsWithinTwoStepsOfTheExactOnes) {
   }
 }
 
-// At 0.1 MHz the grid step of 500 Hz is an eighth of the АЧХ-I band: the grid
+// At 0.1 MHz the grid step of 500 Hz is an eighth of the I response band: the grid
 // reads 3.0 kHz where the response gives about 3.95.
 TEST(ExactBands, NarrowBandOnACoarseGrid) {
   const design_result d = design(inputs(0.1, 2000, 50, 12, 3, 200, 200));

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "analysis/impedance.h"
 #include "analysis/network.h"
-#include "analysis/source.h"
 #include "pipeline.h"
 #include "support/fixed_design.h"
 

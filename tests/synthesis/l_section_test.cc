@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "analysis/figures_at_f.h"
+#include "analysis/impedance.h"
 #include "analysis/network.h"
-#include "analysis/source.h"
 #include "support/fixed_design.h"
 #include "synthesis/pi_section.h"
 
