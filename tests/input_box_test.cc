@@ -16,7 +16,6 @@
 #include <cstdlib>
 #include <iostream>
 #include <optional>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,6 +27,7 @@
 #include "pinet/design.h"
 #include "pinet/limits.h"
 #include "printer/figure_table.h"
+#include "support/seeded_draws.h"
 #include "synthesis/l_section.h"
 #include "synthesis/newton.h"
 
@@ -51,19 +51,7 @@ int design_count() {
   return kSanitized ? 1500 : 3000;
 }
 
-// Uniform numbers that are the same with every standard library: the raw
-// output of mt19937_64 is fixed by the standard, its distributions are not.
-struct box_random {
-  std::mt19937_64 engine{20240101};
-
-  double unit() { return static_cast<double>(engine() >> 11) * 0x1.0p-53; }
-  double log_uniform(double low, double high) { return low * std::pow(high / low, unit()); }
-  bool chance(double p) { return unit() < p; }
-  template <typename T, std::size_t N>
-  const T& pick(const std::array<T, N>& items) {
-    return items[static_cast<std::size_t>(unit() * N)];
-  }
-};
+using box_random = testing::seeded_draws;
 
 // One number as the user types it: the text (never more than the 10
 // characters the reader looks at) and the value the reader makes of it.
@@ -189,7 +177,7 @@ box_design candidate(box_random& rng) {
 }
 
 std::vector<box_design> box_designs(int count) {
-  box_random rng;
+  box_random rng(20240101);
   std::vector<box_design> designs;
   while (static_cast<int>(designs.size()) < count) {
     box_design d = candidate(rng);

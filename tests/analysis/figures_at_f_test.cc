@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "analysis/network.h"
 #include "analysis/source.h"
 #include "pipeline.h"
-#include "support/design_box.h"
+#include "support/design_sample.h"
 
 namespace pinet {
 namespace {
@@ -75,9 +76,8 @@ analysed analyse(const design_inputs& in) {
 // Physical invariants of the driven network at F over designs from the whole
 // input box.
 TEST(FiguresAtF, InvariantsOverTheInputBox) {
-  std::mt19937_64 rng(20261215);
-  for (int i = 0; i < 300; ++i) {
-    const design_inputs input = testing::random_design(rng);
+  for (std::uint64_t i = 0; i < 300; ++i) {
+    const design_inputs input = testing::sampled_design(i);
     SCOPED_TRACE(::testing::Message()
                  << "F=" << input.F << " Rin=" << input.Rin << " Rload=" << input.Rload
                  << " Qn1=" << input.Qn1 << " Qn2=" << input.Qn2 << " Q01=" << input.Q01

@@ -7,24 +7,14 @@
 # name: pinet866 writes code page 866, pinet1251 code page 1251, pinet UTF-8.
 set -u
 
-program=$(realpath "$1")
+# The programs append their report to the working directory, which the
+# prologue makes a scratch one.
+. "$(dirname "$0")/../support/script_prologue.sh"
 case $(basename "$program" .exe) in
   pinet866) charset=CP866 ;;
   pinet1251) charset=CP1251 ;;
   *) charset=UTF-8 ;;
 esac
-
-# The programs append their report to the working directory: keep it out of
-# the source tree.
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 # A whole design, then exit. No restart and no report on the way: those
 # pause for real.
