@@ -84,7 +84,8 @@ namespace {
 
 void derive_figures(design_result& r) {
   const element_stresses& st = r.stresses;
-  r.total_loss = st[kC1].loss + st[kL1].loss + st[kC2].loss + st[kL2].loss;
+  using enum element_index;
+  r.total_loss = st[C1].loss + st[L1].loss + st[C2].loss + st[L2].loss;
   r.Pout = r.inputs.Pin - r.total_loss;
   r.efficiency = 100 * r.Pout / r.inputs.Pin;
   r.U_abs = abs(r.U);

@@ -47,15 +47,16 @@ double second_harmonic_I(const network_at_f& x, const terminations& t, const cpl
 }
 
 drive_figures u_drive_figures(const network_at_f& x, const terminations& t, const cplx& E) {
+  using enum element_index;
   const element_impedances z = elements_at_harmonic(x, 1);
   const driven_network d1 = drive(build_input_side(z, t.Rload), E, t.Rin, t.Rload);
   const driven_network d2 = drive_at_harmonic(x, 2, t.Rin, t.Rload, E);
 
   drive_figures h;
-  h.stresses[kC1] = stress(d1.V1, d1.V1 / z.C1);
-  h.stresses[kL1] = stress(z.L1 * d1.IL1, d1.IL1);
-  h.stresses[kC2] = stress(d1.V2, d1.V2 / z.C2);
-  h.stresses[kL2] = stress(z.L2 * d1.IL2, d1.IL2);
+  h.stresses[C1] = stress(d1.V1, d1.V1 / z.C1);
+  h.stresses[L1] = stress(z.L1 * d1.IL1, d1.IL1);
+  h.stresses[C2] = stress(d1.V2, d1.V2 / z.C2);
+  h.stresses[L2] = stress(z.L2 * d1.IL2, d1.IL2);
   h.Uout = d1.Uload;
   h.KF_U = 20 * std::log10(abs(d1.Uload / d2.Uload));
   return h;

@@ -6,8 +6,10 @@
 #include "console/fixed_field.h"
 #include "dialogue/readers.h"
 #include "dialogue/results_screen.h"
+#include "limits/input_fields.h"
 #include "pinet/design.h"
 #include "pinet/limits.h"
+#include "pinet/version.h"
 #include "printer/figure_table.h"
 #include "printer/printer.h"
 
@@ -73,7 +75,7 @@ void restart_pause(console& c) {
 // Asks everything once; nothing when a restart throws the answers away.
 std::optional<design_inputs> ask_inputs_once(console& c) {
   clear_screen(c);
-  message(c, "Расчет ПL-контура (версия 1.79)");
+  message(c, "Расчет ПL-контура (версия " + std::string(kVersion) + ")");
   message(c, std::string(32, '-'));
   empty_line(c);
   // Every input starts at 0, below its lower limit.

@@ -7,6 +7,7 @@ namespace pinet {
 figure_table display_figures(const design_result& r) {
   figure_table t;
   const element_stresses& st = r.stresses;
+  using enum element_index;
   const design_inputs& in = r.inputs;
   auto set = [&t](figure id, std::string_view name, std::string_view unit, double value) {
     t.rows[static_cast<std::size_t>(id)] = {id, name, unit, value};
@@ -26,16 +27,16 @@ figure_table display_figures(const design_result& r) {
   set(figure::L2, "L2", "uH", r.L2 * 1000000.0);
   set(figure::efficiency, "efficiency", "%", r.efficiency);
   // Capacitors are shown without the sign of their reactive power.
-  set(figure::reactive_C1, "reactive power in C1", "VAr", std::abs(st[kC1].reactive));
-  set(figure::reactive_C2, "reactive power in C2", "VAr", std::abs(st[kC2].reactive));
-  set(figure::reactive_L1, "reactive power in L1", "VAr", st[kL1].reactive);
-  set(figure::reactive_L2, "reactive power in L2", "VAr", st[kL2].reactive);
-  set(figure::current_C1, "current in C1", "A", st[kC1].current);
-  set(figure::current_C2, "current in C2", "A", st[kC2].current);
-  set(figure::current_L1, "current in L1", "A", st[kL1].current);
-  set(figure::current_L2, "current in L2", "A", st[kL2].current);
-  set(figure::loss_L1, "loss in L1", "W", st[kL1].loss);
-  set(figure::loss_L2, "loss in L2", "W", st[kL2].loss);
+  set(figure::reactive_C1, "reactive power in C1", "VAr", std::abs(st[C1].reactive));
+  set(figure::reactive_C2, "reactive power in C2", "VAr", std::abs(st[C2].reactive));
+  set(figure::reactive_L1, "reactive power in L1", "VAr", st[L1].reactive);
+  set(figure::reactive_L2, "reactive power in L2", "VAr", st[L2].reactive);
+  set(figure::current_C1, "current in C1", "A", st[C1].current);
+  set(figure::current_C2, "current in C2", "A", st[C2].current);
+  set(figure::current_L1, "current in L1", "A", st[L1].current);
+  set(figure::current_L2, "current in L2", "A", st[L2].current);
+  set(figure::loss_L1, "loss in L1", "W", st[L1].loss);
+  set(figure::loss_L2, "loss in L2", "W", st[L2].loss);
   set(figure::Pout, "Pout", "W", r.Pout);
   set(figure::U_in, "|U|", "V", r.U_abs);
   set(figure::U_out, "|Uout|", "V", r.Uout_abs);

@@ -13,6 +13,8 @@
 namespace pinet {
 namespace {
 
+using enum element_index;
+
 // An arbitrary network, not a matched design.
 const network_at_f kWorked{.XC1 = 200, .XC2 = 60, .XL1 = 250, .XL2 = 100, .Q01 = 200, .Q02 = 200};
 const terminations kPorts{.Rin = 2000, .Rload = 50};
@@ -53,7 +55,7 @@ TEST(FiguresAtF, WorkedNetwork) {
     EXPECT_NEAR(st[i].reactive, expected[i].reactive, 5e-3);
     EXPECT_NEAR(st[i].loss, expected[i].loss, 5e-4);
   }
-  EXPECT_NEAR(st[kC1].loss + st[kL1].loss + st[kC2].loss + st[kL2].loss, 3.804, 5e-4);
+  EXPECT_NEAR(st[C1].loss + st[L1].loss + st[C2].loss + st[L2].loss, 3.804, 5e-4);
   EXPECT_NEAR(uout.re, -64.215, 5e-4);
   EXPECT_NEAR(uout.im, 26.196, 5e-4);
   EXPECT_NEAR(abs(uout), 69.353, 5e-4);
@@ -86,7 +88,7 @@ TEST(FiguresAtF, InvariantsOverTheInputBox) {
     const design_result& s = a.s;
     const element_stresses& st = s.stresses;
 
-    const double loss = st[kC1].loss + st[kL1].loss + st[kC2].loss + st[kL2].loss;
+    const double loss = st[C1].loss + st[L1].loss + st[C2].loss + st[L2].loss;
     const double pout = abs(s.Uout) * abs(s.Uout) / input.Rload;
     EXPECT_NEAR((input.Pin - loss) / pout, 1, 1e-6);
     EXPECT_NEAR(abs(a.V1) / s.U.re, 1, 1e-9);
@@ -97,7 +99,7 @@ TEST(FiguresAtF, InvariantsOverTheInputBox) {
       SCOPED_TRACE(e);
       EXPECT_GT(st[e].current, 0);
       EXPECT_GT(st[e].loss, 0);
-      EXPECT_EQ(st[e].reactive > 0, e == kL1 || e == kL2);
+      EXPECT_EQ(st[e].reactive > 0, e == 1 || e == 3);  // L1 and L2
       const double i2 = st[e].current * st[e].current;
       EXPECT_NEAR(st[e].reactive / (i2 * x[e]), 1, 1e-5);
       EXPECT_NEAR(st[e].loss / (i2 * r[e]), 1, 1e-5);
@@ -112,8 +114,8 @@ TEST(FiguresAtF, InvariantsOverTheInputBox) {
     const analysed q = analyse(quarter);
     EXPECT_NEAR(q.s.KF_U, s.KF_U, 1e-9 * std::max(1.0, std::abs(s.KF_U)));
     EXPECT_NEAR(q.s.KF_I, s.KF_I, 1e-3);
-    EXPECT_NEAR(q.s.stresses[kL1].current * 2, st[kL1].current, 1e-9 * st[kL1].current);
-    EXPECT_NEAR(q.s.stresses[kC2].loss * 4, st[kC2].loss, 1e-9 * st[kC2].loss);
+    EXPECT_NEAR(q.s.stresses[L1].current * 2, st[L1].current, 1e-9 * st[L1].current);
+    EXPECT_NEAR(q.s.stresses[C2].loss * 4, st[C2].loss, 1e-9 * st[C2].loss);
   }
 }
 

@@ -3,8 +3,9 @@
 # status 0 after menu choice 5, and status 1 (never a hang) wherever the
 # input ends before that.
 #
-# Usage: run_program.sh <program>. The code page comes from the program's
-# name: pinet866 writes code page 866, pinet1251 code page 1251, pinet UTF-8.
+# Usage: run_program.sh <program> <version>. The code page comes from the
+# program's name: pinet866 writes code page 866, pinet1251 code page 1251,
+# pinet UTF-8. The version is the project's, which the title shows.
 set -u
 
 # The programs append their report to the working directory, which the
@@ -21,7 +22,7 @@ esac
 printf '7,1\n1000\n50\n10\n3\n200\n200\n100\n' >design.txt
 { cat design.txt; printf '5\n'; } >script.txt
 
-printf ' %s\n' 'Расчет ПL-контура (версия 1.79)' | iconv -f UTF-8 -t "$charset" >title.txt
+printf ' %s\n' "Расчет ПL-контура (версия $2)" | iconv -f UTF-8 -t "$charset" >title.txt
 printf ' %s\n' 'Ввод закончился, расчет прерван.' | iconv -f UTF-8 -t "$charset" >ended.txt
 
 # Runs the program on the first $1 bytes of $2; the status is in $status and
