@@ -1,5 +1,6 @@
 // Analysis of the finished network at the operating frequency and its second
-// harmonic.
+// harmonic, driven as pinet/result.h describes: the U drive (E behind Rin)
+// and the I drive (E behind 10*Rin).
 #pragma once
 
 #include "analysis/network.h"
@@ -19,18 +20,21 @@ struct port_reflection {
 // The method's name: sub1::s11s22.
 port_reflection port_reflections(const network_at_f& x, const terminations& t);
 
-// Second-harmonic figure with the source resistance 10*Rin, in dB.
+// KF-I: the second-harmonic suppression of the I drive,
+// 20*log10(|Uload(F)|/|Uload(2F)|), in dB. The load voltages, their ratio and
+// its logarithm are held in single precision.
 // The method's name: sub1::garmonica1.
 double second_harmonic_I(const network_at_f& x, const terminations& t, const cplx& E);
 
+// The figures of the U drive.
 struct drive_figures {
-  double KF_U;  // dB
-  cplx Uout;    // load voltage at F
-  element_stresses stresses;
+  double KF_U;                // second-harmonic suppression, dB
+  cplx Uout;                  // load voltage at F
+  element_stresses stresses;  // at F
 };
 
-// Second-harmonic figure with the source resistance Rin, the load voltage at
-// F and the current, reactive power and loss of each element.
+// The U drive: KF-U (its ratio and logarithm in double precision), the load
+// voltage at F and the current, reactive power and loss of each element at F.
 // The method's name: sub1::garmonica2.
 drive_figures u_drive_figures(const network_at_f& x, const terminations& t, const cplx& E);
 

@@ -1,4 +1,5 @@
-// Sweep grid and the two response bandwidths (load voltage within 1 dB).
+// The sweep grid, and the bandwidths of the U and I responses (pinet/result.h):
+// where the load voltage stays within 1 dB of its reference.
 #pragma once
 
 #include "analysis/network.h"
@@ -41,7 +42,7 @@ struct driven_elements {
 
 // The reference of i_response_band: the largest load voltage, with the source
 // resistance 10*Rin, over the upper part of the range, on a grid of its own
-// (the points from K*df/1.6 upwards in steps of df).
+// (the points from K*df/1.6 upwards in steps of df; see response_bands.cc).
 double i_response_reference(const driven_elements& d, const sweep_grid& g,
                             const lane_kernels& k = widest_kernels());
 
