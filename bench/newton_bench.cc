@@ -2,8 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include "synthesis/l_section.h"
+#include "synthesis/newton.h"
 #include "synthesis/pi_section.h"
-#include "synthesis/sub_newton.h"
 #include "typical_design.h"
 
 namespace {
@@ -15,7 +15,7 @@ void BM_newton(benchmark::State& state) {
   int evaluations = 0;
   for (auto _ : state) {
     pinet::l_section_problem p = start;
-    evaluations = pinet::sub_newton::newton(2, p.x.data(), p.params.data()).evaluations;
+    evaluations = pinet::newton_l_section(p.x, p.params).evaluations;
     benchmark::DoNotOptimize(p.x);
   }
   state.counters["evaluations"] = evaluations;

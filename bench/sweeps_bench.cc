@@ -4,15 +4,14 @@
 #include <string>
 
 #include "pipeline.h"
-#include "sweeps/modpolosa_s11.h"
-#include "sweeps/subpolosa.h"
+#include "sweeps/response_bands.h"
+#include "sweeps/s11_band.h"
 #include "sweeps/sweep_blocks.h"
 #include "typical_design.h"
 
 namespace {
 
 using pinet::design_result;
-namespace subpolosa = pinet::subpolosa;
 
 // Qn1 5 gives the widest response sweep.
 const design_result& design() {
@@ -21,9 +20,8 @@ const design_result& design() {
   return s;
 }
 
-subpolosa::driven_elements driven(const design_result& s) {
-  return {
-      {s.C1, s.C2, s.L1, s.L2, s.inputs.Q01, s.inputs.Q02}, s.E, {s.inputs.Rin, s.inputs.Rload}};
+pinet::driven_elements driven(const design_result& s) {
+  return {pinet::element_values_of(s), s.E, {s.inputs.Rin, s.inputs.Rload}};
 }
 
 // Which vector width the sweeps ran at.
@@ -31,49 +29,48 @@ void label_lanes(benchmark::State& state) {
   state.SetLabel("lanes " + std::to_string(static_cast<int>(pinet::widest_lane_width())));
 }
 
-subpolosa::sweep_grid response_grid(const design_result& s) {
+pinet::sweep_grid response_grid(const design_result& s) {
   const double F = s.inputs.F;
-  return subpolosa::delta(F, pinet::kGridOrigin, pinet::response_upper_edge(F, s.Qn1));
+  return pinet::sweep_grid_for(F, pinet::kGridOrigin, pinet::response_upper_edge(F, s.Qn1));
 }
 
-void BM_fpolosa1(benchmark::State& state) {
+void BM_i_response_band(benchmark::State& state) {
   const design_result& s = design();
-  const subpolosa::sweep_grid g = response_grid(s);
+  const pinet::sweep_grid g = response_grid(s);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(subpolosa::fpolosa1(driven(s), g));
+    benchmark::DoNotOptimize(pinet::i_response_band(driven(s), g));
   }
   // The main pass and the pre-pass from K/1.6 to K.
   const int points = g.K + (g.K - static_cast<int>(g.K / 1.6) + 1);
   state.SetItemsProcessed(state.iterations() * points);
   label_lanes(state);
 }
-BENCHMARK(BM_fpolosa1);
+BENCHMARK(BM_i_response_band);
 
-void BM_fpolosa2(benchmark::State& state) {
+void BM_u_response_band(benchmark::State& state) {
   const design_result& s = design();
-  const subpolosa::sweep_grid g = response_grid(s);
+  const pinet::sweep_grid g = response_grid(s);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(subpolosa::fpolosa2(driven(s), g, s.Uout));
+    benchmark::DoNotOptimize(pinet::u_response_band(driven(s), g, s.Uout));
   }
   state.SetItemsProcessed(state.iterations() * g.K);
   label_lanes(state);
 }
-BENCHMARK(BM_fpolosa2);
+BENCHMARK(BM_u_response_band);
 
-void BM_polosas11(benchmark::State& state) {
+void BM_s11_band(benchmark::State& state) {
   const design_result& s = design();
-  const double upper = 1.7 * s.inputs.F;
-  const double lower = 0.1 * s.inputs.F;
-  const subpolosa::sweep_grid g = subpolosa::delta(s.inputs.F, pinet::kGridOrigin, upper);
-  const int n = subpolosa::reflection_point_count(lower, upper, g.K);
-  const subpolosa::driven_elements d = driven(s);
+  const pinet::frequency_span span = pinet::s11_sweep_span(s.inputs.F);
+  const pinet::sweep_grid g = pinet::sweep_grid_for(s.inputs.F, pinet::kGridOrigin, span.upper);
+  const int n = pinet::reflection_point_count(span.lower, span.upper, g.K);
+  const pinet::driven_elements d = driven(s);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(pinet::modpolosa_s11::polosas11(d.v, d.t, {lower, g.df, n}));
+    benchmark::DoNotOptimize(pinet::s11_band(d.v, d.t, {span.lower, g.df, n}));
   }
   state.SetItemsProcessed(state.iterations() * n);
   label_lanes(state);
 }
-BENCHMARK(BM_polosas11);
+BENCHMARK(BM_s11_band);
 
 // The block evaluation of the input sides and squared load voltages at each
 // vector width this processor has (the sweeps use the widest), per point.

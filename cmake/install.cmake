@@ -30,6 +30,8 @@ install(TARGETS pinet_core EXPORT pinetTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
 install(DIRECTORY include/pinet DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
         COMPONENT development FILES_MATCHING PATTERN "*.h")
+install(FILES ${PROJECT_BINARY_DIR}/include/pinet/version.h
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/pinet COMPONENT development)
 
 set(pinet_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/pinet)
 install(EXPORT pinetTargets NAMESPACE pinet:: DESTINATION ${pinet_package_dir}

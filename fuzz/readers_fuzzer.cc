@@ -1,5 +1,5 @@
-// The two readers on arbitrary bytes: the line parsers directly, then chislo
-// and chislointeger reading the bytes as standard input.
+// The two readers on arbitrary bytes: the line parsers directly, then read_real
+// and read_integer reading the bytes as standard input.
 //
 // Properties: no crash or undefined behaviour; a real is always finite and
 // depends only on the first 10 characters of its line; each reader returns
@@ -116,8 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::vector<std::string_view> lines = typed_lines(text);
   for (std::string_view typed : lines) check_parse_real(typed);
-  check_reader(text, expected_reals(lines), [](console& c) { return readers::chislo(c); });
+  check_reader(text, expected_reals(lines), [](console& c) { return readers::read_real(c); });
   check_reader(text, expected_integers(lines),
-               [](console& c) { return static_cast<double>(readers::chislointeger(c)); });
+               [](console& c) { return static_cast<double>(readers::read_integer(c)); });
   return 0;
 }

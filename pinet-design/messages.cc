@@ -58,10 +58,10 @@ std::string comparison_words(comparison c, language lang) {
 
 // "0.95 × Rin", "Qn2max" or "60 MHz": the bound as a rule states it.
 std::string bound_words(const input_limit& rule, language lang) {
-  if (!rule.relative) {
+  if (!rule.of) {
     return number_text(in_option_unit(rule.subject, rule.value)) + unit_of(rule.subject, lang);
   }
-  const std::string of(quantity_name(rule.of));
+  const std::string of(quantity_name(*rule.of));
   return rule.value == 1 ? of : number_text(rule.value) + " × " + of;
 }
 
@@ -131,7 +131,7 @@ std::string breach_subject(const limit_breach& b, const design_inputs& inputs) {
 std::string breach_words(const limit_breach& b, const design_inputs& inputs, language lang) {
   const input_limit& rule = b.rule;
   std::string bound = bound_words(rule, lang);
-  if (rule.relative) {
+  if (rule.of) {
     bound +=
         " = " + number_text(in_option_unit(rule.subject, b.bound)) + unit_of(rule.subject, lang);
   }
@@ -176,7 +176,7 @@ std::string option_help(quantity q, language lang) {
     if (!first) text += ", ";
     first = false;
     text += rule_words(rule, lang) + restart_reason(rule.action, lang);
-    if (rule.subject == quantity::Qn2max || (rule.relative && rule.of == quantity::Qn2max)) {
+    if (rule.subject == quantity::Qn2max || rule.of == quantity::Qn2max) {
       text += " (" + std::string(qn2max_formula()) + ")";
     }
   }

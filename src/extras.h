@@ -8,7 +8,7 @@
 
 namespace pinet {
 
-// The same figures as extras(d): the search for the АЧХ-I maximum goes on
+// The same figures as extras(d): the search for the I response maximum goes on
 // from I_walk instead of walking the grid again.
 design_extras extras_after_walk(const design_result& d, const peak_walk& I_walk);
 

@@ -1,17 +1,27 @@
 #include "pipeline.h"
 
+#include "analysis/figures_at_f.h"
 #include "analysis/network.h"
-#include "analysis/sub.h"
-#include "analysis/sub1.h"
-#include "sweeps/modpolosa_s11.h"
-#include "sweeps/subpolosa.h"
+#include "analysis/source.h"
+#include "sweeps/response_bands.h"
+#include "sweeps/s11_band.h"
 #include "synthesis/l_section.h"
 #include "synthesis/pi_section.h"
 
 namespace pinet {
 
+namespace {
+
+// A Pi section of a loaded Q below kLowQn1 has the wider responses: their
+// sweep goes on to 1.5*F instead of 1.3*F.
+constexpr double kLowQn1 = 5.1;
+constexpr double kUpperEdgeLowQn1 = 1.5;
+constexpr double kUpperEdge = 1.3;
+
+}  // namespace
+
 double response_upper_edge(double F, double Qn1) {
-  return Qn1 < 5.1 ? 1.5 * F : 1.3 * F;
+  return Qn1 < kLowQn1 ? kUpperEdgeLowQn1 * F : kUpperEdge * F;
 }
 
 design_result synthesize_and_analyse(const design_inputs& in) {
@@ -39,15 +49,15 @@ design_result synthesize_and_analyse(const design_inputs& in) {
 
   const network_at_f x{r.XC1, r.XC2, r.XL1, r.XL2, in.Q01, in.Q02};
   const terminations t{in.Rin, in.Rload};
-  const sub1::port_reflection ports = sub1::s11s22(x, t);
+  const port_reflection ports = port_reflections(x, t);
   r.Zin = ports.Zin;
   r.S11 = ports.S11;
   r.S22 = ports.S22;
-  const sub::source src = sub::uvhoda(in.Rin, in.Pin, r.Zin);
+  const source src = source_from_power(in.Rin, in.Pin, r.Zin);
   r.E = src.E;
   r.U = src.U;
-  r.KF_I = sub1::garmonica1(x, t, r.E);
-  const sub1::harmonic_figures h = sub1::garmonica2(x, t, r.E);
+  r.KF_I = second_harmonic_I(x, t, r.E);
+  const drive_figures h = u_drive_figures(x, t, r.E);
   r.KF_U = h.KF_U;
   r.Uout = h.Uout;
   r.stresses = h.stresses;
@@ -56,26 +66,26 @@ design_result synthesize_and_analyse(const design_inputs& in) {
 
 void run_sweeps(design_result& r, const lane_kernels& k, peak_walk* I_walk) {
   const double F = r.inputs.F;
-  const subpolosa::driven_elements d{
-      {r.C1, r.C2, r.L1, r.L2, r.inputs.Q01, r.inputs.Q02}, r.E, {r.inputs.Rin, r.inputs.Rload}};
-  const subpolosa::sweep_grid response =
-      subpolosa::delta(F, kGridOrigin, response_upper_edge(F, r.Qn1));
-  const subpolosa::response_bandwidths bands = subpolosa::fpolosa12(d, response, r.Uout, k, I_walk);
+  const driven_elements d{element_values_of(r), r.E, {r.inputs.Rin, r.inputs.Rload}};
+  const sweep_grid response = sweep_grid_for(F, kGridOrigin, response_upper_edge(F, r.Qn1));
+  const response_bandwidths bands = response_bands(d, response, r.Uout, k, I_walk);
   r.band_I = bands.I;
   r.band_U = bands.U;
 
-  const double upper = 1.7 * F;
-  const double lower = 0.1 * F;
-  const subpolosa::sweep_grid reflection = subpolosa::delta(F, kGridOrigin, upper);
-  const int n = subpolosa::reflection_point_count(lower, upper, reflection.K);
-  r.band_S11 = modpolosa_s11::polosas11(d.v, d.t, {lower, reflection.df, n}, k);
+  // The reflection sweep takes the step of a grid from the origin, but only
+  // its points from the lower end of its span.
+  const frequency_span s11 = s11_sweep_span(F);
+  const sweep_grid reflection = sweep_grid_for(F, kGridOrigin, s11.upper);
+  const int n = reflection_point_count(s11.lower, s11.upper, reflection.K);
+  r.band_S11 = s11_band(d.v, d.t, {s11.lower, reflection.df, n}, k);
 }
 
 namespace {
 
 void derive_figures(design_result& r) {
   const element_stresses& st = r.stresses;
-  r.total_loss = st[kC1].loss + st[kL1].loss + st[kC2].loss + st[kL2].loss;
+  using enum element_index;
+  r.total_loss = st[C1].loss + st[L1].loss + st[C2].loss + st[L2].loss;
   r.Pout = r.inputs.Pin - r.total_loss;
   r.efficiency = 100 * r.Pout / r.inputs.Pin;
   r.U_abs = abs(r.U);

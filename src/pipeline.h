@@ -21,7 +21,7 @@ design_result synthesize_and_analyse(const design_inputs& in);
 
 // The three bandwidths of a result of synthesize_and_analyse, swept with the
 // kernels k. With I_walk, the response sweep also hands over its walk of the
-// АЧХ-I load voltage for the search of its maximum (exact_band_I).
+// I response load voltage for the search of its maximum (exact_band_I).
 void run_sweeps(design_result& r, const lane_kernels& k, peak_walk* I_walk = nullptr);
 
 // Every stage and the derived figures, the sweeps with the kernels k. No

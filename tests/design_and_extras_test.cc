@@ -34,7 +34,7 @@ std::vector<std::uint64_t> extras_bits(const design_extras& x) {
   return w;
 }
 
-// The one-call form continues the calculation's walk of the АЧХ-I response
+// The one-call form continues the calculation's walk of the I response
 // instead of walking it again; nothing of the figures may change.
 TEST(DesignAndExtras, SameBitsAsDesignThenExtras) {
   int raised = 0;

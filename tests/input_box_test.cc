@@ -16,7 +16,6 @@
 #include <cstdlib>
 #include <iostream>
 #include <optional>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,8 +27,9 @@
 #include "pinet/design.h"
 #include "pinet/limits.h"
 #include "printer/figure_table.h"
+#include "support/seeded_draws.h"
 #include "synthesis/l_section.h"
-#include "synthesis/sub_newton.h"
+#include "synthesis/newton.h"
 
 namespace pinet {
 namespace {
@@ -51,19 +51,7 @@ int design_count() {
   return kSanitized ? 1500 : 3000;
 }
 
-// Uniform numbers that are the same with every standard library: the raw
-// output of mt19937_64 is fixed by the standard, its distributions are not.
-struct box_random {
-  std::mt19937_64 engine{20240101};
-
-  double unit() { return static_cast<double>(engine() >> 11) * 0x1.0p-53; }
-  double log_uniform(double low, double high) { return low * std::pow(high / low, unit()); }
-  bool chance(double p) { return unit() < p; }
-  template <typename T, std::size_t N>
-  const T& pick(const std::array<T, N>& items) {
-    return items[static_cast<std::size_t>(unit() * N)];
-  }
-};
+using box_random = testing::seeded_draws;
 
 // One number as the user types it: the text (never more than the 10
 // characters the reader looks at) and the value the reader makes of it.
@@ -189,7 +177,7 @@ box_design candidate(box_random& rng) {
 }
 
 std::vector<box_design> box_designs(int count) {
-  box_random rng;
+  box_random rng(20240101);
   std::vector<box_design> designs;
   while (static_cast<int>(designs.size()) < count) {
     box_design d = candidate(rng);
@@ -299,7 +287,7 @@ TEST(InputBox, EveryAcceptedDesignIsSound) {
 
     // The L section problem of this design, solved once more to see the trace.
     l_section_problem p = l_section_start(in, s.Rmid);
-    const sub_newton::newton_trace trace = sub_newton::newton(2, p.x.data(), p.params.data());
+    const newton_trace trace = newton_l_section(p.x, p.params);
     newton_steps.see(trace.steps, d);
     newton_last_step.see(trace.last_step, d);
 
@@ -314,7 +302,7 @@ TEST(InputBox, EveryAcceptedDesignIsSound) {
   EXPECT_EQ(not_finite, 0) << "first: " << first_not_finite;
   EXPECT_LE(balance_error.value, 1e-6) << balance_error.design;
   EXPECT_LE(newton_last_step.value, 0.001) << newton_last_step.design;
-  EXPECT_LE(newton_steps.value, sub_newton::kMaxSteps / 20) << newton_steps.design;
+  EXPECT_LE(newton_steps.value, kMaxNewtonSteps / 20) << newton_steps.design;
   EXPECT_LT(s11_matched.value, 0.002) << s11_matched.design;
   // The box must reach the designs whose Qn1 is raised, and the others.
   EXPECT_GT(raised, 0);

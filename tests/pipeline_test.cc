@@ -23,7 +23,9 @@ TEST(Calculation, DerivedFigures) {
   EXPECT_FALSE(r.Qn1_raised);
   EXPECT_EQ(r.Qn1, 12);
   const element_stresses& st = r.stresses;
-  EXPECT_EQ(r.total_loss, ((st[kC1].loss + st[kL1].loss) + st[kC2].loss) + st[kL2].loss);
+  EXPECT_EQ(r.total_loss, ((st[element_index::C1].loss + st[element_index::L1].loss) +
+                           st[element_index::C2].loss) +
+                              st[element_index::L2].loss);
   EXPECT_EQ(r.Pout, r.inputs.Pin - r.total_loss);
   EXPECT_EQ(r.efficiency, 100 * r.Pout / r.inputs.Pin);
   EXPECT_EQ(r.U_abs, r.U.re);

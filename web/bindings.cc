@@ -50,8 +50,9 @@ val rule_object(const input_limit& rule) {
   o.set("subject", std::string(quantity_name(rule.subject)));
   o.set("compare", std::string(comparison_name(rule.compare)));
   o.set("value", rule.value);
-  o.set("relative", rule.relative);
-  o.set("of", std::string(quantity_name(rule.of)));
+  // The page reads "of" only where "relative" is true.
+  o.set("relative", rule.of.has_value());
+  o.set("of", std::string(quantity_name(rule.of.value_or(quantity::F))));
   o.set("factor", rule.subject_factor);
   o.set("action", std::string(action_name(rule.action)));
   return o;

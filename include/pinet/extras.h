@@ -1,8 +1,8 @@
-// Figures of a finished design beyond the results screen: what the
-// command-line designer and the web page show next to it.
+/// \file
+/// Figures of a finished design beyond the results screen: what the
+/// command-line designer and the web page show next to it.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -11,50 +11,53 @@
 
 namespace pinet {
 
-// The two edges of a band, Hz.
+/// The two edges of a band, Hz.
 struct band_edges {
-  double low = 0;
-  double high = 0;
+  double low = 0;   ///< lower edge, Hz
+  double high = 0;  ///< upper edge, Hz
 
-  // The band's width, Hz: the figure every front end shows.
+  /// The band's width, Hz: the figure every front end shows.
   double width() const { return high - low; }
 };
 
-// Something a user of the figures should know about.
+/// Something a user of the figures should know about.
 enum class warning {
-  qn1_raised,      // the Pi section synthesis raised Qn1 (design_result::Qn1)
-  input_mismatch,  // S11 at F above 0.05: the network does not match Rin
-  no_band_U,       // АЧХ-U has no band with both edges inside its sweep range
-  no_band_I,       // АЧХ-I likewise
-  no_band_S11,     // S11 likewise
+  qn1_raised,      ///< the Pi section synthesis raised Qn1 (design_result::Qn1)
+  input_mismatch,  ///< S11 at F above 0.05: the network does not match Rin
+  no_band_U,       ///< the U response has no band with both edges inside its sweep range
+  no_band_I,       ///< the I response likewise
+  no_band_S11,     ///< S11 likewise
 };
 
-// A stable name for data: "qn1_raised", "input_mismatch", "no_band_U", ...
+/// A stable name for data: "qn1_raised", "input_mismatch", "no_band_U", ...
 std::string_view warning_code(warning w);
 
+/// The figures of a finished design beyond the results screen.
 struct design_extras {
-  // Peak voltage (sqrt(2) times rms) across each element with its loss
-  // resistance at F, source Rin; C1, L1, C2, L2 (element_index), V.
-  std::array<double, 4> peak_voltage{};
+  /// Peak voltage (sqrt(2) times rms) across each element with its loss
+  /// resistance at F, source Rin; C1, L1, C2, L2 (element_index), V.
+  per_element<double> peak_voltage{};
 
-  double SWR = 0;             // at the input, from S11 at F
-  double return_loss_dB = 0;  // -20*log10(S11); infinite for a perfect match
+  double SWR = 0;             ///< at the input, from S11 at F
+  double return_loss_dB = 0;  ///< -20*log10(S11); infinite for a perfect match
 
-  // Third-harmonic suppression, 20*log10(|Uload(F)|/|Uload(3F)|), dB, with
-  // the source resistance Rin (KF3_U) and 10*Rin (KF3_I).
+  /// Third-harmonic suppression, 20*log10(|Uload(F)|/|Uload(3F)|), dB, with
+  /// the source resistance Rin (the U drive), in double precision.
   double KF3_U = 0;
+  /// The same with the source resistance 10*Rin (the I drive).
   double KF3_I = 0;
 
   // The bands of the sweeps with their edges found on the continuous
   // response; none where the band does not exist or reaches an end of its
   // sweep range.
-  std::optional<band_edges> exact_U;    // within 1 dB of Uout, around F
-  std::optional<band_edges> exact_I;    // within 1 dB of the maximum, around it
-  std::optional<band_edges> exact_S11;  // S11 below 0.1, around F
+  std::optional<band_edges> exact_U;    ///< within 1 dB of Uout, around F
+  std::optional<band_edges> exact_I;    ///< within 1 dB of the maximum, around it
+  std::optional<band_edges> exact_S11;  ///< S11 below 0.1, around F
 
-  std::vector<warning> warnings;  // in the order of the enum
+  std::vector<warning> warnings;  ///< in the order of the enum
 };
 
+/// The extras of a finished design (of design() or design_unchecked()).
 design_extras extras(const design_result& d);
 
 }  // namespace pinet

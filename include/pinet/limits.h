@@ -1,7 +1,9 @@
-// The box of inputs that the dialogue accepts, as data: one table read by the
-// dialogue, the library's check, the command-line designer and the tests.
+/// \file
+/// The box of inputs that the dialogue accepts, as data: one table read by the
+/// dialogue, the library's check, the command-line designer and the tests.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -10,65 +12,71 @@
 
 namespace pinet {
 
-// How a rule compares its subject with its bound.
-enum class comparison { at_least, above, at_most, below };  // >=, >, <=, <
+/// How a rule compares its subject with its bound.
+enum class comparison {
+  at_least,  ///< >=
+  above,     ///< >
+  at_most,   ///< <=
+  below,     ///< <
+};
 
-// What the dialogue does when a typed value breaks a rule.
+/// What the dialogue does when a typed value breaks a rule.
 enum class on_breach {
-  ask_again,             // the prompt comes again
-  restart_ratio,         // restart: Rload too high for Rin
-  restart_l_section,     // restart: Rin/Rload too small for the L section
-  refuse_new_frequency,  // menu choice 1 is refused (Qn1 has reached Q01)
+  ask_again,             ///< the prompt comes again
+  restart_ratio,         ///< restart: Rload too high for Rin
+  restart_l_section,     ///< restart: Rin/Rload too small for the L section
+  refuse_new_frequency,  ///< menu choice 1 is refused (Qn1 has reached Q01)
 };
 
-// Where in the dialogue a rule applies.
+/// Where in the dialogue a rule applies.
 enum class rule_scope {
-  dialogue,       // the first dialogue, and so the library's check
-  new_frequency,  // menu choice 1: before a new frequency is asked
-  new_loaded_qs,  // menu choice 2: the new Qn1 and Qn2
+  dialogue,       ///< the first dialogue, and so the library's check
+  new_frequency,  ///< menu choice 1: before a new frequency is asked
+  new_loaded_qs,  ///< menu choice 2: the new Qn1 and Qn2
 };
 
-// One rule: subject_factor * subject COMPARISON bound, where the bound is
-// `value` alone or value * of. A factor of 1 multiplies exactly, so
-// "Qn2 < Qn2max" and "Rload <= 0.95 Rin" compare exactly what they say.
+/// One rule: subject_factor * subject COMPARISON bound, where the bound is
+/// `value` alone or, given `of`, value * of. A factor of 1 multiplies
+/// exactly, so "Qn2 < Qn2max" and "Rload <= 0.95 Rin" compare exactly what
+/// they say.
 struct input_limit {
-  quantity subject;
-  comparison compare;
-  double value;
-  bool relative = false;  // the bound is value * of
-  quantity of = quantity::F;
-  double subject_factor = 1;
-  on_breach action = on_breach::ask_again;
-  rule_scope scope = rule_scope::dialogue;
+  quantity subject;                         ///< what the rule bounds
+  comparison compare;                       ///< how it is compared with the bound
+  double value;                             ///< the bound, or its factor given `of`
+  std::optional<quantity> of{};             ///< given, the bound is value * of
+  double subject_factor = 1;                ///< the subject is compared times this
+  on_breach action = on_breach::ask_again;  ///< what the dialogue does on a breach
+  rule_scope scope = rule_scope::dialogue;  ///< where the rule applies
 
+  /// Rules are equal when every part is.
   bool operator==(const input_limit&) const = default;
 };
 
-// Every rule of the dialogue, in the order it applies them.
+/// Every rule of the dialogue, in the order it applies them.
 std::span<const input_limit> input_limits();
 
-// The rules of one scope, in order.
+/// The rules of one scope, in order.
 std::vector<input_limit> input_limits(rule_scope scope);
 
-// The bound of a rule for these inputs.
+/// The bound of a rule for these inputs.
 double bound_of(const input_limit& rule, const design_inputs& inputs);
 
-// Whether the inputs keep the rule. A comparison with a not-a-number value
-// fails, as in the dialogue.
+/// Whether the inputs keep the rule. A comparison with a not-a-number value
+/// fails, as in the dialogue.
 bool keeps(const input_limit& rule, const design_inputs& inputs);
 
-// One rule broken by a design.
+/// One rule broken by a design.
 struct limit_breach {
-  input_limit rule;
-  double value;  // the subject's value (times its factor)
-  double bound;
+  input_limit rule;  ///< the rule broken
+  double value;      ///< the subject's value (times its factor)
+  double bound;      ///< the rule's bound for these inputs
 
-  // In words, for people: "F = 70000000 Hz: must be at most 60000000 Hz".
+  /// In words, for people: "F = 70000000 Hz: must be at most 60000000 Hz".
   std::string message() const;
 };
 
-// Every rule of the dialogue's box (scope `dialogue`) that the inputs break,
-// in the dialogue's order; empty when the dialogue accepts them.
+/// Every rule of the dialogue's box (scope `dialogue`) that the inputs break,
+/// in the dialogue's order; empty when the dialogue accepts them.
 std::vector<limit_breach> check_inputs(const design_inputs& inputs);
 
 }  // namespace pinet

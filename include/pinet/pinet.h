@@ -1,11 +1,19 @@
-// The calculator of the output matching network of an RF power amplifier: a
-// Pi section C1-L1-C2 followed by an L section C2-L2 to the load.
-//
-//   pinet::design_inputs in{.F = 7.1e6, .Rin = 2000, .Rload = 50, .Qn1 = 12,
-//                           .Qn2 = 3, .Q01 = 200, .Q02 = 200, .Pin = 100};
-//   for (const pinet::limit_breach& b : pinet::check_inputs(in)) ... b.message()
-//   const pinet::design_result r = pinet::design(in);  // r.C1 in F, r.L1 in H
-//   const pinet::design_extras x = pinet::extras(r);   // peak voltages, SWR, KF3, exact bands
+/// \file
+/// The whole interface in one header.
+///
+/// \mainpage
+/// The calculator of the output matching network of an RF power amplifier: a
+/// Pi section C1-L1-C2 followed by an L section C2-L2 to the load. Every
+/// quantity is in SI units; result.h says what the U and I drives and
+/// responses are.
+///
+/// \code
+/// pinet::design_inputs in{.F = 7.1e6, .Rin = 2000, .Rload = 50, .Qn1 = 12,
+///                         .Qn2 = 3, .Q01 = 200, .Q02 = 200, .Pin = 100};
+/// for (const pinet::limit_breach& b : pinet::check_inputs(in)) std::puts(b.message().c_str());
+/// const pinet::design_result r = pinet::design(in);  // r.C1 in F, r.L1 in H
+/// const pinet::design_extras x = pinet::extras(r);   // peak voltages, SWR, KF3, exact bands
+/// \endcode
 #pragma once
 
 #include "pinet/complex.h"

@@ -7,8 +7,9 @@
 // points per calculation, and calls across files cost more than the sums.
 #pragma once
 
-#include "analysis/sub.h"
+#include "analysis/impedance.h"
 #include "pinet/complex.h"
+#include "pinet/result.h"
 #include "synthesis/constants.h"
 
 namespace pinet {
@@ -41,6 +42,11 @@ struct element_values {
   double C1, C2, L1, L2, Q01, Q02;
 };
 
+// Those of a finished design.
+inline element_values element_values_of(const design_result& d) {
+  return {d.C1, d.C2, d.L1, d.L2, d.inputs.Q01, d.inputs.Q02};
+}
+
 // At a swept frequency f.
 inline element_impedances elements_at_frequency(const element_values& v, double f) {
   const double w = kTwoPi * f;
@@ -68,9 +74,9 @@ struct input_side {
 inline input_side build_input_side(const element_impedances& z, double Rload) {
   input_side s;
   s.Za = cplx{Rload, 0.0} + z.L2;
-  s.Zb = sub::parall(s.Za, z.C2);
+  s.Zb = parallel_rounded_to_single(s.Za, z.C2);
   s.Zc = s.Zb + z.L1;
-  s.Zin = sub::parall(s.Zc, z.C1);
+  s.Zin = parallel_rounded_to_single(s.Zc, z.C1);
   return s;
 }
 

@@ -6,11 +6,11 @@
 
 namespace pinet {
 
-std::array<double, 4> peak_voltages(const design_result& d) {
+per_element<double> peak_voltages(const design_result& d) {
   const element_impedances z =
       elements_at_harmonic({d.XC1, d.XC2, d.XL1, d.XL2, d.inputs.Q01, d.inputs.Q02}, 1);
   const cplx by_index[4] = {z.C1, z.L1, z.C2, z.L2};
-  std::array<double, 4> peak{};
+  per_element<double> peak{};
   for (int i = 0; i < 4; ++i) {
     peak[i] = std::numbers::sqrt2 * d.stresses[i].current * abs(by_index[i]);
   }

@@ -1,7 +1,7 @@
 #include "pinet/response.h"
 
+#include "analysis/impedance.h"
 #include "analysis/network.h"
-#include "analysis/sub.h"
 
 namespace pinet {
 
@@ -10,14 +10,13 @@ network_response response_at(const design_result& d, double f) {
 }
 
 network_response response_at(const design_result& d, double f, double rs) {
-  const element_values v{d.C1, d.C2, d.L1, d.L2, d.inputs.Q01, d.inputs.Q02};
-  const element_impedances z = elements_at_frequency(v, f);
+  const element_impedances z = elements_at_frequency(element_values_of(d), f);
   const input_side side = build_input_side(z, d.inputs.Rload);
   const driven_network n = drive(side, d.E, rs, d.inputs.Rload);
   network_response r;
   r.f = f;
   r.Zin = side.Zin;
-  r.S11 = sub::s11sub(side.Zin, cplx{d.inputs.Rin, 0.0});
+  r.S11 = reflection_magnitude(side.Zin, cplx{d.inputs.Rin, 0.0});
   r.V_in = n.V1;
   r.V_mid = n.V2;
   r.V_load = n.Uload;

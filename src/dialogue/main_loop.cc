@@ -6,8 +6,10 @@
 #include "console/fixed_field.h"
 #include "dialogue/readers.h"
 #include "dialogue/results_screen.h"
+#include "limits/input_fields.h"
 #include "pinet/design.h"
 #include "pinet/limits.h"
+#include "pinet/version.h"
 #include "printer/figure_table.h"
 #include "printer/printer.h"
 
@@ -49,7 +51,7 @@ void ask(console& c, std::string_view text, design_inputs& in, quantity q,
   double& value = *field_of(in, q);
   do {
     prompt(c, text);
-    value = readers::chislo(c);
+    value = readers::read_real(c);
     if (scale != 1) value = value * scale;
   } while (!accepted(in, q, scope));
 }
@@ -73,7 +75,7 @@ void restart_pause(console& c) {
 // Asks everything once; nothing when a restart throws the answers away.
 std::optional<design_inputs> ask_inputs_once(console& c) {
   clear_screen(c);
-  message(c, "Расчет ПL-контура (версия 1.79)");
+  message(c, "Расчет ПL-контура (версия " + std::string(kVersion) + ")");
   message(c, std::string(32, '-'));
   empty_line(c);
   // Every input starts at 0, below its lower limit.
@@ -83,7 +85,7 @@ std::optional<design_inputs> ask_inputs_once(console& c) {
   ask(c, " Входное сопротивление, Ом : ", in, quantity::Rin);
   for (;;) {
     prompt(c, " Сопротивление нагрузки, Ом: ");
-    in.Rload = readers::chislo(c);
+    in.Rload = readers::read_real(c);
     if (breaks(in, on_breach::restart_ratio)) {
       empty_line(c);
       message(c, "Мало отношение Rвх./Rвых., начните заново ");
@@ -147,7 +149,7 @@ int ask_menu_choice(console& c) {
   int choice = 0;
   do {
     prompt(c, "  Сделайте выбор или нажмите 5 для выхода ...  ");
-    choice = readers::chislointeger(c);
+    choice = readers::read_integer(c);
   } while (!(1 <= choice && choice <= 5));
   return choice;
 }

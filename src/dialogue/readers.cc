@@ -91,14 +91,14 @@ integer_reading parse_integer(std::string_view typed) {
   return {integer_reading::number, static_cast<std::int32_t>(value)};
 }
 
-double chislo(console& c) {
+double read_real(console& c) {
   for (;;) {
     if (const std::optional<double> value = parse_real(read_line(c))) return *value;
     message(c, kBadInput);
   }
 }
 
-std::int32_t chislointeger(console& c) {
+std::int32_t read_integer(console& c) {
   for (;;) {
     const integer_reading reading = parse_integer(read_line(c));
     if (reading.what == integer_reading::number) return reading.value;

@@ -22,7 +22,7 @@ std::string sweep_csv(const design_result& d, const sweep_range& sweep) {
   const double rin = d.inputs.Rin;
   const double uout = abs(d.Uout);
 
-  // АЧХ-I is read against the largest load voltage of the whole sweep.
+  // The I response is read against the largest load voltage of the whole sweep.
   std::vector<double> u_i(static_cast<std::size_t>(sweep.points));
   for (int i = 0; i < sweep.points; ++i) {
     u_i[i] = abs(response_at(d, sweep_frequency(sweep, i), 10 * rin).V_load);

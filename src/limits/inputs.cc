@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "limits/input_fields.h"
+
 namespace pinet {
 
 std::string_view quantity_name(quantity q) {

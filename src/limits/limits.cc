@@ -16,7 +16,7 @@ input_limit constant(q subject, c compare, double value) {
 }
 
 input_limit times(q subject, c compare, double factor, q of) {
-  return {subject, compare, factor, true, of};
+  return {subject, compare, factor, of};
 }
 
 input_limit with(input_limit rule, on_breach action, rule_scope scope = rule_scope::dialogue) {
@@ -121,7 +121,7 @@ std::vector<input_limit> input_limits(rule_scope scope) {
 }
 
 double bound_of(const input_limit& rule, const design_inputs& inputs) {
-  return rule.relative ? rule.value * value_of(inputs, rule.of) : rule.value;
+  return rule.of ? rule.value * value_of(inputs, *rule.of) : rule.value;
 }
 
 namespace {
@@ -152,8 +152,8 @@ std::string limit_breach::message() const {
   std::string subject(quantity_name(rule.subject));
   if (rule.subject_factor != 1) subject = number(rule.subject_factor) + "*" + subject;
   std::string bound_text = number(bound) + unit(rule.subject);
-  if (rule.relative) {
-    const std::string of(quantity_name(rule.of));
+  if (rule.of) {
+    const std::string of(quantity_name(*rule.of));
     bound_text = (rule.value == 1 ? of : number(rule.value) + "*" + of) + " = " + bound_text;
   }
   std::string text = subject + " = " + number(value) + unit(rule.subject) + ": must be " +

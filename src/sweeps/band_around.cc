@@ -6,12 +6,8 @@
 
 namespace pinet {
 
-namespace {
-
-// The crossing between a frequency in band and one out of band, to within
-// resolution Hz, or to adjacent doubles.
-double bisect(double inside, double outside, double resolution,
-              const std::function<bool(double)>& in_band) {
+double bisect_edge(double inside, double outside, double resolution,
+                   const std::function<bool(double)>& in_band) {
   while (std::abs(outside - inside) > resolution) {
     const double mid = inside + (outside - inside) / 2;
     if (mid == inside || mid == outside) break;
@@ -24,23 +20,10 @@ double bisect(double inside, double outside, double resolution,
   return inside + (outside - inside) / 2;
 }
 
-// One edge: direction -1 walks down to range.low, +1 up to range.high.
-std::optional<double> edge(double center, const search_range& range, int direction,
-                           const std::function<bool(double)>& in_band) {
-  const double end = direction < 0 ? range.low : range.high;
-  double inside = center;
-  for (long k = 1;; ++k) {
-    // Each point from center, not by repeated addition.
-    double f = center + static_cast<double>(direction) * static_cast<double>(k) * range.step;
-    const bool past_end = direction < 0 ? f <= end : f >= end;
-    if (past_end) f = end;
-    if (!in_band(f)) return bisect(inside, f, range.resolution, in_band);
-    if (past_end) return std::nullopt;
-    inside = f;
-  }
-}
+namespace {
 
-// The same edge, the walk's points tested kSweepBlock at a time.
+// One edge, the walk's points tested kSweepBlock at a time: direction -1
+// walks down to range.low, +1 up to range.high.
 std::optional<double> edge_in_blocks(double center, const search_range& range, int direction,
                                      const block_test& in_block,
                                      const std::function<bool(double)>& in_band) {
@@ -60,7 +43,7 @@ std::optional<double> edge_in_blocks(double center, const search_range& range, i
     bool in[kSweepBlock];
     in_block(f, n, in);
     for (int j = 0; j < n; ++j) {
-      if (!in[j]) return bisect(inside, f[j], range.resolution, in_band);
+      if (!in[j]) return bisect_edge(inside, f[j], range.resolution, in_band);
       inside = f[j];
     }
   }
@@ -80,16 +63,6 @@ std::optional<band_edges> band_around_blocks(double center, const search_range& 
   const std::optional<double> low = edge_in_blocks(center, range, -1, in_block, in_band);
   if (!low) return std::nullopt;
   const std::optional<double> high = edge_in_blocks(center, range, +1, in_block, in_band);
-  if (!high) return std::nullopt;
-  return band_edges{*low, *high};
-}
-
-std::optional<band_edges> band_around(double center, const search_range& range,
-                                      const std::function<bool(double)>& in_band) {
-  if (!in_band(center)) return std::nullopt;
-  const std::optional<double> low = edge(center, range, -1, in_band);
-  if (!low) return std::nullopt;
-  const std::optional<double> high = edge(center, range, +1, in_band);
   if (!high) return std::nullopt;
   return band_edges{*low, *high};
 }

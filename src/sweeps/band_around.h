@@ -24,22 +24,23 @@ struct search_range {
   double resolution = 0;
 };
 
-// The contiguous band around center where in_band holds. Each edge is found
-// by walking out from center, center -/+ k*step, to the first point out of
-// band, then bisecting between it and the last point in band. None when
-// center is out of band or the band reaches an end of the range (the end
-// itself in band). A dip out of band narrower than a step may go unseen,
-// as on the sweep grids.
-std::optional<band_edges> band_around(double center, const search_range& range,
-                                      const std::function<bool(double)>& in_band);
+// The crossing between a frequency in band and one out of band, bisected
+// until the two lie within resolution Hz of each other, or no double lies
+// between them.
+double bisect_edge(double inside, double outside, double resolution,
+                   const std::function<bool(double)>& in_band);
 
 // Whether each of n frequencies (at most kSweepBlock) is in band: in[j] for
 // f[j].
 using block_test = std::function<void(const double* f, int n, bool* in)>;
 
-// The same band, with the walk's points tested a block at a time (the
-// bisection one at a time): the same edges when in_block agrees with
-// in_band point by point.
+// The contiguous band around center where in_block says a point is in band.
+// Each edge is found by walking out from center, center -/+ k*step, to the
+// first point out of band, then bisecting between it and the last point in
+// band (bisect_edge). The walk's points are tested a block at a time, the
+// bisection's one at a time. None when center is out of band or the band
+// reaches an end of the range (the end itself in band). A dip out of band
+// narrower than a step may go unseen, as on the sweep grids.
 std::optional<band_edges> band_around_blocks(double center, const search_range& range,
                                              const block_test& in_block);
 

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/impedance.h"
 #include "analysis/network.h"
-#include "analysis/sub.h"
 
 namespace pinet {
 
 // As response_at at each frequency, the input side built once for both
 // source resistances: the page draws these on every keystroke.
 response_curves curves_at(const design_result& d, std::span<const double> f) {
-  const element_values v{d.C1, d.C2, d.L1, d.L2, d.inputs.Q01, d.inputs.Q02};
+  const element_values v = element_values_of(d);
   const double rin = d.inputs.Rin;
   const double Rload = d.inputs.Rload;
   const double uout = abs(d.Uout);
@@ -23,9 +23,9 @@ response_curves curves_at(const design_result& d, std::span<const double> f) {
     const input_side side = build_input_side(elements_at_frequency(v, fi), Rload);
     c.level_U.push_back(20 * std::log10(abs(drive(side, d.E, rin, Rload).Uload) / uout));
     c.level_I.push_back(abs(drive(side, d.E, 10 * rin, Rload).Uload));
-    c.S11.push_back(sub::s11sub(side.Zin, cplx{rin, 0.0}));
+    c.S11.push_back(reflection_magnitude(side.Zin, cplx{rin, 0.0}));
   }
-  // АЧХ-I is read against its largest load voltage over these frequencies.
+  // The I response is read against its largest load voltage over these frequencies.
   const double top = c.level_I.empty() ? 0 : *std::max_element(c.level_I.begin(), c.level_I.end());
   for (double& u : c.level_I) u = 20 * std::log10(u / top);
   return c;

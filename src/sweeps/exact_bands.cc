@@ -7,8 +7,9 @@
 #include "pipeline.h"
 #include "sweeps/band_around.h"
 #include "sweeps/levels.h"
+#include "sweeps/response_bands.h"
 #include "sweeps/response_peak.h"
-#include "sweeps/subpolosa.h"
+#include "sweeps/s11_band.h"
 #include "sweeps/sweep_blocks.h"
 
 namespace pinet {
@@ -21,7 +22,7 @@ constexpr double kS11Band = 0.1;
 // The range and step of a sweep grid up to upper; edges to kEdgeTolerance
 // of F.
 search_range grid_range(double F, double low, double upper) {
-  return {low, upper, subpolosa::delta(F, kGridOrigin, upper).df, kEdgeTolerance * F};
+  return {low, upper, sweep_grid_for(F, kGridOrigin, upper).df, kEdgeTolerance * F};
 }
 
 search_range response_range(const design_result& d) {
@@ -32,13 +33,10 @@ search_range response_range(const design_result& d) {
 // kernels and early decisions (sweeps/levels.h), which decide each point as
 // its exact level or magnitude would; the bisections take the same test one
 // point at a time.
-element_values elements_of(const design_result& d) {
-  return {d.C1, d.C2, d.L1, d.L2, d.inputs.Q01, d.inputs.Q02};
-}
 
 // Load voltage within 1 dB of reference, E behind rs.
 block_test within_1db_of(const design_result& d, double rs, double reference) {
-  return [v = elements_of(d), e = d.E, rs, Rload = d.inputs.Rload,
+  return [v = element_values_of(d), e = d.E, rs, Rload = d.inputs.Rload,
           screen = response_screen(reference * reference),
           reference](const double* f, int n, bool* in) {
     side_block sides;
@@ -65,15 +63,16 @@ std::optional<band_edges> exact_band_I(const design_result& d, const peak_walk& 
   const double rs = 10 * d.inputs.Rin;
   const search_range range = response_range(d);
   const response_peak peak =
-      load_voltage_peak(elements_of(d), d.E, rs, d.inputs.Rload, range, walked);
+      load_voltage_peak(element_values_of(d), d.E, rs, d.inputs.Rload, range, walked);
   return band_around_blocks(peak.f, range, within_1db_of(d, rs, peak.value));
 }
 
 std::optional<band_edges> exact_band_S11(const design_result& d) {
   const double F = d.inputs.F;
+  const frequency_span s11 = s11_sweep_span(F);
   return band_around_blocks(
-      F, grid_range(F, 0.1 * F, 1.7 * F),
-      [v = elements_of(d), Rin = d.inputs.Rin, Rload = d.inputs.Rload,
+      F, grid_range(F, s11.lower, s11.upper),
+      [v = element_values_of(d), Rin = d.inputs.Rin, Rload = d.inputs.Rload,
        screen = s11_screen(kS11Band)](const double* f, int n, bool* in) {
         side_block sides;
         widest_kernels().input_sides(v, f, n, Rload, sides);

@@ -10,8 +10,8 @@
 
 namespace pinet {
 
-// The criteria and sweep ranges of the grid bandwidths (sweeps/subpolosa.h,
-// sweeps/modpolosa_s11.h), and the grid's step for the walk: each band is
+// The criteria and sweep ranges of the grid bandwidths (sweeps/response_bands.h,
+// sweeps/s11_band.h), and the grid's step for the walk: each band is
 // the contiguous one around its centre (band_around), edges to within
 // kEdgeTolerance of F; none where it does not exist or reaches an end of its
 // range.

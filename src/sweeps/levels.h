@@ -18,8 +18,8 @@
 
 #include <cmath>
 
+#include "analysis/impedance.h"
 #include "analysis/network.h"
-#include "analysis/sub.h"
 #include "pinet/complex.h"
 
 namespace pinet {
@@ -145,7 +145,7 @@ struct s11_screen {
   // kUndecided. The sweep decides a block at a time (s11_stand_ins of
   // sweeps/sweep_blocks.h, the same decisions); this is their definition.
   double stand_in(double zin_re, double zin_im, double rin) const {
-    // The same difference and sum as s11sub forms.
+    // The same difference and sum as reflection_magnitude forms.
     const double d_re = rin - zin_re, d_im = 0.0 - zin_im;
     const double s_re = rin + zin_re, s_im = 0.0 + zin_im;
     const double d2 = d_re * d_re + d_im * d_im;
@@ -160,7 +160,7 @@ struct s11_screen {
   // of the level is certain.
   double magnitude(cplx zin, double rin) const {
     const double s = stand_in(zin.re, zin.im, rin);
-    return s != kUndecided ? s : sub::s11sub(zin, cplx{rin, 0.0});
+    return s != kUndecided ? s : reflection_magnitude(zin, cplx{rin, 0.0});
   }
 
   // The thresholds on |Rin - Zin|^2 against |Rin + Zin|^2.

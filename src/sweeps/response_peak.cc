@@ -12,8 +12,9 @@ namespace {
 
 constexpr double kPeakTolerance = 1e-12;
 
-// Golden-section search for the largest value between a and b.
-response_peak refine(double a, double b, const std::function<double(double)>& response) {
+}  // namespace
+
+response_peak refine_peak(double a, double b, const std::function<double(double)>& response) {
   const double ratio = (std::sqrt(5.0) - 1) / 2;
   double x1 = b - ratio * (b - a);
   double x2 = a + ratio * (b - a);
@@ -37,21 +38,6 @@ response_peak refine(double a, double b, const std::function<double(double)>& re
   return y1 >= y2 ? response_peak{x1, y1} : response_peak{x2, y2};
 }
 
-}  // namespace
-
-response_peak peak_of(const search_range& range, const std::function<double(double)>& response) {
-  response_peak best{range.low, response(range.low)};
-  for (long k = 1;; ++k) {
-    const double f = std::min(range.low + static_cast<double>(k) * range.step, range.high);
-    const double value = response(f);
-    if (value > best.value) best = {f, value};
-    if (f >= range.high) break;
-  }
-  const response_peak refined = refine(std::max(range.low, best.f - range.step),
-                                       std::min(range.high, best.f + range.step), response);
-  return refined.value > best.value ? refined : best;
-}
-
 response_peak load_voltage_peak(const element_values& v, cplx e, double rs, double Rload,
                                 const search_range& range, const peak_walk& walked) {
   const auto exact = [&](double f) {
@@ -59,7 +45,7 @@ response_peak load_voltage_peak(const element_values& v, cplx e, double rs, doub
   };
   const lane_kernels& k = widest_kernels();
   const double e2 = squared_magnitude(e);
-  // The walk of peak_of: low + i*step, the last point clamped to high.
+  // The walk: low + i*step, the last point clamped to high.
   // As a walk from the start: its first point until a value beats -1.
   double best_f = walked.value2 > -1 ? walked.f : range.low;
   double best2 = walked.value2;
@@ -86,8 +72,8 @@ response_peak load_voltage_peak(const element_values& v, cplx e, double rs, doub
     }
   }
   const response_peak best{best_f, exact(best_f)};
-  const response_peak refined = refine(std::max(range.low, best.f - range.step),
-                                       std::min(range.high, best.f + range.step), exact);
+  const response_peak refined = refine_peak(std::max(range.low, best.f - range.step),
+                                            std::min(range.high, best.f + range.step), exact);
   return refined.value > best.value ? refined : best;
 }
 

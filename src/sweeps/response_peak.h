@@ -15,11 +15,9 @@ struct response_peak {
   double value = 0;  // the response there
 };
 
-// The largest of response(f) over the range: the largest point of the walk
-// low, low + step, ..., high, refined by golden-section search between its
-// neighbours until they lie 1e-12 apart, relative. The refined value is
-// never below the walk's.
-response_peak peak_of(const search_range& range, const std::function<double(double)>& response);
+// Golden-section search for the largest value of response(f) between a and
+// b, until the bracket is 1e-12 wide, relative.
+response_peak refine_peak(double a, double b, const std::function<double(double)>& response);
 
 // How far a walk of load_voltage_peak has come: its first `points` points
 // are walked, and f is the first of them with the largest squared magnitude
@@ -40,10 +38,12 @@ double walk_value2(double m2, Exact exact) {
   return m2 != 0 ? m2 : squared_magnitude(cplx{exact(), 0.0});
 }
 
-// The same for the load voltage |Uload| of the network v driven by e behind
-// rs: the walk's points are evaluated a block at a time in vector registers
-// (their squared magnitudes, sweeps/levels.h), the refinement exactly. The
-// walk goes on from `walked`.
+// The largest load voltage |Uload| of the network v driven by e behind rs
+// over the range: the largest point of the walk low, low + step, ..., high,
+// refined by refine_peak between its neighbours; the refined value is never
+// below the walk's. The walk's points are evaluated a block at a time in
+// vector registers (their squared magnitudes, sweeps/levels.h), the
+// refinement exactly. The walk goes on from `walked`.
 response_peak load_voltage_peak(const element_values& v, cplx e, double rs, double Rload,
                                 const search_range& range, const peak_walk& walked = {});
 

@@ -11,7 +11,7 @@ l_section_problem l_section_start(const design_inputs& in, double Rmid) {
 l_section synthesize_l_section(const design_inputs& in, const pi_section& pi) {
   l_section_problem p = l_section_start(in, pi.Rmid);
   l_section l;
-  l.trace = sub_newton::newton(2, p.x.data(), p.params.data());
+  l.trace = newton_l_section(p.x, p.params);
   l.XL2 = p.x[0];
   l.XC2L = -p.x[1];
   // The Pi section's output capacitor and the L section's shunt capacitor

@@ -5,9 +5,9 @@
 #include <array>
 
 #include "pinet/inputs.h"
+#include "synthesis/l_section_residual.h"
+#include "synthesis/newton.h"
 #include "synthesis/pi_section.h"
-#include "synthesis/sub_newton.h"
-#include "synthesis/uravnenie.h"
 
 namespace pinet {
 
@@ -15,7 +15,7 @@ namespace pinet {
 // as the starting estimate, Rmid + j0 as the target.
 struct l_section_problem {
   std::array<double, 2> x;
-  std::array<double, uravnenie::kParamCount> params;
+  l_section_params params;
 };
 
 l_section_problem l_section_start(const design_inputs& in, double Rmid);
@@ -25,7 +25,7 @@ struct l_section {
   double XC2L;  // the L section's own share of the middle capacitor, ohm
   double XC2;   // the merged middle capacitor, ohm
   double C2, L2;
-  sub_newton::newton_trace trace;
+  newton_trace trace;
 };
 
 // Solves the L section and merges its shunt capacitor with the Pi section's.

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "pinet/inputs.h"
-#include "synthesis/calc.h"
+#include "synthesis/pi_formulas.h"
 
 namespace pinet {
 
@@ -12,7 +12,7 @@ struct pi_section {
   float Qcrit;
   double Qn1;  // the one used: raised to 1.11*Qcrit when below 1.1*Qcrit
   bool raised;
-  calc::pi_elements elements;  // C2 and XC2: the Pi section's own share
+  pi_elements elements;  // C2 and XC2: the Pi section's own share
 };
 
 pi_section synthesize_pi_section(const design_inputs& in);

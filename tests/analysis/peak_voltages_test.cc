@@ -21,7 +21,7 @@ TEST(PeakVoltages, EqualTheNodeVoltagesAcrossEachElement) {
     const network_response r = response_at(d, d.inputs.F);
     const double across[4] = {abs(r.V_in), abs(r.V_in - r.V_mid), abs(r.V_mid),
                               abs(r.V_mid - r.V_load)};
-    const std::array<double, 4> peak = peak_voltages(d);
+    const per_element<double> peak = peak_voltages(d);
     for (int e = 0; e < 4; ++e) {
       EXPECT_NEAR(peak[e] / (std::sqrt(2.0) * across[e]), 1, 1e-5) << "element " << e;
     }
@@ -31,8 +31,8 @@ TEST(PeakVoltages, EqualTheNodeVoltagesAcrossEachElement) {
 TEST(PeakVoltages, TypicalDesign) {
   // F = 7 MHz, 100 W into 2000 ohm: about 630 V peak across C1, as
   // sqrt(2 * 100 W * 2000 ohm) for a matched input.
-  const std::array<double, 4> peak = peak_voltages(testing::fixed_design());
-  EXPECT_NEAR(peak[kC1], std::sqrt(2 * 100 * 2000.0), 2);
+  const per_element<double> peak = peak_voltages(testing::fixed_design());
+  EXPECT_NEAR(peak[element_index::C1], std::sqrt(2 * 100 * 2000.0), 2);
 }
 
 }  // namespace

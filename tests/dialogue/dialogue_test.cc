@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dialogue/main_loop.h"
+#include "pinet/version.h"
 #include "support/fake_console.h"
 
 namespace pinet {
@@ -18,10 +19,8 @@ namespace {
 
 using pinet_test::scripted_console;
 
-const std::string kTitle =
-    "<clear> Расчет ПL-контура (версия 1.79)\n"
-    " --------------------------------\n"
-    "\n";
+const std::string kTitle = "<clear> Расчет ПL-контура (версия " + std::string(kVersion) +
+                           ")\n --------------------------------\n\n";
 const std::string kF = " Частота в Мгц : ";
 const std::string kRin = " Входное сопротивление, Ом : ";
 const std::string kRload = " Сопротивление нагрузки, Ом: ";

@@ -22,7 +22,7 @@ struct real_case {
   std::optional<double> value;  // nothing: the reading fails
 };
 
-TEST(chislo, table) {
+TEST(read_real, table) {
   const real_case cases[] = {
       {"7", 7},
       {"7,1", 7.1},
@@ -63,7 +63,7 @@ TEST(chislo, table) {
   };
   for (const real_case& c : cases) {
     scripted_console sc(std::string(c.typed) + "\n" + std::to_string(kNextLine) + "\n");
-    const double value = chislo(sc.get());
+    const double value = read_real(sc.get());
     if (c.value) {
       EXPECT_DOUBLE_EQ(value, *c.value) << '"' << c.typed << '"';
       EXPECT_EQ(sc.output(), "") << '"' << c.typed << '"';
@@ -81,7 +81,7 @@ struct integer_case {
   int value = 0;
 };
 
-TEST(chislointeger, table) {
+TEST(read_integer, table) {
   const integer_case cases[] = {
       {"3", integer_case::number, 3},
       {"  12  ", integer_case::number, 12},
@@ -111,7 +111,7 @@ TEST(chislointeger, table) {
   };
   for (const integer_case& c : cases) {
     scripted_console sc(std::string(c.typed) + "\n" + std::to_string(kNextLine) + "\n");
-    const int value = chislointeger(sc.get());
+    const int value = read_integer(sc.get());
     switch (c.what) {
       case integer_case::number:
         EXPECT_EQ(value, c.value) << '"' << c.typed << '"';
@@ -133,11 +133,11 @@ TEST(chislointeger, table) {
 TEST(readers, end_of_input_throws_input_ended) {
   for (const char* typed : {"", "abc\n", "abc\n\n1.5,3\n"}) {
     scripted_console sc(typed);
-    EXPECT_THROW(chislo(sc.get()), input_ended) << '"' << typed << '"';
+    EXPECT_THROW(read_real(sc.get()), input_ended) << '"' << typed << '"';
   }
   for (const char* typed : {"", "abc\n", "\n  \n2.0\n\n"}) {
     scripted_console sc(typed);
-    EXPECT_THROW(chislointeger(sc.get()), input_ended) << '"' << typed << '"';
+    EXPECT_THROW(read_integer(sc.get()), input_ended) << '"' << typed << '"';
   }
 }
 
@@ -145,8 +145,8 @@ TEST(readers, end_of_input_throws_input_ended) {
 // written.
 TEST(readers, message_after_each_failure_only) {
   scripted_console sc("abc\n1.5,3\n7,1\n\nx\n3\n");
-  EXPECT_DOUBLE_EQ(chislo(sc.get()), 7.1);
-  EXPECT_EQ(chislointeger(sc.get()), 3);
+  EXPECT_DOUBLE_EQ(read_real(sc.get()), 7.1);
+  EXPECT_EQ(read_integer(sc.get()), 3);
   EXPECT_EQ(sc.output(), kMessage + kMessage + kMessage);
 }
 

@@ -3,35 +3,26 @@
 # status 0 after menu choice 5, and status 1 (never a hang) wherever the
 # input ends before that.
 #
-# Usage: run_program.sh <program>. The code page comes from the program's
-# name: pinet866 writes code page 866, pinet1251 code page 1251, pinet UTF-8.
+# Usage: run_program.sh <program> <version>. The code page comes from the
+# program's name: pinet866 writes code page 866, pinet1251 code page 1251,
+# pinet UTF-8. The version is the project's, which the title shows.
 set -u
 
-program=$(realpath "$1")
+# The programs append their report to the working directory, which the
+# prologue makes a scratch one.
+. "$(dirname "$0")/../support/script_prologue.sh"
 case $(basename "$program" .exe) in
   pinet866) charset=CP866 ;;
   pinet1251) charset=CP1251 ;;
   *) charset=UTF-8 ;;
 esac
 
-# The programs append their report to the working directory: keep it out of
-# the source tree.
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-
 # A whole design, then exit. No restart and no report on the way: those
 # pause for real.
 printf '7,1\n1000\n50\n10\n3\n200\n200\n100\n' >design.txt
 { cat design.txt; printf '5\n'; } >script.txt
 
-printf ' %s\n' 'Расчет ПL-контура (версия 1.79)' | iconv -f UTF-8 -t "$charset" >title.txt
+printf ' %s\n' "Расчет ПL-контура (версия $2)" | iconv -f UTF-8 -t "$charset" >title.txt
 printf ' %s\n' 'Ввод закончился, расчет прерван.' | iconv -f UTF-8 -t "$charset" >ended.txt
 
 # Runs the program on the first $1 bytes of $2; the status is in $status and

@@ -61,7 +61,7 @@ TEST(SweepCsv, RowsReadAgainstTheDesignAtF) {
   EXPECT_NEAR(at_f.Zin_abs, abs(d.Zin), 1e-9);
   EXPECT_NEAR(at_f.Zin_phase, std::atan2(d.Zin.im, d.Zin.re) * 180 / 3.141592653589793, 1e-9);
 
-  // АЧХ-I is read against its own largest value over the sweep.
+  // The I response is read against its own largest value over the sweep.
   double highest = -1e300;
   for (const csv_row& r : rows) highest = std::max(highest, r.level_I_dB);
   EXPECT_EQ(highest, 0);

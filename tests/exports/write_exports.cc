@@ -41,10 +41,10 @@ std::string figures(const pinet::design_result& d, const pinet::sweep_range& swe
   text += complex_figure("V_input", d.U);
   text += complex_figure("V_middle", at_f.V_mid);
   text += complex_figure("V_load", d.Uout);
-  text += figure("I_C1", d.stresses[pinet::kC1].current);
-  text += figure("I_L1", d.stresses[pinet::kL1].current);
-  text += figure("I_C2", d.stresses[pinet::kC2].current);
-  text += figure("I_L2", d.stresses[pinet::kL2].current);
+  text += figure("I_C1", d.stresses[pinet::element_index::C1].current);
+  text += figure("I_L1", d.stresses[pinet::element_index::L1].current);
+  text += figure("I_C2", d.stresses[pinet::element_index::C2].current);
+  text += figure("I_L2", d.stresses[pinet::element_index::L2].current);
   text += figure("KF_U", d.KF_U);
   text += figure("S11", d.S11);
   text += figure("S22", d.S22);

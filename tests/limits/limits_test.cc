@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "limits/input_fields.h"
 #include "pinet/design.h"
 #include "support/fixed_design.h"
 
@@ -67,8 +68,8 @@ TEST(InputLimits, EveryRuleIsRefusedAndNamed) {
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->bound, bound_of(rule, in));
     EXPECT_NE(found->message().find(subject), std::string::npos) << found->message();
-    if (rule.relative) {
-      EXPECT_NE(found->message().find(quantity_name(rule.of)), std::string::npos)
+    if (rule.of) {
+      EXPECT_NE(found->message().find(quantity_name(*rule.of)), std::string::npos)
           << found->message();
     }
     try {

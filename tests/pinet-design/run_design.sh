@@ -6,16 +6,7 @@
 # Usage: run_design.sh <pinet-design>
 set -u
 
-program=$(realpath "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+. "$(dirname "$0")/../support/script_prologue.sh"
 
 # Everything but the frequency and the power of one design.
 rest="--rin 2000 --rload 50 --qn1 12 --qn2 3 --q01 200 --q02 200"

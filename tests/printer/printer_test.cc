@@ -60,8 +60,8 @@ TEST(FormatReport, DateLineWithoutADate) {
 TEST(FormatReport, FieldsThatDoNotFitSignsAndSpecialValues) {
   design_result s = testing::fixed_design();
   s.C1 = 1e-6;  // a million pF
-  s.stresses[kL2].reactive = -12.5;
-  s.stresses[kC1].reactive = -812.9;
+  s.stresses[element_index::L2].reactive = -12.5;
+  s.stresses[element_index::C1].reactive = -812.9;
   s.KF_U = -3.25;
   s.KF_I = std::numeric_limits<double>::quiet_NaN();
   s.S22 = -std::numeric_limits<double>::infinity();

@@ -1,15 +1,16 @@
 // Seeded designs spread over the whole input box the dialogue accepts, for
-// the bit-for-bit digest of the calculation. Unlike random_design, the draws
-// use no distribution of the standard library (those may change between
-// library versions), so the designs change only if this file does.
+// the bit-for-bit digest of the calculation and for every test that wants
+// designs from the whole box. The draws use no distribution of the standard
+// library (those may change between library versions), so the designs change
+// only if this file does.
 #pragma once
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <random>
 
 #include "pinet/inputs.h"
+#include "support/seeded_draws.h"
 
 namespace pinet::testing {
 
@@ -18,10 +19,9 @@ namespace pinet::testing {
 // their limits. Every eighth design has Qn1 below 5.1, which selects the
 // wider response sweep.
 inline design_inputs sampled_design(std::uint64_t i) {
-  std::mt19937_64 g(i);  // fully specified by the standard
-  auto unit = [&g] { return static_cast<double>(g() >> 11) * 0x1.0p-53; };  // [0, 1)
-  auto uniform = [&unit](double lo, double hi) { return lo + (hi - lo) * unit(); };
-  auto log_uniform = [&unit](double lo, double hi) { return lo * std::pow(hi / lo, unit()); };
+  seeded_draws g(i);
+  auto uniform = [&g](double lo, double hi) { return g.uniform(lo, hi); };
+  auto log_uniform = [&g](double lo, double hi) { return g.log_uniform(lo, hi); };
 
   design_inputs s;
   s.F = log_uniform(0.1, 60) * 1000000;

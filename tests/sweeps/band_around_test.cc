@@ -3,17 +3,27 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <optional>
+
+#include "sweeps/reference_walks.h"
 
 namespace pinet {
 namespace {
+
+// A test of one point at a time as a test of blocks.
+block_test point_by_point(std::function<bool(double)> in_band) {
+  return [in_band](const double* f, int n, bool* in) {
+    for (int j = 0; j < n; ++j) in[j] = in_band(f[j]);
+  };
+}
 
 // In band on [90, 110].
 bool between_90_and_110(double f) {
   return 90 <= f && f <= 110;
 }
 
-TEST(BandAround, EdgesOfTheBand) {
+TEST(BandAroundBlocks, EdgesOfTheBand) {
   struct Case {
     const char* what;
     double center;
@@ -32,12 +42,11 @@ TEST(BandAround, EdgesOfTheBand) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::optional<band_edges> band = band_around(c.center, c.range, between_90_and_110);
+    const std::optional<band_edges> band =
+        testing::band_around(c.center, c.range, between_90_and_110);
     // The walk in blocks finds the same edges, bit for bit.
     const std::optional<band_edges> in_blocks =
-        band_around_blocks(c.center, c.range, [](const double* f, int n, bool* in) {
-          for (int j = 0; j < n; ++j) in[j] = between_90_and_110(f[j]);
-        });
+        band_around_blocks(c.center, c.range, point_by_point(between_90_and_110));
     ASSERT_EQ(band.has_value(), c.found);
     ASSERT_EQ(in_blocks.has_value(), c.found);
     if (!band) continue;
@@ -49,9 +58,10 @@ TEST(BandAround, EdgesOfTheBand) {
 }
 
 // The band around the centre, not another one further out.
-TEST(BandAround, TheRunAroundTheCentreOnly) {
+TEST(BandAroundBlocks, TheRunAroundTheCentreOnly) {
   auto two_bands = [](double f) { return (10 <= f && f <= 20) || (30 <= f && f <= 40); };
-  const std::optional<band_edges> band = band_around(35, {1, 100, 1}, two_bands);
+  const std::optional<band_edges> band =
+      band_around_blocks(35, {1, 100, 1}, point_by_point(two_bands));
   ASSERT_TRUE(band);
   EXPECT_NEAR(band->low, 30, 1e-4);
   EXPECT_NEAR(band->high, 40, 1e-4);
@@ -59,9 +69,9 @@ TEST(BandAround, TheRunAroundTheCentreOnly) {
 
 // An edge strictly between two levels: bisection keeps "in band" on its
 // side, so the edge found lies on the crossing of a strict comparison too.
-TEST(BandAround, StrictCriterion) {
-  const std::optional<band_edges> band =
-      band_around(1e6, {1e5, 1.7e6, 512}, [](double f) { return std::abs(f - 1e6) < 12345.6; });
+TEST(BandAroundBlocks, StrictCriterion) {
+  const std::optional<band_edges> band = band_around_blocks(
+      1e6, {1e5, 1.7e6, 512}, point_by_point([](double f) { return std::abs(f - 1e6) < 12345.6; }));
   ASSERT_TRUE(band);
   EXPECT_NEAR(band->low, 1e6 - 12345.6, kEdgeTolerance * 1e6);
   EXPECT_NEAR(band->high, 1e6 + 12345.6, kEdgeTolerance * 1e6);

@@ -63,7 +63,7 @@ TEST(Curves, LevelIIsReadAgainstItsMaximumOverTheList) {
   const response_curves c = curves_at(d, f);
   ASSERT_EQ(c.level_I.size(), f.size());
   EXPECT_EQ(*std::max_element(c.level_I.begin(), c.level_I.end()), 0);
-  // Inside the АЧХ-U band around F, within 1 dB of Uout.
+  // Inside the U response band around F, within 1 dB of Uout.
   for (std::size_t i = 0; i < f.size(); ++i) {
     if (std::abs(f[i] - 7000000) < 0.4 * d.band_U) {
       EXPECT_LE(std::abs(c.level_U[i]), 1) << f[i];

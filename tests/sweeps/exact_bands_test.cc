@@ -13,7 +13,7 @@
 #include "support/design_sample.h"
 #include "support/fixed_design.h"
 #include "sweeps/band_around.h"
-#include "sweeps/subpolosa.h"
+#include "sweeps/response_bands.h"
 
 namespace pinet {
 namespace {
@@ -119,7 +119,7 @@ TEST(ExactBands, AgreeWithAFineGrid) {
       testing::typical_inputs(),
       inputs(0.1, 2000, 50, 12, 3, 200, 200),  // a narrow band on a coarse grid
       inputs(60, 50, 5, 5, 2, 100, 100),       // Qn1 below 5.1: the wider range
-      inputs(60, 2.6, 1, 4.95, 0.96, 26, 26),  // АЧХ-U reaches the top of its range
+      inputs(60, 2.6, 1, 4.95, 0.96, 26, 26),  // the U response reaches the top of its range
       inputs(7, 2000, 2, 5, 1, 40, 40),        // Qn1 raised, no S11 band
   };
   for (const design_inputs& in : named) {
@@ -180,7 +180,7 @@ TEST(ExactBands, GridWidthsWithinTwoStepsOfTheExactOnes) {
   for (const design_inputs& in : designs) {
     SCOPED_TRACE(in.F);
     const design_result d = design(in);
-    const double step = subpolosa::delta(in.F, kGridOrigin, in.F).df;
+    const double step = sweep_grid_for(in.F, kGridOrigin, in.F).df;
     auto width = [](const std::optional<band_edges>& b) { return b->high - b->low; };
     ASSERT_TRUE(exact_band_U(d) && exact_band_I(d) && exact_band_S11(d));
     EXPECT_NEAR(d.band_U, width(exact_band_U(d)), 2 * step);
@@ -189,7 +189,7 @@ TEST(ExactBands, GridWidthsWithinTwoStepsOfTheExactOnes) {
   }
 }
 
-// At 0.1 MHz the grid step of 500 Hz is an eighth of the АЧХ-I band: the grid
+// At 0.1 MHz the grid step of 500 Hz is an eighth of the I response band: the grid
 // reads 3.0 kHz where the response gives about 3.95.
 TEST(ExactBands, NarrowBandOnACoarseGrid) {
   const design_result d = design(inputs(0.1, 2000, 50, 12, 3, 200, 200));

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "analysis/impedance.h"
 #include "analysis/network.h"
-#include "analysis/sub.h"
 #include "pipeline.h"
 #include "support/fixed_design.h"
 
@@ -42,7 +42,7 @@ TEST(ResponseScreen, DecidesAsTheExactLevelAroundEveryThreshold) {
   for (const double threshold : thresholds) {
     for (const cplx u : loads) {
       for (const double x : around(threshold)) {
-        // The level of fpolosa1, a real reference over |u|, and of fpolosa2,
+        // The level of i_response_band, a real reference over |u|, and of u_response_band,
         // a complex reference over u.
         const double R = x * abs(u);
         const cplx Uout = {x * u.re, x * u.im};
@@ -72,7 +72,7 @@ TEST(ResponseScreen, DecidesAsTheExactLevelAroundEveryThreshold) {
   EXPECT_GT(early, 0);
 }
 
-// The pre-pass of fpolosa1 skips the magnitude of a point that certainly
+// The pre-pass of i_response_band skips the magnitude of a point that certainly
 // does not exceed the largest so far; around |u| == r it must not skip one
 // that does.
 TEST(MagnitudeCertainlyBelow, NeverSkipsALargerMagnitude) {
@@ -134,7 +134,7 @@ TEST(S11Screen, DecidesAsTheExactMagnitudeAroundTheLevel) {
       const cplx z0 = cplx{rin, 0.0} * ((cplx{1, 0} - gamma) / (cplx{1, 0} + gamma));
       for (const double re : around(z0.re)) {
         const cplx zin = {re, z0.im};
-        const double exact = sub::s11sub(zin, cplx{rin, 0.0});
+        const double exact = reflection_magnitude(zin, cplx{rin, 0.0});
         const double screened = screen.magnitude(zin, rin);
         SCOPED_TRACE(::testing::Message() << std::hexfloat << "Rin " << rin << " Zin " << zin.re
                                           << ", " << zin.im << " |S11| " << exact);

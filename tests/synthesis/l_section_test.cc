@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/figures_at_f.h"
+#include "analysis/impedance.h"
 #include "analysis/network.h"
-#include "analysis/sub.h"
-#include "analysis/sub1.h"
 #include "support/fixed_design.h"
 #include "synthesis/pi_section.h"
 
@@ -31,13 +31,13 @@ TEST(LSection, MergedCapacitorAndMatchAtF) {
   const network_at_f x{pi.elements.XC1, s.XC2, pi.elements.XL1, s.XL2, in.Q01, in.Q02};
   element_impedances z = elements_at_harmonic(x, 1);
   z.C1 = {0, -x.XC1};
-  z.C2 = sub::parall({0, -xc2pi}, {s.XC2L / 10000, -s.XC2L});
+  z.C2 = parallel_rounded_to_single({0, -xc2pi}, {s.XC2L / 10000, -s.XC2L});
   const cplx ideal = build_input_side(z, in.Rload).Zin;
   EXPECT_NEAR(ideal.re, in.Rin, 1e-6 * in.Rin);
   EXPECT_NEAR(ideal.im, 0, 1e-6 * in.Rin);
 
   // With every capacitor at Q = 10000 the input still matches to 0.15 %.
-  const sub1::port_reflection p = sub1::s11s22(x, {in.Rin, in.Rload});
+  const port_reflection p = port_reflections(x, {in.Rin, in.Rload});
   EXPECT_NEAR(p.Zin.re, in.Rin, 0.0015 * in.Rin);
   EXPECT_NEAR(p.Zin.im, 0, 0.0015 * in.Rin);
   EXPECT_LT(p.S11, 0.001);

@@ -1,4 +1,5 @@
-// Sweep grid and the two response bandwidths (load voltage within 1 dB).
+// The sweep grid, and the bandwidths of the U and I responses (pinet/result.h):
+// where the load voltage stays within 1 dB of its reference.
 #pragma once
 
 #include "analysis/network.h"
@@ -6,7 +7,7 @@
 #include "sweeps/response_peak.h"
 #include "sweeps/sweep_blocks.h"
 
-namespace pinet::subpolosa {
+namespace pinet {
 
 // A sweep grid: K points from origin in steps of df (a whole number of Hz).
 struct sweep_grid {
@@ -17,7 +18,8 @@ struct sweep_grid {
 
 // The step df, chosen by F alone, and the number of steps K from origin to
 // upper.
-sweep_grid delta(double F, double origin, double upper);
+// The method's name: subpolosa::delta.
+sweep_grid sweep_grid_for(double F, double origin, double upper);
 
 // Number of points of the reflection sweep from lower, for the step count K
 // that delta gave for upper.
@@ -38,34 +40,37 @@ struct driven_elements {
   terminations t;
 };
 
-// The reference of fpolosa1: the largest load voltage, with the source
+// The reference of i_response_band: the largest load voltage, with the source
 // resistance 10*Rin, over the upper part of the range, on a grid of its own
-// (the points from K*df/1.6 upwards in steps of df).
-double fpolosa1_reference(const driven_elements& d, const sweep_grid& g,
-                          const lane_kernels& k = widest_kernels());
+// (the points from K*df/1.6 upwards in steps of df; see response_bands.cc).
+double i_response_reference(const driven_elements& d, const sweep_grid& g,
+                            const lane_kernels& k = widest_kernels());
 
 // Width in Hz of the band in which the load voltage, with the source
-// resistance 10*Rin, stays within 1 dB of fpolosa1_reference.
-double fpolosa1(const driven_elements& d, const sweep_grid& g,
-                const lane_kernels& k = widest_kernels());
+// resistance 10*Rin, stays within 1 dB of i_response_reference.
+// The method's name: subpolosa::fpolosa1.
+double i_response_band(const driven_elements& d, const sweep_grid& g,
+                       const lane_kernels& k = widest_kernels());
 
 // Width in Hz of the band in which the load voltage, with the source
 // resistance Rin, stays within 1 dB of Uout, the load voltage at F.
-double fpolosa2(const driven_elements& d, const sweep_grid& g, const cplx& Uout,
-                const lane_kernels& k = widest_kernels());
+// The method's name: subpolosa::fpolosa2.
+double u_response_band(const driven_elements& d, const sweep_grid& g, const cplx& Uout,
+                       const lane_kernels& k = widest_kernels());
 
 struct response_bandwidths {
-  double I;  // fpolosa1's
-  double U;  // fpolosa2's
+  double I;  // i_response_band's
+  double U;  // u_response_band's
 };
 
 // Both widths from one walk of the grid, which evaluates the input side of
 // the network once per point for the two responses: the same bits as
-// fpolosa1 and fpolosa2 apart. With I_walk, the walk also takes fpolosa1's
+// i_response_band and u_response_band apart. With I_walk, the walk also takes i_response_band's
 // load voltages into a search for their maximum (load_voltage_peak), which
 // then need not walk the grid again.
-response_bandwidths fpolosa12(const driven_elements& d, const sweep_grid& g, const cplx& Uout,
-                              const lane_kernels& k = widest_kernels(),
-                              peak_walk* I_walk = nullptr);
+// The method's name: subpolosa::fpolosa12.
+response_bandwidths response_bands(const driven_elements& d, const sweep_grid& g, const cplx& Uout,
+                                   const lane_kernels& k = widest_kernels(),
+                                   peak_walk* I_walk = nullptr);
 
-}  // namespace pinet::subpolosa
+}  // namespace pinet

@@ -1,13 +1,14 @@
 // Pi section formulas: critical Q and the three Pi section elements.
 #pragma once
 
-namespace pinet::calc {
+namespace pinet {
 
 // Critical loaded Q of a Pi section between r1 and r2 with loss factor k,
 // in single precision; never below 1.
-float qkritich(double r1, double r2, double k);
+// The method's name: qkritich.
+float critical_q(double r1, double r2, double k);
 
-// What element2 needs: the Pi section presents Rin at F with the fraction k
+// What pi_reactances needs: the Pi section presents Rin at F with the fraction k
 // of the power reaching Rmid; ratio is Rin/Rmid.
 struct pi_problem {
   double Rin, Rmid, k, ratio, Qn1, F;
@@ -18,6 +19,7 @@ struct pi_elements {
   double C1, C2, L1, XC1, XC2, XL1;
 };
 
-pi_elements element2(const pi_problem& p);
+// The method's name: element2.
+pi_elements pi_reactances(const pi_problem& p);
 
-}  // namespace pinet::calc
+}  // namespace pinet

@@ -1,4 +1,4 @@
-#include "sweeps/modpolosa_s11.h"
+#include "sweeps/s11_band.h"
 
 #include <cstddef>
 #include <memory>
@@ -7,7 +7,7 @@
 #include "sweeps/levels.h"
 #include "sweeps/sweep_blocks.h"
 
-namespace pinet::modpolosa_s11 {
+namespace pinet {
 
 namespace {
 constexpr double kLevel = 0.1;
@@ -31,8 +31,8 @@ double s11_band_width(const double* freq, const double* s11, int n) {
   return 0;
 }
 
-double polosas11(const element_values& v, const terminations& t, const reflection_grid& g,
-                 const lane_kernels& k) {
+double s11_band(const element_values& v, const terminations& t, const reflection_grid& g,
+                const lane_kernels& k) {
   const int n = g.n;
   // One work table for the call, frequencies then magnitudes; every entry
   // is written before it is read. Points decided early hold stand-ins. Not
@@ -50,7 +50,7 @@ double polosas11(const element_values& v, const terminations& t, const reflectio
     if (k.s11_stand_ins(sides, count, screen, t.Rin, out)) {
       for (int j = 0; j < count; ++j) {
         if (out[j] == s11_screen::kUndecided) {
-          out[j] = sub::s11sub(cplx{sides.zin_re[j], sides.zin_im[j]}, cplx{t.Rin, 0.0});
+          out[j] = reflection_magnitude(cplx{sides.zin_re[j], sides.zin_im[j]}, cplx{t.Rin, 0.0});
         }
       }
     }
@@ -58,4 +58,4 @@ double polosas11(const element_values& v, const terminations& t, const reflectio
   return s11_band_width(freq, s11, n);
 }
 
-}  // namespace pinet::modpolosa_s11
+}  // namespace pinet

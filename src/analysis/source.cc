@@ -1,10 +1,10 @@
-#include "analysis/sub.h"
+#include "analysis/source.h"
 
 #include <cmath>
 
-namespace pinet::sub {
+namespace pinet {
 
-source uvhoda(double rin, double pin, const cplx& zin) {
+source source_from_power(double rin, double pin, const cplx& zin) {
   const double i = std::sqrt(pin / zin.re);
   const double re = zin.re * i;
   const double im = zin.im * i;
@@ -15,4 +15,4 @@ source uvhoda(double rin, double pin, const cplx& zin) {
   return s;
 }
 
-}  // namespace pinet::sub
+}  // namespace pinet

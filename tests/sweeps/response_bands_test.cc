@@ -1,4 +1,4 @@
-#include "sweeps/subpolosa.h"
+#include "sweeps/response_bands.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 namespace pinet {
 namespace {
 
-TEST(Delta, StepAndStepCounts) {
+TEST(SweepGridFor, StepAndStepCounts) {
   struct Case {
     double F, df;
     int K13, K15, K17, n;
@@ -33,12 +33,12 @@ TEST(Delta, StepAndStepCounts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.F);
-    const subpolosa::sweep_grid g13 = subpolosa::delta(c.F, kGridOrigin, 1.3 * c.F);
+    const sweep_grid g13 = sweep_grid_for(c.F, kGridOrigin, 1.3 * c.F);
     EXPECT_EQ(g13.df, c.df);
     EXPECT_EQ(g13.origin, kGridOrigin);
     const int K13 = g13.K;
-    const int K15 = subpolosa::delta(c.F, kGridOrigin, 1.5 * c.F).K;
-    const int K17 = subpolosa::delta(c.F, kGridOrigin, 1.7 * c.F).K;
+    const int K15 = sweep_grid_for(c.F, kGridOrigin, 1.5 * c.F).K;
+    const int K17 = sweep_grid_for(c.F, kGridOrigin, 1.7 * c.F).K;
     if (c.K13) {
       EXPECT_EQ(K13, c.K13);
     }
@@ -49,13 +49,13 @@ TEST(Delta, StepAndStepCounts) {
       EXPECT_EQ(K17, c.K17);
     }
     if (c.n) {
-      EXPECT_EQ(subpolosa::reflection_point_count(0.1 * c.F, 1.7 * c.F, K17), c.n);
+      EXPECT_EQ(reflection_point_count(0.1 * c.F, 1.7 * c.F, K17), c.n);
     }
   }
 }
 
-TEST(Delta, ResponseGridOfOneMegahertzHoldsF) {
-  const auto [origin, df, K] = subpolosa::delta(1000000, kGridOrigin, 1.5 * 1000000);
+TEST(SweepGridFor, ResponseGridOfOneMegahertzHoldsF) {
+  const auto [origin, df, K] = sweep_grid_for(1000000, kGridOrigin, 1.5 * 1000000);
   double f = kGridOrigin;
   for (int k = 0; k < 1998; ++k) f = f + df;
   EXPECT_EQ(f, 1000000);
@@ -72,7 +72,7 @@ TEST(ResponseUpperEdge, StrictAtQn1Of5_1) {
 double band_width(const std::vector<double>& level) {
   std::vector<double> freq(level.size());
   for (std::size_t k = 0; k < level.size(); ++k) freq[k] = 1000 + 100.0 * static_cast<double>(k);
-  return subpolosa::response_band_width(freq.data(), level.data(), static_cast<int>(level.size()));
+  return response_band_width(freq.data(), level.data(), static_cast<int>(level.size()));
 }
 
 TEST(ResponseBandWidth, BandDecision) {
@@ -104,23 +104,23 @@ TEST(ResponseBandWidth, BandDecision) {
 
 // The shared walk of the grid gives each width the same bits as its own
 // sweep, at every vector width, over designs across the input box.
-TEST(Fpolosa12, SharedWalkEqualsTheTwoSweeps) {
+TEST(ResponseBands, SharedWalkEqualsTheTwoSweeps) {
   for (lane_width w : {lane_width::two, lane_width::four, lane_width::eight}) {
     if (!lane_width_available(w)) continue;
     const lane_kernels& k = kernels_for(w);
     for (std::uint64_t i = 0; i < 60; ++i) {
       const design_result r = synthesize_and_analyse(testing::sampled_design(i));
-      const subpolosa::driven_elements d{{r.C1, r.C2, r.L1, r.L2, r.inputs.Q01, r.inputs.Q02},
-                                         r.E,
-                                         {r.inputs.Rin, r.inputs.Rload}};
-      const subpolosa::sweep_grid g =
-          subpolosa::delta(r.inputs.F, kGridOrigin, response_upper_edge(r.inputs.F, r.Qn1));
-      const subpolosa::response_bandwidths both = subpolosa::fpolosa12(d, g, r.Uout, k);
+      const driven_elements d{{r.C1, r.C2, r.L1, r.L2, r.inputs.Q01, r.inputs.Q02},
+                              r.E,
+                              {r.inputs.Rin, r.inputs.Rload}};
+      const sweep_grid g =
+          sweep_grid_for(r.inputs.F, kGridOrigin, response_upper_edge(r.inputs.F, r.Qn1));
+      const response_bandwidths both = response_bands(d, g, r.Uout, k);
       EXPECT_EQ(std::bit_cast<std::uint64_t>(both.I),
-                std::bit_cast<std::uint64_t>(subpolosa::fpolosa1(d, g, k)))
+                std::bit_cast<std::uint64_t>(i_response_band(d, g, k)))
           << "design " << i << " width " << static_cast<int>(w);
       EXPECT_EQ(std::bit_cast<std::uint64_t>(both.U),
-                std::bit_cast<std::uint64_t>(subpolosa::fpolosa2(d, g, r.Uout, k)))
+                std::bit_cast<std::uint64_t>(u_response_band(d, g, r.Uout, k)))
           << "design " << i << " width " << static_cast<int>(w);
     }
   }

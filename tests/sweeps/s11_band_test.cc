@@ -1,4 +1,4 @@
-#include "sweeps/modpolosa_s11.h"
+#include "sweeps/s11_band.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace {
 double width_of(const std::vector<double>& s11) {
   std::vector<double> freq(s11.size());
   for (std::size_t i = 0; i < s11.size(); ++i) freq[i] = 1000 + 500.0 * static_cast<double>(i);
-  return modpolosa_s11::s11_band_width(freq.data(), s11.data(), static_cast<int>(s11.size()));
+  return s11_band_width(freq.data(), s11.data(), static_cast<int>(s11.size()));
 }
 
 TEST(S11BandWidth, CrossingScan) {

@@ -4,7 +4,7 @@
 #include "analysis/network.h"
 #include "sweeps/sweep_blocks.h"
 
-namespace pinet::modpolosa_s11 {
+namespace pinet {
 
 // Width in Hz from the crossings of 0.1 in a table of n magnitudes at
 // ascending grid frequencies: from two crossings on, the distance between
@@ -12,6 +12,18 @@ namespace pinet::modpolosa_s11 {
 // at the point before it; a magnitude of exactly 0.1 lies on neither side.
 // With no crossing or more than five there is no band: 0.
 double s11_band_width(const double* freq, const double* s11, int n);
+
+// A stretch of frequency, Hz.
+struct frequency_span {
+  double lower, upper;
+};
+
+// The range of the reflection sweep around F: wide enough below F for the
+// lower edge of any S11 band, and up to where the response sweeps reach
+// for the widest of them.
+inline frequency_span s11_sweep_span(double F) {
+  return {0.1 * F, 1.7 * F};
+}
 
 // The reflection sweep's points: n from lower in steps of df.
 struct reflection_grid {
@@ -22,7 +34,8 @@ struct reflection_grid {
 
 // The S11 bandwidth in Hz of the elements v between Rin and Rload, or 0 when
 // none is found.
-double polosas11(const element_values& v, const terminations& t, const reflection_grid& g,
-                 const lane_kernels& k = widest_kernels());
+// The method's name: modpolosa_s11::polosas11.
+double s11_band(const element_values& v, const terminations& t, const reflection_grid& g,
+                const lane_kernels& k = widest_kernels());
 
-}  // namespace pinet::modpolosa_s11
+}  // namespace pinet

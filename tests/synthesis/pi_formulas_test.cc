@@ -1,4 +1,4 @@
-#include "synthesis/calc.h"
+#include "synthesis/pi_formulas.h"
 
 #include <gtest/gtest.h>
 
@@ -69,29 +69,29 @@ TEST(PiSection, RaiseOnlyStrictlyBelowTheLimit) {
   }
 }
 
-TEST(Qkritich, NeverBelowOneAndSymmetricInTheResistances) {
-  EXPECT_EQ(calc::qkritich(1800, 1000, 1.0), 1.0f);  // a = 0.8
-  EXPECT_EQ(calc::qkritich(2000, 1000, 1.0), 1.0f);  // a = 1 exactly
-  EXPECT_EQ(calc::qkritich(2000, 500, 0.94), calc::qkritich(500, 2000, 0.94));
-  EXPECT_EQ(calc::qkritich(2000, 500, 0.94), static_cast<float>(std::sqrt(4 * 0.94 - 1)));
+TEST(CriticalQ, NeverBelowOneAndSymmetricInTheResistances) {
+  EXPECT_EQ(critical_q(1800, 1000, 1.0), 1.0f);  // a = 0.8
+  EXPECT_EQ(critical_q(2000, 1000, 1.0), 1.0f);  // a = 1 exactly
+  EXPECT_EQ(critical_q(2000, 500, 0.94), critical_q(500, 2000, 0.94));
+  EXPECT_EQ(critical_q(2000, 500, 0.94), static_cast<float>(std::sqrt(4 * 0.94 - 1)));
 }
 
-TEST(Element2, WorkedValues) {
+TEST(PiReactances, WorkedValues) {
   struct Case {
     double k, XC2pi, XC1, XL1;
   };
   for (const Case& c :
        {Case{1.0, 153.473, 296.644, 430.517}, Case{0.95, 148.068, 294.464, 424.346}}) {
     SCOPED_TRACE(c.k);
-    const calc::pi_elements e = calc::element2({2000, 500, c.k, 4, 10, 7000000});
+    const pi_elements e = pi_reactances({2000, 500, c.k, 4, 10, 7000000});
     EXPECT_NEAR(e.XC2, c.XC2pi, 5e-4);
     EXPECT_NEAR(e.XC1, c.XC1, 5e-4);
     EXPECT_NEAR(e.XL1, c.XL1, 5e-4);
   }
 }
 
-TEST(Element2, LosslessPiSectionPresentsRinAtF) {
-  const calc::pi_elements e = calc::element2({2000, 500, 1.0, 4, 10, 7000000});
+TEST(PiReactances, LosslessPiSectionPresentsRinAtF) {
+  const pi_elements e = pi_reactances({2000, 500, 1.0, 4, 10, 7000000});
   const double XC1 = e.XC1, XC2 = e.XC2, XL1 = e.XL1;
   // 500 ohm across -j*XC2, plus j*XL1, across -j*XC1.
   const double zb_den = 500.0 * 500.0 + XC2 * XC2;

@@ -1,24 +1,27 @@
-#include "analysis/sub1.h"
+#include "analysis/figures_at_f.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "analysis/network.h"
-#include "analysis/sub.h"
+#include "analysis/source.h"
 #include "pipeline.h"
-#include "support/design_box.h"
+#include "support/design_sample.h"
 
 namespace pinet {
 namespace {
+
+using enum element_index;
 
 // An arbitrary network, not a matched design.
 const network_at_f kWorked{.XC1 = 200, .XC2 = 60, .XL1 = 250, .XL2 = 100, .Q01 = 200, .Q02 = 200};
 const terminations kPorts{.Rin = 2000, .Rload = 50};
 constexpr double kPin = 100;
 
-TEST(S11s22, WorkedNetwork) {
-  const sub1::port_reflection p = sub1::s11s22(kWorked, kPorts);
+TEST(PortReflections, WorkedNetwork) {
+  const port_reflection p = port_reflections(kWorked, kPorts);
   EXPECT_NEAR(p.Zin.re, 447.512, 5e-4);
   EXPECT_NEAR(p.Zin.im, 243.665, 5e-4);
   EXPECT_NEAR(p.S11, 0.6389, 5e-5);
@@ -30,11 +33,11 @@ TEST(S11s22, WorkedNetwork) {
   EXPECT_EQ(side.Zin.im, p.Zin.im);
 }
 
-TEST(Garmonica, WorkedNetwork) {
-  const cplx zin = sub1::s11s22(kWorked, kPorts).Zin;
-  const cplx e = sub::uvhoda(kPorts.Rin, kPin, zin).E;
-  const double kf_i = sub1::garmonica1(kWorked, kPorts, e);
-  const sub1::harmonic_figures h = sub1::garmonica2(kWorked, kPorts, e);
+TEST(FiguresAtF, WorkedNetwork) {
+  const cplx zin = port_reflections(kWorked, kPorts).Zin;
+  const cplx e = source_from_power(kPorts.Rin, kPin, zin).E;
+  const double kf_i = second_harmonic_I(kWorked, kPorts, e);
+  const drive_figures h = u_drive_figures(kWorked, kPorts, e);
   const element_stresses& st = h.stresses;
   const cplx uout = h.Uout;
   const double kf_u = h.KF_U;
@@ -52,7 +55,7 @@ TEST(Garmonica, WorkedNetwork) {
     EXPECT_NEAR(st[i].reactive, expected[i].reactive, 5e-3);
     EXPECT_NEAR(st[i].loss, expected[i].loss, 5e-4);
   }
-  EXPECT_NEAR(st[kC1].loss + st[kL1].loss + st[kC2].loss + st[kL2].loss, 3.804, 5e-4);
+  EXPECT_NEAR(st[C1].loss + st[L1].loss + st[C2].loss + st[L2].loss, 3.804, 5e-4);
   EXPECT_NEAR(uout.re, -64.215, 5e-4);
   EXPECT_NEAR(uout.im, 26.196, 5e-4);
   EXPECT_NEAR(abs(uout), 69.353, 5e-4);
@@ -74,10 +77,9 @@ analysed analyse(const design_inputs& in) {
 
 // Physical invariants of the driven network at F over designs from the whole
 // input box.
-TEST(Garmonica, InvariantsOverTheInputBox) {
-  std::mt19937_64 rng(20261215);
-  for (int i = 0; i < 300; ++i) {
-    const design_inputs input = testing::random_design(rng);
+TEST(FiguresAtF, InvariantsOverTheInputBox) {
+  for (std::uint64_t i = 0; i < 300; ++i) {
+    const design_inputs input = testing::sampled_design(i);
     SCOPED_TRACE(::testing::Message()
                  << "F=" << input.F << " Rin=" << input.Rin << " Rload=" << input.Rload
                  << " Qn1=" << input.Qn1 << " Qn2=" << input.Qn2 << " Q01=" << input.Q01
@@ -86,7 +88,7 @@ TEST(Garmonica, InvariantsOverTheInputBox) {
     const design_result& s = a.s;
     const element_stresses& st = s.stresses;
 
-    const double loss = st[kC1].loss + st[kL1].loss + st[kC2].loss + st[kL2].loss;
+    const double loss = st[C1].loss + st[L1].loss + st[C2].loss + st[L2].loss;
     const double pout = abs(s.Uout) * abs(s.Uout) / input.Rload;
     EXPECT_NEAR((input.Pin - loss) / pout, 1, 1e-6);
     EXPECT_NEAR(abs(a.V1) / s.U.re, 1, 1e-9);
@@ -97,7 +99,7 @@ TEST(Garmonica, InvariantsOverTheInputBox) {
       SCOPED_TRACE(e);
       EXPECT_GT(st[e].current, 0);
       EXPECT_GT(st[e].loss, 0);
-      EXPECT_EQ(st[e].reactive > 0, e == kL1 || e == kL2);
+      EXPECT_EQ(st[e].reactive > 0, e == 1 || e == 3);  // L1 and L2
       const double i2 = st[e].current * st[e].current;
       EXPECT_NEAR(st[e].reactive / (i2 * x[e]), 1, 1e-5);
       EXPECT_NEAR(st[e].loss / (i2 * r[e]), 1, 1e-5);
@@ -112,8 +114,8 @@ TEST(Garmonica, InvariantsOverTheInputBox) {
     const analysed q = analyse(quarter);
     EXPECT_NEAR(q.s.KF_U, s.KF_U, 1e-9 * std::max(1.0, std::abs(s.KF_U)));
     EXPECT_NEAR(q.s.KF_I, s.KF_I, 1e-3);
-    EXPECT_NEAR(q.s.stresses[kL1].current * 2, st[kL1].current, 1e-9 * st[kL1].current);
-    EXPECT_NEAR(q.s.stresses[kC2].loss * 4, st[kC2].loss, 1e-9 * st[kC2].loss);
+    EXPECT_NEAR(q.s.stresses[L1].current * 2, st[L1].current, 1e-9 * st[L1].current);
+    EXPECT_NEAR(q.s.stresses[C2].loss * 4, st[C2].loss, 1e-9 * st[C2].loss);
   }
 }
 

@@ -1,4 +1,4 @@
-#include "sweeps/subpolosa.h"
+#include "sweeps/response_bands.h"
 
 #include <algorithm>
 #include <array>
@@ -12,16 +12,39 @@
 #include "sweeps/response_peak.h"
 #include "sweeps/sweep_blocks.h"
 
-namespace pinet::subpolosa {
+namespace pinet {
 
-sweep_grid delta(double F, double origin, double upper) {
+namespace {
+
+// The grid step, Hz: kFineStep below kFineBelow, kCoarseStep from
+// kCoarseFrom, and between them a whole number of hertz growing with F,
+// round(kStepAtZero + kStepPerHz*F), which joins the two: 500 Hz at 1.1 MHz,
+// 5001 Hz at 30.1 MHz.
+constexpr double kFineBelow = 1100000;
+constexpr double kFineStep = 500;
+constexpr double kCoarseFrom = 30100000;
+constexpr double kCoarseStep = 5000;
+constexpr double kStepAtZero = 329.31;
+constexpr double kStepPerHz = 0.0001552;
+
+// The reference of the I response, its largest load voltage, is taken over
+// the upper part of the grid only: from the point K/kReferenceFrom, about
+// 0.81*F for the upper edge 1.3*F (0.94*F for 1.5*F), to the top. The grid
+// bandwidth band_I is defined against that reference, so the bound is part
+// of the figure, not a shortcut: the exact band (exact_bands.h) searches the
+// whole range instead.
+constexpr double kReferenceFrom = 1.6;
+
+}  // namespace
+
+sweep_grid sweep_grid_for(double F, double origin, double upper) {
   double df = 0;
-  if (F < 1100000) {
-    df = 500;
-  } else if (F < 30100000) {
-    df = std::round(329.31 + 0.0001552 * F);
+  if (F < kFineBelow) {
+    df = kFineStep;
+  } else if (F < kCoarseFrom) {
+    df = std::round(kStepAtZero + kStepPerHz * F);
   } else {
-    df = 5000;
+    df = kCoarseStep;
   }
   return {origin, df, static_cast<int>(std::round((upper - origin) / df))};
 }
@@ -63,7 +86,7 @@ namespace {
 
 // One response of the main pass: the source resistance, and the reference
 // against which a load voltage u gives the ratio whose logarithm is the
-// level: |Uout/u| for fpolosa2, reference/|u| for fpolosa1.
+// level: |Uout/u| for u_response_band, reference/|u| for i_response_band.
 struct response {
   double rs;
   bool against_uout;
@@ -158,7 +181,7 @@ std::array<double, N> response_widths(const lane_kernels& kernels, const element
 
 }  // namespace
 
-double fpolosa1_reference(const driven_elements& d, const sweep_grid& g, const lane_kernels& k) {
+double i_response_reference(const driven_elements& d, const sweep_grid& g, const lane_kernels& k) {
   const element_values& v = d.v;
   const cplx E = d.E;
   const double Rload = d.t.Rload;
@@ -166,9 +189,9 @@ double fpolosa1_reference(const driven_elements& d, const sweep_grid& g, const l
   const int K = g.K;
   const double df = g.df;
 
-  // The points i0 ... K from K*df/1.6 upwards.
-  const int i0 = static_cast<int>(K / 1.6);
-  const double first = static_cast<double>(K) * df / 1.6;
+  // The points i0 ... K from K*df/kReferenceFrom upwards.
+  const int i0 = static_cast<int>(K / kReferenceFrom);
+  const double first = static_cast<double>(K) * df / kReferenceFrom;
   double reference = 0;
   const double e2 = squared_magnitude(E);
   for_each_grid_block(first, df, K - i0 + 1, [&](int, const double* f, int n) {
@@ -193,22 +216,22 @@ double fpolosa1_reference(const driven_elements& d, const sweep_grid& g, const l
   return reference;
 }
 
-double fpolosa1(const driven_elements& d, const sweep_grid& g, const lane_kernels& k) {
-  const response r = against_reference(10 * d.t.Rin, fpolosa1_reference(d, g, k));
+double i_response_band(const driven_elements& d, const sweep_grid& g, const lane_kernels& k) {
+  const response r = against_reference(10 * d.t.Rin, i_response_reference(d, g, k));
   return response_widths<1>(k, d.v, d.E, d.t.Rload, g, {r})[0];
 }
 
-double fpolosa2(const driven_elements& d, const sweep_grid& g, const cplx& Uout,
-                const lane_kernels& k) {
+double u_response_band(const driven_elements& d, const sweep_grid& g, const cplx& Uout,
+                       const lane_kernels& k) {
   return response_widths<1>(k, d.v, d.E, d.t.Rload, g, {against_uout(d.t.Rin, Uout)})[0];
 }
 
-response_bandwidths fpolosa12(const driven_elements& d, const sweep_grid& g, const cplx& Uout,
-                              const lane_kernels& k, peak_walk* I_walk) {
+response_bandwidths response_bands(const driven_elements& d, const sweep_grid& g, const cplx& Uout,
+                                   const lane_kernels& k, peak_walk* I_walk) {
   const std::array<response, 2> both = {
-      against_reference(10 * d.t.Rin, fpolosa1_reference(d, g, k)), against_uout(d.t.Rin, Uout)};
+      against_reference(10 * d.t.Rin, i_response_reference(d, g, k)), against_uout(d.t.Rin, Uout)};
   const std::array<double, 2> widths = response_widths<2>(k, d.v, d.E, d.t.Rload, g, both, I_walk);
   return {widths[0], widths[1]};
 }
 
-}  // namespace pinet::subpolosa
+}  // namespace pinet

@@ -1,23 +1,24 @@
-#include "analysis/sub1.h"
+#include "analysis/figures_at_f.h"
 
 #include <cmath>
 
-#include "analysis/sub.h"
+#include "analysis/impedance.h"
+#include "analysis/single_precision.h"
 
-namespace pinet::sub1 {
+namespace pinet {
 
-port_reflection s11s22(const network_at_f& x, const terminations& t) {
+port_reflection port_reflections(const network_at_f& x, const terminations& t) {
   const element_impedances z = elements_at_harmonic(x, 1);
   port_reflection r;
   r.Zin = build_input_side(z, t.Rload).Zin;
-  r.S11 = sub::s11sub(r.Zin, cplx{t.Rin, 0.0});
+  r.S11 = reflection_magnitude(r.Zin, cplx{t.Rin, 0.0});
 
   // The output side, with the amplifier replaced by Rin.
-  const cplx zd = sub::parall(cplx{t.Rin, 0.0}, z.C1);
+  const cplx zd = parallel_rounded_to_single(cplx{t.Rin, 0.0}, z.C1);
   const cplx ze = zd + z.L1;
-  const cplx zf = sub::parall(ze, z.C2);
+  const cplx zf = parallel_rounded_to_single(ze, z.C2);
   const cplx zout = zf + z.L2;
-  r.S22 = sub::s11sub(zout, cplx{t.Rload, 0.0});
+  r.S22 = reflection_magnitude(zout, cplx{t.Rload, 0.0});
   return r;
 }
 
@@ -35,7 +36,7 @@ element_stress stress(cplx v, cplx i) {
 
 }  // namespace
 
-double garmonica1(const network_at_f& x, const terminations& t, const cplx& E) {
+double second_harmonic_I(const network_at_f& x, const terminations& t, const cplx& E) {
   const double rs = 10 * t.Rin;
   // The two load voltages are held, and their ratio, magnitude and logarithm
   // formed, in single precision, as in the figures users compare against.
@@ -45,19 +46,20 @@ double garmonica1(const network_at_f& x, const terminations& t, const cplx& E) {
   return 20.0 * static_cast<double>(level);
 }
 
-harmonic_figures garmonica2(const network_at_f& x, const terminations& t, const cplx& E) {
+drive_figures u_drive_figures(const network_at_f& x, const terminations& t, const cplx& E) {
+  using enum element_index;
   const element_impedances z = elements_at_harmonic(x, 1);
   const driven_network d1 = drive(build_input_side(z, t.Rload), E, t.Rin, t.Rload);
   const driven_network d2 = drive_at_harmonic(x, 2, t.Rin, t.Rload, E);
 
-  harmonic_figures h;
-  h.stresses[kC1] = stress(d1.V1, d1.V1 / z.C1);
-  h.stresses[kL1] = stress(z.L1 * d1.IL1, d1.IL1);
-  h.stresses[kC2] = stress(d1.V2, d1.V2 / z.C2);
-  h.stresses[kL2] = stress(z.L2 * d1.IL2, d1.IL2);
+  drive_figures h;
+  h.stresses[C1] = stress(d1.V1, d1.V1 / z.C1);
+  h.stresses[L1] = stress(z.L1 * d1.IL1, d1.IL1);
+  h.stresses[C2] = stress(d1.V2, d1.V2 / z.C2);
+  h.stresses[L2] = stress(z.L2 * d1.IL2, d1.IL2);
   h.Uout = d1.Uload;
   h.KF_U = 20 * std::log10(abs(d1.Uload / d2.Uload));
   return h;
 }
 
-}  // namespace pinet::sub1
+}  // namespace pinet

@@ -1,19 +1,19 @@
-#include "synthesis/calc.h"
+#include "synthesis/pi_formulas.h"
 
 #include <cmath>
 
 #include "synthesis/constants.h"
 
-namespace pinet::calc {
+namespace pinet {
 
-float qkritich(double r1, double r2, double k) {
+float critical_q(double r1, double r2, double k) {
   // k times the ratio of the larger to the smaller resistance, minus 1.
   const double a = r1 < r2 ? k / (r1 / r2) - 1 : (r1 / r2) * k - 1;
   if (a <= 1) return 1.0f;
   return static_cast<float>(std::sqrt(a));
 }
 
-pi_elements element2(const pi_problem& p) {
+pi_elements pi_reactances(const pi_problem& p) {
   const double Rin = p.Rin, Rmid = p.Rmid, k = p.k, ratio = p.ratio, Qn1 = p.Qn1;
   pi_elements e;
   e.XC2 =
@@ -26,4 +26,4 @@ pi_elements element2(const pi_problem& p) {
   return e;
 }
 
-}  // namespace pinet::calc
+}  // namespace pinet

@@ -1,0 +1,19 @@
+// The source model: the amplifier as an EMF behind Rin.
+#pragma once
+
+#include "pinet/complex.h"
+
+namespace pinet {
+
+// The source: the input voltage U (real, the phase reference) and the EMF E
+// that drives the network through the internal resistance Rin.
+struct source {
+  cplx E;
+  cplx U;
+};
+
+// From the input power and the input impedance.
+// The method's name: sub::uvhoda.
+source source_from_power(double rin, double pin, const cplx& zin);
+
+}  // namespace pinet
