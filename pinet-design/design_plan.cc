@@ -15,7 +15,8 @@ design_inputs design_at(const design_plan& plan, std::size_t index) {
     chosen[i] = v[index % v.size()];
     index /= v.size();
   }
-  return {.F = chosen[0] * 1000000,
+  // The values are typed in each option's unit (F in MHz).
+  return {.F = chosen[0] * describe(quantity::F).scale,
           .Rin = chosen[1],
           .Rload = chosen[2],
           .Qn1 = chosen[3],

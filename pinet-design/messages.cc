@@ -21,21 +21,20 @@ std::string number_text(double value) {
 
 // A value of q in its option's unit: F is held in Hz and typed in MHz.
 double in_option_unit(quantity q, double value) {
-  return q == quantity::F ? value / 1000000 : value;
+  const double scale = describe(q).scale;
+  return scale == 1 ? value : value / scale;
 }
 
+std::string in(const label_pair& words, language lang) {
+  return std::string(ru(lang) ? words.ru : words.en);
+}
+
+// " МГц", " ohm", or "" for a ratio.
 std::string unit_of(quantity q, language lang) {
-  switch (q) {
-    case quantity::F:
-      return ru(lang) ? " МГц" : " MHz";
-    case quantity::Rin:
-    case quantity::Rload:
-      return ru(lang) ? " Ом" : " ohm";
-    case quantity::Pin:
-      return ru(lang) ? " Вт" : " W";
-    default:
-      return "";
-  }
+  const std::string unit = in(describe(q).unit, lang);
+  std::string text;
+  if (!unit.empty()) text.append(" ").append(unit);
+  return text;
 }
 
 std::string_view qn2max_formula() {
@@ -90,27 +89,7 @@ std::string rule_words(const input_limit& rule, language lang) {
 
 // What the option of q sets.
 std::string what_of(quantity q, language lang) {
-  switch (q) {
-    case quantity::F:
-      return ru(lang) ? "рабочая частота, МГц" : "operating frequency, MHz";
-    case quantity::Rin:
-      return ru(lang) ? "входное сопротивление, Ом" : "input resistance, ohm";
-    case quantity::Rload:
-      return ru(lang) ? "сопротивление нагрузки, Ом" : "load resistance, ohm";
-    case quantity::Qn1:
-      return ru(lang) ? "нагруженная добротность П-контура" : "loaded Q of the Pi section";
-    case quantity::Qn2:
-      return ru(lang) ? "нагруженная добротность L-контура" : "loaded Q of the L section";
-    case quantity::Q01:
-      return ru(lang) ? "холостая добротность катушки L1" : "unloaded Q of coil L1";
-    case quantity::Q02:
-      return ru(lang) ? "холостая добротность катушки L2" : "unloaded Q of coil L2";
-    case quantity::Pin:
-      return ru(lang) ? "входная мощность, Вт" : "input power, W";
-    case quantity::Qn2max:
-      return std::string(qn2max_formula());
-  }
-  return "";
+  return in(describe(q).label, lang);
 }
 
 // The subject's value in a breach line: "--freq 70", "--rin 100 --rload 60:
@@ -142,27 +121,11 @@ std::string breach_words(const limit_breach& b, const design_inputs& inputs, lan
 }  // namespace
 
 std::string option_name(quantity q) {
-  switch (q) {
-    case quantity::F:
-      return "--freq";
-    case quantity::Rin:
-      return "--rin";
-    case quantity::Rload:
-      return "--rload";
-    case quantity::Qn1:
-      return "--qn1";
-    case quantity::Qn2:
-      return "--qn2";
-    case quantity::Q01:
-      return "--q01";
-    case quantity::Q02:
-      return "--q02";
-    case quantity::Pin:
-      return "--pin";
-    case quantity::Qn2max:
-      break;
-  }
-  return std::string(quantity_name(q));
+  const std::string_view option = describe(q).option;
+  if (option.empty()) return std::string(quantity_name(q));
+  std::string text = "--";
+  text.append(option);
+  return text;
 }
 
 std::string option_help(quantity q, language lang) {

@@ -21,12 +21,6 @@ namespace pinet {
 using figure_value =
     std::variant<std::monostate, double, bool, std::string_view, std::vector<std::string_view>>;
 
-// Labels in the two languages of the outputs.
-struct label_pair {
-  std::string_view ru;
-  std::string_view en;
-};
-
 struct figure_entry {
   // The published JSON key, dotted where nested ("elements.C1.peak_V"); the
   // CSV column of the same name.

@@ -2,6 +2,7 @@
 /// The eight inputs of one design, in SI units.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 namespace pinet {
@@ -22,6 +23,39 @@ struct design_inputs {
 /// dialogue asks for them, and Qn2max = sqrt(Rin/Rload - 1) - 0.01, the
 /// exclusive upper limit of Qn2.
 enum class quantity { F, Rin, Rload, Qn1, Qn2, Q01, Q02, Pin, Qn2max };
+
+/// Words in the two languages of the outputs.
+struct label_pair {
+  std::string_view ru;  ///< Russian
+  std::string_view en;  ///< English
+};
+
+/// How an input quantity is named, typed, shown and held: the one
+/// description that the dialogue, pinet-design, the page and the limits'
+/// messages read.
+struct input_descriptor {
+  quantity q;             ///< the quantity described
+  std::string_view name;  ///< "F", "Rin", ... "Qn2max"
+  /// The name of pinet-design's option without its dashes and of the page's
+  /// field: "freq"; "" for Qn2max, which nobody types.
+  std::string_view option;
+  std::string_view si_unit;  ///< the unit it is held in: "Hz", "ohm", "W"; "" for a ratio
+  label_pair unit;           ///< the unit it is typed in: "МГц" / "MHz"; "" for a ratio
+  /// The held value is the typed one times this (1000000 for F, typed in MHz,
+  /// held in Hz); the typed value is the held one divided by it.
+  double scale;
+  /// The results screen shows the held value times this: for F 0.000001, a
+  /// product that may differ in its last bit from the division by scale.
+  double screen_scale;
+  label_pair label;              ///< what it is: "operating frequency, MHz"
+  double design_inputs::*field;  ///< where inputs hold it; nullptr for Qn2max
+};
+
+/// The eight inputs in the order of the dialogue, then Qn2max.
+std::span<const input_descriptor> input_descriptors();
+
+/// The description of q.
+const input_descriptor& describe(quantity q);
 
 /// "F", "Rin", ... "Qn2max".
 std::string_view quantity_name(quantity q);

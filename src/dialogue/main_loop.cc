@@ -20,9 +20,6 @@ namespace {
 constexpr int kRestartPause = 7;
 constexpr int kShortPause = 1;
 
-// F is typed in MHz and held in Hz.
-constexpr double kHzPerMHz = 1000000;
-
 // Whether the inputs keep every rule of the scope about the subject that
 // leads to the question again.
 bool accepted(const design_inputs& in, quantity subject, rule_scope scope) {
@@ -47,7 +44,7 @@ bool breaks(const design_inputs& in, on_breach action) {
 // the scope; the value read is scaled into the unit the inputs hold.
 void ask(console& c, std::string_view text, design_inputs& in, quantity q,
          rule_scope scope = rule_scope::dialogue) {
-  const double scale = q == quantity::F ? kHzPerMHz : 1;
+  const double scale = describe(q).scale;
   double& value = *field_of(in, q);
   do {
     prompt(c, text);
@@ -120,7 +117,7 @@ bool ask_frequency(console& c, design_inputs& in) {
     message(c, "новая частота невозможна: выберите 2 и задайте новые Qn1 и Qn2.");
     return false;
   }
-  line(c, "  Текущая частота, МГц = " + fixed_field(in.F * 0.000001, 12, 3));
+  line(c, "  Текущая частота, МГц = " + fixed_field(in.F * describe(quantity::F).screen_scale, 12, 3));
   in.F = 0;
   ask(c, "  Новая частота,   МГц =       ", in, quantity::F);
   clear_screen(c);

@@ -70,8 +70,10 @@ const figure_entry kFigures[] = {
     // back (0.1, where the screen's multiplication by 0.000001 gives
     // 0.09999999999999999).
     {"inputs.F_MHz", "MHz", 1e-6, {"F, МГц", "F, MHz"}, 6,
-     [](const result& d, const extra&) -> figure_value { return d.inputs.F / 1000000; },
-     [](const result& d) { return d.inputs.F * 0.000001; }},
+     [](const result& d, const extra&) -> figure_value {
+       return d.inputs.F / describe(quantity::F).scale;
+     },
+     [](const result& d) { return d.inputs.F * describe(quantity::F).screen_scale; }},
     {"inputs.Rin_ohm", "ohm", 1, {"R вх., Ом", "Rin, ohm"}, 6,
      [](const result& d, const extra&) -> figure_value { return d.inputs.Rin; }},
     {"inputs.Rload_ohm", "ohm", 1, {"R вых., Ом", "Rload, ohm"}, 6,

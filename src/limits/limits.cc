@@ -92,18 +92,12 @@ std::string number(double v) {
   return text;
 }
 
+// " Hz", " ohm", " W" or "": the unit the quantity is held in.
 std::string unit(quantity subject) {
-  switch (subject) {
-    case q::F:
-      return " Hz";
-    case q::Rin:
-    case q::Rload:
-      return " ohm";
-    case q::Pin:
-      return " W";
-    default:
-      return "";
-  }
+  const std::string_view si = describe(subject).si_unit;
+  std::string text;
+  if (!si.empty()) text.append(" ").append(si);
+  return text;
 }
 
 }  // namespace
