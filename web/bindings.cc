@@ -79,6 +79,45 @@ val breaches(const std::vector<limit_breach>& found) {
   return list;
 }
 
+// The inputs in the dialogue's order, then Qn2max: [{quantity, option,
+// scale}], the page's field of each and the scale from its typed unit.
+val inputs() {
+  val list = val::array();
+  for (const input_descriptor& d : input_descriptors()) {
+    val o = val::object();
+    o.set("quantity", std::string(d.name));
+    o.set("option", std::string(d.option));
+    o.set("scale", d.scale);
+    list.call<void>("push", o);
+  }
+  return list;
+}
+
+// The library's words, {ru: {...}, en: {...}}: the label of every figure by
+// its key ("C1_pF", "elements.C1.peak_V"), every warning by its code, and of
+// every input its label by its option ("freq": "F, MHz"), what it is
+// ("freq_hint") and its unit ("unit_F").
+val texts() {
+  val ru = val::object();
+  val en = val::object();
+  auto set = [&](std::string_view key, const label_pair& words) {
+    ru.set(std::string(key), std::string(words.ru));
+    en.set(std::string(key), std::string(words.en));
+  };
+  for (const figure_entry& entry : design_figures()) set(entry.key, entry.label);
+  for (const warning w : kEveryWarning) set(warning_code(w), warning_text(w));
+  for (const input_descriptor& d : input_descriptors()) {
+    if (d.option.empty()) continue;
+    set(d.option, find_figure(d.figure)->label);
+    set(std::string(d.option) + "_hint", d.label);
+    set("unit_" + std::string(d.name), d.unit);
+  }
+  val o = val::object();
+  o.set("ru", ru);
+  o.set("en", en);
+  return o;
+}
+
 // The check, and when it passes the figures and the plotted sweeps:
 // {breaches, figures, sweeps}, figures and sweeps null for refused inputs.
 val calculate(const design_inputs& in) {
@@ -125,6 +164,8 @@ EMSCRIPTEN_BINDINGS(pinet) {
       .field("Q02", &design_inputs::Q02)
       .field("Pin", &design_inputs::Pin);
   emscripten::function("limits", &limits);
+  emscripten::function("inputs", &inputs);
+  emscripten::function("texts", &texts);
   emscripten::function("calculate", &calculate);
   emscripten::function("spiceNetlist", &spice_file);
   emscripten::function("touchstone", &touchstone_file);

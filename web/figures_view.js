@@ -28,8 +28,6 @@ const pinetFiguresView = (() => {
   ];
   const bands = ["U", "I", "S11"];
   const exactFigures = ["width_kHz", "low_MHz", "high_MHz"];
-  // The label key of a figure where it differs from the figure's key.
-  const labelOf = { loss_W: "loss_total_W" };
 
   // Six significant digits, trailing zeros dropped: what the page shows
   // of every number.
@@ -72,7 +70,7 @@ const pinetFiguresView = (() => {
         "table",
         { class: "pairs" },
         keys.map((k) =>
-          el("tr", {}, [el("th", { scope: "row" }, [label(labelOf[k] || k)]), el("td", {}, [figure(k)])]),
+          el("tr", {}, [el("th", { scope: "row" }, [label(k)]), el("td", {}, [figure(k)])]),
         ),
       ),
     );

@@ -3,19 +3,18 @@
 "use strict";
 
 const pinetLimitsText = (() => {
-  // The input field of each quantity of the table; Qn2max follows from Rin
-  // and Rload and is refused at Rload, where the dialogue refuses it.
-  const fieldOf = {
-    F: "freq",
-    Rin: "rin",
-    Rload: "rload",
-    Qn1: "qn1",
-    Qn2: "qn2",
-    Q01: "q01",
-    Q02: "q02",
-    Pin: "pin",
-    Qn2max: "rload",
-  };
+  // The input field of each quantity of the table and the scale from its
+  // typed unit, from the library's descriptions of the inputs (useInputs);
+  // Qn2max follows from Rin and Rload and is refused at Rload, where the
+  // dialogue refuses it.
+  const fieldOf = {};
+  const scaleOf = {};
+  function useInputs(inputs) {
+    for (const d of inputs) {
+      fieldOf[d.quantity] = d.option || "rload";
+      scaleOf[d.quantity] = d.scale;
+    }
+  }
 
   const symbols = { at_least: "≥", above: ">", at_most: "≤", below: "<" };
   // The same comparisons read from the bound's side: "0.1 ≤ F".
@@ -29,15 +28,14 @@ const pinetLimitsText = (() => {
   }
 
   function unitOf(q, t) {
-    if (q === "F") return " " + t.unit_F;
-    if (q === "Rin" || q === "Rload") return " " + t.unit_R;
-    if (q === "Pin") return " " + t.unit_P;
-    return "";
+    const unit = t["unit_" + q];
+    return unit ? " " + unit : "";
   }
 
   // A value of quantity q in its display unit.
   function shown(q, v) {
-    const x = q === "F" ? v / 1000000 : v;
+    const scale = scaleOf[q] || 1;
+    const x = scale === 1 ? v : v / scale;
     return String(Number(x.toPrecision(10)));
   }
 
@@ -96,5 +94,5 @@ const pinetLimitsText = (() => {
     return broken;
   }
 
-  return { fieldOf, fieldLimits, reason };
+  return { fieldOf, useInputs, fieldLimits, reason };
 })();

@@ -3,17 +3,9 @@
 "use strict";
 
 (() => {
-  const fields = ["freq", "rin", "rload", "qn1", "qn2", "q01", "q02", "pin"];
-  const quantityOf = {
-    freq: "F",
-    rin: "Rin",
-    rload: "Rload",
-    qn1: "Qn1",
-    qn2: "Qn2",
-    q01: "Q01",
-    q02: "Q02",
-    pin: "Pin",
-  };
+  // The page's input fields, named by the library's options ("freq"), with
+  // the quantity and the scale from the typed unit of each; set at start.
+  let fields = [];
 
   const form = document.getElementById("input-form");
   const figuresBox = document.getElementById("figures");
@@ -33,10 +25,10 @@
   function readInputs() {
     const inputs = {};
     const unreadable = [];
-    for (const name of fields) {
-      const v = parseNumber(form.elements[name].value);
-      if (v === null) unreadable.push(name);
-      inputs[quantityOf[name]] = name === "freq" ? v * 1000000 : v;
+    for (const { option, quantity, scale } of fields) {
+      const v = parseNumber(form.elements[option].value);
+      if (v === null) unreadable.push(option);
+      inputs[quantity] = scale === 1 ? v : v * scale;
     }
     return { inputs, unreadable };
   }
@@ -51,7 +43,14 @@
   function start(module) {
     const state = { lang: "ru", result: null, inputs: null, plots: { full: null, detail: null } };
     const rules = module.limits();
+    const inputs = module.inputs();
+    fields = inputs.filter((d) => d.option !== "");
+    pinetLimitsText.useInputs(inputs);
+    // The labels of the figures, inputs and warnings are the library's.
+    const library = module.texts();
+    for (const lang of Object.keys(pinetTexts)) Object.assign(pinetTexts[lang], library[lang]);
     const texts = () => pinetTexts[state.lang];
+    const scaleOfF = inputs.find((d) => d.quantity === "F").scale;
 
     function applyTexts() {
       const t = texts();
@@ -93,7 +92,7 @@
       }
       const bands = [];
       for (const MHz of list) {
-        const r = module.calculate({ ...state.inputs, F: MHz * 1000000 });
+        const r = module.calculate({ ...state.inputs, F: MHz * scaleOfF });
         if (r.breaches.length) {
           const why = r.breaches.map((b) => pinetLimitsText.reason(b, t)).join(", ");
           (reasons.bands = reasons.bands || []).push(`${MHz}: ${t.band_refused} (${why})`);
@@ -179,7 +178,7 @@
     function saveExport(kind) {
       if (!state.inputs) return;
       const file = exportFiles[kind];
-      const MHz = String(Number((state.inputs.F / 1000000).toPrecision(10)));
+      const MHz = String(Number((state.inputs.F / scaleOfF).toPrecision(10)));
       const url = URL.createObjectURL(new Blob([file.text(state.inputs)], { type: "text/plain" }));
       const link = document.createElement("a");
       link.href = url;

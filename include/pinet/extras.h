@@ -29,6 +29,11 @@ enum class warning {
   no_band_S11,     ///< S11 likewise
 };
 
+/// Every warning, in the order of the enum.
+inline constexpr warning kEveryWarning[] = {warning::qn1_raised, warning::input_mismatch,
+                                            warning::no_band_U, warning::no_band_I,
+                                            warning::no_band_S11};
+
 /// A stable name for data: "qn1_raised", "input_mismatch", "no_band_U", ...
 std::string_view warning_code(warning w);
 

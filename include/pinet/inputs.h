@@ -39,6 +39,8 @@ struct input_descriptor {
   /// The name of pinet-design's option without its dashes and of the page's
   /// field: "freq"; "" for Qn2max, which nobody types.
   std::string_view option;
+  /// Its key among the figures of the outputs: "inputs.F_MHz"; "" for Qn2max.
+  std::string_view figure;
   std::string_view si_unit;  ///< the unit it is held in: "Hz", "ohm", "W"; "" for a ratio
   label_pair unit;           ///< the unit it is typed in: "МГц" / "MHz"; "" for a ratio
   /// The held value is the typed one times this (1000000 for F, typed in MHz,

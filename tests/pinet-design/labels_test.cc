@@ -26,8 +26,7 @@ TEST(Labels, EveryColumnHasItsOwnLabelInBothLanguages) {
 }
 
 TEST(Labels, EveryWarningHasWordsAndACodeThatReadsBack) {
-  for (const warning w : {warning::qn1_raised, warning::input_mismatch, warning::no_band_U,
-                          warning::no_band_I, warning::no_band_S11}) {
+  for (const warning w : kEveryWarning) {
     warning back = warning::qn1_raised;
     ASSERT_TRUE(warning_of_code(warning_code(w), back));
     EXPECT_EQ(back, w);
