@@ -21,7 +21,7 @@ const design_result& design() {
 }
 
 pinet::driven_elements driven(const design_result& s) {
-  return {pinet::element_values_of(s), s.E, {s.inputs.Rin, s.inputs.Rload}};
+  return {pinet::element_values_of(s), s.match.E, {s.inputs.Rin, s.inputs.Rload}};
 }
 
 // Which vector width the sweeps ran at.
@@ -31,7 +31,8 @@ void label_lanes(benchmark::State& state) {
 
 pinet::sweep_grid response_grid(const design_result& s) {
   const double F = s.inputs.F;
-  return pinet::sweep_grid_for(F, pinet::kGridOrigin, pinet::response_upper_edge(F, s.Qn1));
+  return pinet::sweep_grid_for(F, pinet::kGridOrigin,
+                               pinet::response_upper_edge(F, s.synthesis.Qn1));
 }
 
 void BM_i_response_band(benchmark::State& state) {
@@ -51,7 +52,7 @@ void BM_u_response_band(benchmark::State& state) {
   const design_result& s = design();
   const pinet::sweep_grid g = response_grid(s);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(pinet::u_response_band(driven(s), g, s.Uout));
+    benchmark::DoNotOptimize(pinet::u_response_band(driven(s), g, s.match.V_load));
   }
   state.SetItemsProcessed(state.iterations() * g.K);
   label_lanes(state);

@@ -17,7 +17,7 @@ inline design_inputs typical_design(double F_mhz, double Qn1) {
   return in;
 }
 
-// The stages that run before the sweeps: element values, E and Uout as the
+// The stages that run before the sweeps: element values, E and V_load as the
 // sweeps receive them.
 inline design_result ready_for_sweeps(const design_inputs& in) {
   return synthesize_and_analyse(in);

@@ -22,7 +22,7 @@ design_extras extras(const design_result& d) {
 design_extras extras_after_walk(const design_result& d, const peak_walk& I_walk) {
   design_extras x;
   x.peak_voltage = peak_voltages(d);
-  const input_match match = input_match_of(d.S11);
+  const input_match match = input_match_of(d.match.S11);
   x.SWR = match.SWR;
   x.return_loss_dB = match.return_loss_dB;
   x.KF3_U = harmonic_suppression(d, 3, d.inputs.Rin);
@@ -31,8 +31,8 @@ design_extras extras_after_walk(const design_result& d, const peak_walk& I_walk)
   x.exact_I = exact_band_I(d, I_walk);
   x.exact_S11 = exact_band_S11(d);
 
-  if (d.Qn1_raised) x.warnings.push_back(warning::qn1_raised);
-  if (d.S11 > kMismatchS11) x.warnings.push_back(warning::input_mismatch);
+  if (d.synthesis.Qn1_raised) x.warnings.push_back(warning::qn1_raised);
+  if (d.match.S11 > kMismatchS11) x.warnings.push_back(warning::input_mismatch);
   if (!x.exact_U) x.warnings.push_back(warning::no_band_U);
   if (!x.exact_I) x.warnings.push_back(warning::no_band_I);
   if (!x.exact_S11) x.warnings.push_back(warning::no_band_S11);

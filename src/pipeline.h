@@ -15,7 +15,7 @@ inline constexpr double kGridOrigin = 1000;
 double response_upper_edge(double F, double Qn1);
 
 // The stages before the sweeps: the synthesis of the four elements and the
-// analysis at F and 2F (Zin, S11, S22, U, E, KF-I, KF-U, Uout and the element
+// analysis at F and 2F (Zin, S11, S22, U, E, KF-I, KF-U, V_load and the element
 // stresses).
 design_result synthesize_and_analyse(const design_inputs& in);
 

@@ -45,7 +45,7 @@ TEST(DesignAndExtras, SameBitsAsDesignThenExtras) {
     const design_with_extras both = design_and_extras(in);
     EXPECT_EQ(testing::design_bits(both.result), testing::design_bits(alone));
     EXPECT_EQ(extras_bits(both.extras), extras_bits(extras(alone)));
-    raised += alone.Qn1_raised;
+    raised += alone.synthesis.Qn1_raised;
   }
   EXPECT_GT(raised, 0);  // the sample holds raised designs too
 }

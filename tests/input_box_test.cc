@@ -277,25 +277,25 @@ TEST(InputBox, EveryAcceptedDesignIsSound) {
       if (not_finite++ == 0) first_not_finite = d.describe();
     }
 
-    // Pout = Pin - losses (W) against the power in the load, |Uout|^2/Rload,
+    // Pout = Pin - losses (W) against the power in the load, |V_load|^2/Rload,
     // relative to Pin: every term of the balance is a share of Pin, and the
     // impedances carry single-precision rounding, so when the load gets only
     // a few percent of Pin its own relative error grows by Pin/Pout.
-    const double load_power = s.Uout_abs * s.Uout_abs / in.Rload;
-    balance_error.see(std::abs(s.Pout - load_power) / in.Pin, d);
-    balance_error_of_load.see(std::abs(s.Pout - load_power) / load_power, d);
+    const double load_power = abs(s.match.V_load) * abs(s.match.V_load) / in.Rload;
+    balance_error.see(std::abs(s.power.Pout - load_power) / in.Pin, d);
+    balance_error_of_load.see(std::abs(s.power.Pout - load_power) / load_power, d);
 
     // The L section problem of this design, solved once more to see the trace.
-    l_section_problem p = l_section_start(in, s.Rmid);
+    l_section_problem p = l_section_start(in, s.synthesis.Rmid);
     const newton_trace trace = newton_l_section(p.x, p.params);
     newton_steps.see(trace.steps, d);
     newton_last_step.see(trace.last_step, d);
 
     // A raised Qn1 keeps k from the typed one and is not matched by design.
-    if (s.Qn1_raised) {
+    if (s.synthesis.Qn1_raised) {
       ++raised;
     } else {
-      s11_matched.see(s.S11, d);
+      s11_matched.see(s.match.S11, d);
     }
   }
 

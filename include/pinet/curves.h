@@ -12,8 +12,8 @@ namespace pinet {
 /// The responses at a list of frequencies, one entry per frequency. The
 /// levels are those whose -1 dB bands the sweeps measure.
 struct response_curves {
-  std::vector<double> level_U;  ///< dB, 20*log10(|Uload(f)|/|Uout|), source Rin
-  std::vector<double> level_I;  ///< dB, 20*log10(|Uload(f)|/max), source 10*Rin, max over f
+  std::vector<double> level_U;  ///< dB, 20*log10(|V_load(f)|/|V_load|), source Rin
+  std::vector<double> level_I;  ///< dB, 20*log10(|V_load(f)|/max), source 10*Rin, max over f
   std::vector<double> S11;      ///< |S11| against Rin
 };
 

@@ -46,7 +46,7 @@ struct design_extras {
   double SWR = 0;             ///< at the input, from S11 at F
   double return_loss_dB = 0;  ///< -20*log10(S11); infinite for a perfect match
 
-  /// Third-harmonic suppression, 20*log10(|Uload(F)|/|Uload(3F)|), dB, with
+  /// Third-harmonic suppression, 20*log10(|V_load(F)|/|V_load(3F)|), dB, with
   /// the source resistance Rin (the U drive), in double precision.
   double KF3_U = 0;
   /// The same with the source resistance 10*Rin (the I drive).
@@ -55,7 +55,7 @@ struct design_extras {
   // The bands of the sweeps with their edges found on the continuous
   // response; none where the band does not exist or reaches an end of its
   // sweep range.
-  std::optional<band_edges> exact_U;    ///< within 1 dB of Uout, around F
+  std::optional<band_edges> exact_U;    ///< within 1 dB of V_load, around F
   std::optional<band_edges> exact_I;    ///< within 1 dB of the maximum, around it
   std::optional<band_edges> exact_S11;  ///< S11 below 0.1, around F
 

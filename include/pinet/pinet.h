@@ -11,7 +11,7 @@
 /// pinet::design_inputs in{.F = 7.1e6, .Rin = 2000, .Rload = 50, .Qn1 = 12,
 ///                         .Qn2 = 3, .Q01 = 200, .Q02 = 200, .Pin = 100};
 /// for (const pinet::limit_breach& b : pinet::check_inputs(in)) std::puts(b.message().c_str());
-/// const pinet::design_result r = pinet::design(in);  // r.C1 in F, r.L1 in H
+/// const pinet::design_result r = pinet::design(in);  // r.elements.C1 in F, r.elements.L1 in H
 /// const pinet::design_extras x = pinet::extras(r);   // peak voltages, SWR, KF3, exact bands
 /// \endcode
 #pragma once

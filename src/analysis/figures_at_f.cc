@@ -40,8 +40,8 @@ double second_harmonic_I(const network_at_f& x, const terminations& t, const cpl
   const double rs = 10 * t.Rin;
   // The two load voltages are held, and their ratio, magnitude and logarithm
   // formed, in single precision, as in the figures users compare against.
-  const cplx_f u1 = to_single(drive_at_harmonic(x, 1, rs, t.Rload, E).Uload);
-  const cplx_f u2 = to_single(drive_at_harmonic(x, 2, rs, t.Rload, E).Uload);
+  const cplx_f u1 = to_single(drive_at_harmonic(x, 1, rs, t.Rload, E).V_load);
+  const cplx_f u2 = to_single(drive_at_harmonic(x, 2, rs, t.Rload, E).V_load);
   const float level = std::log10(abs(u1 / u2));
   return 20.0 * static_cast<double>(level);
 }
@@ -57,8 +57,8 @@ drive_figures u_drive_figures(const network_at_f& x, const terminations& t, cons
   h.stresses[L1] = stress(z.L1 * d1.IL1, d1.IL1);
   h.stresses[C2] = stress(d1.V2, d1.V2 / z.C2);
   h.stresses[L2] = stress(z.L2 * d1.IL2, d1.IL2);
-  h.Uout = d1.Uload;
-  h.KF_U = 20 * std::log10(abs(d1.Uload / d2.Uload));
+  h.V_load = d1.V_load;
+  h.KF_U = 20 * std::log10(abs(d1.V_load / d2.V_load));
   return h;
 }
 

@@ -21,7 +21,7 @@ struct port_reflection {
 port_reflection port_reflections(const network_at_f& x, const terminations& t);
 
 // KF-I: the second-harmonic suppression of the I drive,
-// 20*log10(|Uload(F)|/|Uload(2F)|), in dB. The load voltages, their ratio and
+// 20*log10(|V_load(F)|/|V_load(2F)|), in dB. The load voltages, their ratio and
 // its logarithm are held in single precision.
 // The method's name: sub1::garmonica1.
 double second_harmonic_I(const network_at_f& x, const terminations& t, const cplx& E);
@@ -29,7 +29,7 @@ double second_harmonic_I(const network_at_f& x, const terminations& t, const cpl
 // The figures of the U drive.
 struct drive_figures {
   double KF_U;                // second-harmonic suppression, dB
-  cplx Uout;                  // load voltage at F
+  cplx V_load;                // load voltage at F
   element_stresses stresses;  // at F
 };
 

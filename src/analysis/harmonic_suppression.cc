@@ -16,13 +16,15 @@ cplx parallel(cplx z1, cplx z2) {
 // combination that keeps double precision.
 cplx load_voltage(const design_result& d, double n, double rs) {
   const element_impedances z =
-      elements_at_harmonic({d.XC1, d.XC2, d.XL1, d.XL2, d.inputs.Q01, d.inputs.Q02}, n);
+      elements_at_harmonic({d.synthesis.XC1, d.synthesis.XC2, d.synthesis.XL1, d.synthesis.XL2,
+                            d.inputs.Q01, d.inputs.Q02},
+                           n);
   const cplx rload{d.inputs.Rload, 0.0};
   const cplx za = rload + z.L2;
   const cplx zb = parallel(za, z.C2);
   const cplx zc = zb + z.L1;
   const cplx zin = parallel(zc, z.C1);
-  const cplx v1 = d.E / (cplx{rs, 0.0} + zin) * zin;
+  const cplx v1 = d.match.E / (cplx{rs, 0.0} + zin) * zin;
   const cplx v2 = v1 / zc * zb;
   return v2 / za * rload;
 }

@@ -5,7 +5,7 @@
 
 namespace pinet {
 
-// 20*log10(|Uload(F)|/|Uload(n*F)|), dB, for equal EMFs behind the source
+// 20*log10(|V_load(F)|/|V_load(n*F)|), dB, for equal EMFs behind the source
 // resistance rs at both frequencies, by the element model at harmonic n. All
 // in double precision: unlike the second-harmonic figures of the results
 // screen (figures_at_f.h), nothing here is rounded to single precision, so at n = 2

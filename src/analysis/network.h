@@ -44,7 +44,7 @@ struct element_values {
 
 // Those of a finished design.
 inline element_values element_values_of(const design_result& d) {
-  return {d.C1, d.C2, d.L1, d.L2, d.inputs.Q01, d.inputs.Q02};
+  return {d.elements.C1, d.elements.C2, d.elements.L1, d.elements.L2, d.inputs.Q01, d.inputs.Q02};
 }
 
 // At a swept frequency f.
@@ -82,11 +82,11 @@ inline input_side build_input_side(const element_impedances& z, double Rload) {
 
 // The network driven by the EMF e behind the source resistance rs.
 struct driven_network {
-  cplx V1;     // input node, across C1
-  cplx IL1;    // through L1
-  cplx V2;     // middle node, across C2
-  cplx IL2;    // through L2 and the load
-  cplx Uload;  // across the load
+  cplx V1;      // input node, across C1
+  cplx IL1;     // through L1
+  cplx V2;      // middle node, across C2
+  cplx IL2;     // through L2 and the load
+  cplx V_load;  // across the load
 };
 
 inline driven_network drive(const input_side& side, cplx e, double rs, double Rload) {
@@ -96,7 +96,7 @@ inline driven_network drive(const input_side& side, cplx e, double rs, double Rl
   d.IL1 = d.V1 / side.Zc;
   d.V2 = d.IL1 * side.Zb;
   d.IL2 = d.V2 / side.Za;
-  d.Uload = d.IL2 * cplx{Rload, 0.0};
+  d.V_load = d.IL2 * cplx{Rload, 0.0};
   return d;
 }
 

@@ -8,7 +8,9 @@ namespace pinet {
 
 per_element<double> peak_voltages(const design_result& d) {
   const element_impedances z =
-      elements_at_harmonic({d.XC1, d.XC2, d.XL1, d.XL2, d.inputs.Q01, d.inputs.Q02}, 1);
+      elements_at_harmonic({d.synthesis.XC1, d.synthesis.XC2, d.synthesis.XL1, d.synthesis.XL2,
+                            d.inputs.Q01, d.inputs.Q02},
+                           1);
   const cplx by_index[4] = {z.C1, z.L1, z.C2, z.L2};
   per_element<double> peak{};
   for (int i = 0; i < 4; ++i) {

@@ -9,8 +9,8 @@ source source_from_power(double rin, double pin, const cplx& zin) {
   const double re = zin.re * i;
   const double im = zin.im * i;
   source s;
-  s.U = {std::sqrt(re * re + im * im), 0.0};
-  const cplx iin = s.U / zin;
+  s.V_in = {std::sqrt(re * re + im * im), 0.0};
+  const cplx iin = s.V_in / zin;
   s.E = (zin + cplx{rin, 0.0}) * iin;
   return s;
 }

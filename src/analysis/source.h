@@ -5,11 +5,11 @@
 
 namespace pinet {
 
-// The source: the input voltage U (real, the phase reference) and the EMF E
+// The source: the input voltage V_in (real, the phase reference) and the EMF E
 // that drives the network through the internal resistance Rin.
 struct source {
   cplx E;
-  cplx U;
+  cplx V_in;
 };
 
 // From the input power and the input impedance.

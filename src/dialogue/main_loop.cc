@@ -117,7 +117,8 @@ bool ask_frequency(console& c, design_inputs& in) {
     message(c, "новая частота невозможна: выберите 2 и задайте новые Qn1 и Qn2.");
     return false;
   }
-  line(c, "  Текущая частота, МГц = " + fixed_field(in.F * describe(quantity::F).screen_scale, 12, 3));
+  line(c,
+       "  Текущая частота, МГц = " + fixed_field(in.F * describe(quantity::F).screen_scale, 12, 3));
   in.F = 0;
   ask(c, "  Новая частота,   МГц =       ", in, quantity::F);
   clear_screen(c);
@@ -155,7 +156,7 @@ int ask_menu_choice(console& c) {
 // inputs: menu choice 1 keeps it, choice 2 shows it as the current Qn1.
 figure_table calculate(design_inputs& in) {
   const design_result r = design_unchecked(in);
-  in.Qn1 = r.Qn1;
+  in.Qn1 = r.synthesis.Qn1;
   return display_figures(r);
 }
 

@@ -26,21 +26,22 @@ std::string header(const design_result& d) {
        ", Qn2 = " + shortest_text(in.Qn2) + ",\n";
   h += "*   Q01 = " + shortest_text(in.Q01) + ", Q02 = " + shortest_text(in.Q02) +
        ", Pin = " + shortest_text(in.Pin) + " W\n";
-  h += "* Qn1 used: " + shortest_text(d.Qn1) +
-       (d.Qn1_raised ? " (raised: the one given lies below 1.1*Qcrit)\n" : "\n");
+  h += "* Qn1 used: " + shortest_text(d.synthesis.Qn1) +
+       (d.synthesis.Qn1_raised ? " (raised: the one given lies below 1.1*Qcrit)\n" : "\n");
   h += "*\n";
   h += "* The program's figures at F (rms; the input voltage is the phase reference):\n";
-  h += "*   Zin       = " + complex_text(d.Zin) + " ohm\n";
-  h += "*   v(input)  = " + complex_text(d.U) + " V\n";
+  h += "*   Zin       = " + complex_text(d.match.Zin) + " ohm\n";
+  h += "*   v(input)  = " + complex_text(d.match.V_in) + " V\n";
   h += "*   v(middle) = " + complex_text(at_f.V_mid) + " V\n";
-  h += "*   v(load)   = " + complex_text(d.Uout) + " V\n";
+  h += "*   v(load)   = " + complex_text(d.match.V_load) + " V\n";
   const char* names[4] = {"C1", "L1", "C2", "L2"};
   for (int i = 0; i < 4; ++i) {
     h += "*   |I(" + std::string(names[i]) + ")|   = " + shortest_text(d.stresses[i].current) +
          " A\n";
   }
-  h += "*   S11 = " + shortest_text(d.S11) + ", S22 = " + shortest_text(d.S22) + "\n";
-  h += "*   KF-U = " + shortest_text(d.KF_U) + " dB: 20*log10(|v(load)| at F / |v(load)| at 2F)\n";
+  h += "*   S11 = " + shortest_text(d.match.S11) + ", S22 = " + shortest_text(d.match.S22) + "\n";
+  h += "*   KF-U = " + shortest_text(d.harmonics.KF_U) +
+       " dB: 20*log10(|v(load)| at F / |v(load)| at 2F)\n";
   h += "*\n";
   h += "* Every element is its reactance in series with a loss resistance |X|/Q\n";
   h += "* that follows the frequency: Q = 10000 for C1 and C2, Q01 for L1, Q02 for L2.\n";
@@ -55,11 +56,11 @@ std::string header(const design_result& d) {
 constexpr const char* kOmega = "6.283185307179586*max(hertz,1)";
 
 std::string elements(const design_result& d) {
-  const cplx e = d.E;
+  const cplx e = d.match.E;
   const double phase = std::atan2(e.im, e.re) * (180 / std::numbers::pi);
   std::string n;
-  n += ".param c1=" + digits17_text(d.C1) + " l1=" + digits17_text(d.L1) +
-       " c2=" + digits17_text(d.C2) + " l2=" + digits17_text(d.L2) + "\n";
+  n += ".param c1=" + digits17_text(d.elements.C1) + " l1=" + digits17_text(d.elements.L1) +
+       " c2=" + digits17_text(d.elements.C2) + " l2=" + digits17_text(d.elements.L2) + "\n";
   n += ".param q01=" + digits17_text(d.inputs.Q01) + " q02=" + digits17_text(d.inputs.Q02) +
        " qc=10000\n";
   n += ".param rin=" + digits17_text(d.inputs.Rin) + " rload=" + digits17_text(d.inputs.Rload) +

@@ -20,7 +20,7 @@ double dB(double ratio) {
 
 std::string sweep_csv(const design_result& d, const sweep_range& sweep) {
   const double rin = d.inputs.Rin;
-  const double uout = abs(d.Uout);
+  const double v_load = abs(d.match.V_load);
 
   // The I response is read against the largest load voltage of the whole sweep.
   std::vector<double> u_i(static_cast<std::size_t>(sweep.points));
@@ -36,7 +36,7 @@ std::string sweep_csv(const design_result& d, const sweep_range& sweep) {
     const network_response r = response_at(d, f);
     const double phase = std::atan2(r.Zin.im, r.Zin.re) * (180 / std::numbers::pi);
     csv += shortest_text(f / 1000000) + "," + shortest_text(r.S11) + "," +
-           shortest_text(dB(r.S11)) + "," + shortest_text(dB(abs(r.V_load) / uout)) + "," +
+           shortest_text(dB(r.S11)) + "," + shortest_text(dB(abs(r.V_load) / v_load)) + "," +
            shortest_text(dB(u_i[i] / u_i_max)) + "," + shortest_text(abs(r.Zin)) + "," +
            shortest_text(phase) + "\r\n";
   }

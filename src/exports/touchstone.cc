@@ -21,11 +21,12 @@ std::string comments(const design_result& d, double z0) {
   c += "! to see the network as the amplifier and the load see it.\n";
   c += "! Rin = " + shortest_text(in.Rin) + " ohm, Rload = " + shortest_text(in.Rload) + " ohm\n";
   c += "! Inputs: F = " + shortest_text(in.F) + " Hz, Qn1 = " + shortest_text(in.Qn1) + " (used " +
-       shortest_text(d.Qn1) + "), Qn2 = " + shortest_text(in.Qn2) +
+       shortest_text(d.synthesis.Qn1) + "), Qn2 = " + shortest_text(in.Qn2) +
        ", Q01 = " + shortest_text(in.Q01) + ", Q02 = " + shortest_text(in.Q02) +
        ", Pin = " + shortest_text(in.Pin) + " W\n";
-  c += "! C1 = " + shortest_text(d.C1) + " F, L1 = " + shortest_text(d.L1) +
-       " H, C2 = " + shortest_text(d.C2) + " F, L2 = " + shortest_text(d.L2) + " H\n";
+  c += "! C1 = " + shortest_text(d.elements.C1) + " F, L1 = " + shortest_text(d.elements.L1) +
+       " H, C2 = " + shortest_text(d.elements.C2) + " F, L2 = " + shortest_text(d.elements.L2) +
+       " H\n";
   c += "! Each element in series with |X|/Q: Q = 10000 for C1 and C2, Q01 for L1, Q02 for L2.\n";
   return c;
 }

@@ -27,7 +27,8 @@ chain_matrix shunt(cplx z) {
 }  // namespace
 
 s_parameters two_port_at(const design_result& d, double f, double z0) {
-  const element_values v{d.C1, d.C2, d.L1, d.L2, d.inputs.Q01, d.inputs.Q02};
+  const element_values v{d.elements.C1, d.elements.C2, d.elements.L1,
+                         d.elements.L2, d.inputs.Q01,  d.inputs.Q02};
   const element_impedances z = elements_at_frequency(v, f);
   const chain_matrix m = shunt(z.C1) * series(z.L1) * shunt(z.C2) * series(z.L2);
 

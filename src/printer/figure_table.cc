@@ -36,7 +36,7 @@ figure_table display_figures(const design_result& r) {
   set(figure::loss_L2, "loss in L2", "elements.L2.loss_W");
   set(figure::Pout, "Pout", "Pout_W");
   set(figure::U_in, "|U|", "U_in_V");
-  set(figure::U_out, "|Uout|", "U_out_V");
+  set(figure::U_out, "|V_load|", "U_out_V");
   set(figure::KF_U, "KF-U", "KF_U_dB");
   set(figure::KF_I, "KF-I", "KF_I_dB");
   set(figure::Rmid, "Rmid", "Rmid_ohm");

@@ -14,15 +14,15 @@ response_curves curves_at(const design_result& d, std::span<const double> f) {
   const element_values v = element_values_of(d);
   const double rin = d.inputs.Rin;
   const double Rload = d.inputs.Rload;
-  const double uout = abs(d.Uout);
+  const double v_load = abs(d.match.V_load);
   response_curves c;
   c.level_U.reserve(f.size());
   c.level_I.reserve(f.size());
   c.S11.reserve(f.size());
   for (const double fi : f) {
     const input_side side = build_input_side(elements_at_frequency(v, fi), Rload);
-    c.level_U.push_back(20 * std::log10(abs(drive(side, d.E, rin, Rload).Uload) / uout));
-    c.level_I.push_back(abs(drive(side, d.E, 10 * rin, Rload).Uload));
+    c.level_U.push_back(20 * std::log10(abs(drive(side, d.match.E, rin, Rload).V_load) / v_load));
+    c.level_I.push_back(abs(drive(side, d.match.E, 10 * rin, Rload).V_load));
     c.S11.push_back(reflection_magnitude(side.Zin, cplx{rin, 0.0}));
   }
   // The I response is read against its largest load voltage over these frequencies.

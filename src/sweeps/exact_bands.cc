@@ -26,7 +26,7 @@ search_range grid_range(double F, double low, double upper) {
 }
 
 search_range response_range(const design_result& d) {
-  return grid_range(d.inputs.F, kGridOrigin, response_upper_edge(d.inputs.F, d.Qn1));
+  return grid_range(d.inputs.F, kGridOrigin, response_upper_edge(d.inputs.F, d.synthesis.Qn1));
 }
 
 // The walks test their points a block at a time through the sweeps' vector
@@ -36,7 +36,7 @@ search_range response_range(const design_result& d) {
 
 // Load voltage within 1 dB of reference, E behind rs.
 block_test within_1db_of(const design_result& d, double rs, double reference) {
-  return [v = element_values_of(d), e = d.E, rs, Rload = d.inputs.Rload,
+  return [v = element_values_of(d), e = d.match.E, rs, Rload = d.inputs.Rload,
           screen = response_screen(reference * reference),
           reference](const double* f, int n, bool* in) {
     side_block sides;
@@ -46,7 +46,7 @@ block_test within_1db_of(const design_result& d, double rs, double reference) {
     k.load_voltages_squared(sides, n, squared_magnitude(e), rs, Rload, m2);
     for (int j = 0; j < n; ++j) {
       in[j] = screen.level(m2[j], [&] {
-        return response_level(reference / abs(drive(sides.at(j), e, rs, Rload).Uload));
+        return response_level(reference / abs(drive(sides.at(j), e, rs, Rload).V_load));
       }) <= kResponseBand;
     }
   };
@@ -56,14 +56,14 @@ block_test within_1db_of(const design_result& d, double rs, double reference) {
 
 std::optional<band_edges> exact_band_U(const design_result& d) {
   return band_around_blocks(d.inputs.F, response_range(d),
-                            within_1db_of(d, d.inputs.Rin, abs(d.Uout)));
+                            within_1db_of(d, d.inputs.Rin, abs(d.match.V_load)));
 }
 
 std::optional<band_edges> exact_band_I(const design_result& d, const peak_walk& walked) {
   const double rs = 10 * d.inputs.Rin;
   const search_range range = response_range(d);
   const response_peak peak =
-      load_voltage_peak(element_values_of(d), d.E, rs, d.inputs.Rload, range, walked);
+      load_voltage_peak(element_values_of(d), d.match.E, rs, d.inputs.Rload, range, walked);
   return band_around_blocks(peak.f, range, within_1db_of(d, rs, peak.value));
 }
 

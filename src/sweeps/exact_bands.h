@@ -16,11 +16,11 @@ namespace pinet {
 // kEdgeTolerance of F; none where it does not exist or reaches an end of its
 // range.
 
-// |20*log10(|Uload(f)|/|Uout|)| <= 1 dB, E behind Rin; around F; from 1000 Hz
+// |20*log10(|V_load(f)|/|V_load|)| <= 1 dB, E behind Rin; around F; from 1000 Hz
 // to the response sweep's upper edge.
 std::optional<band_edges> exact_band_U(const design_result& d);
 
-// |20*log10(|Uload(f)|/max)| <= 1 dB, E behind 10*Rin, max the largest load
+// |20*log10(|V_load(f)|/max)| <= 1 dB, E behind 10*Rin, max the largest load
 // voltage over the same range (response_peak); around that maximum. The
 // search for the maximum goes on from `walked`, the calculation's walk of
 // the same grid.

@@ -37,7 +37,7 @@ inline double squared_magnitude(cplx z) {
   return z.re * z.re + z.im * z.im;
 }
 
-// |Uload|^2 of the network driven by e behind rs, from squared magnitudes
+// |V_load|^2 of the network driven by e behind rs, from squared magnitudes
 // alone, without the complex divisions of drive():
 //   |e|^2 |Zin|^2 |Zb|^2 Rload^2 / (|rs + Zin|^2 |Zc|^2 |Za|^2).
 // It agrees with the exact load voltage to some tens of units in the last

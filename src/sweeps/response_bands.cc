@@ -86,17 +86,17 @@ namespace {
 
 // One response of the main pass: the source resistance, and the reference
 // against which a load voltage u gives the ratio whose logarithm is the
-// level: |Uout/u| for u_response_band, reference/|u| for i_response_band.
+// level: |V_load/u| for u_response_band, reference/|u| for i_response_band.
 struct response {
   double rs;
-  bool against_uout;
-  cplx Uout;
+  bool against_v_load;
+  cplx V_load;
   double reference;
 
-  double ratio(cplx u) const { return against_uout ? abs(Uout / u) : reference / abs(u); }
+  double ratio(cplx u) const { return against_v_load ? abs(V_load / u) : reference / abs(u); }
   // The ratio squared times |u|^2, the same at every point.
   double reference_squared() const {
-    return against_uout ? squared_magnitude(Uout) : reference * reference;
+    return against_v_load ? squared_magnitude(V_load) : reference * reference;
   }
 };
 
@@ -118,8 +118,8 @@ void walk_block(peak_walk& walk, const double* f, int n, const double* m2, Exact
   walk.points += n;
 }
 
-response against_uout(double rs, cplx Uout) {
-  return {rs, true, Uout, 0};
+response against_v_load(double rs, cplx V_load) {
+  return {rs, true, V_load, 0};
 }
 
 response against_reference(double rs, double reference) {
@@ -159,14 +159,14 @@ std::array<double, N> response_widths(const lane_kernels& kernels, const element
       kernels.load_voltages_squared(sides, n, e2, resp.rs, Rload, m2);
       if (r == 0 && first_walk != nullptr)
         walk_block(*first_walk, f, n, m2,
-                   [&](int j) { return abs(drive(sides.at(j), e, resp.rs, Rload).Uload); });
+                   [&](int j) { return abs(drive(sides.at(j), e, resp.rs, Rload).V_load); });
       // The load voltage itself is formed only where the decision is in
       // doubt.
       double* const out = level + start;
       if (kernels.response_stand_ins(m2, n, screens[r], out)) {
         for (int j = 0; j < n; ++j) {
           if (out[j] == response_screen::kUndecided) {
-            out[j] = response_level(resp.ratio(drive(sides.at(j), e, resp.rs, Rload).Uload));
+            out[j] = response_level(resp.ratio(drive(sides.at(j), e, resp.rs, Rload).V_load));
           }
         }
       }
@@ -209,7 +209,7 @@ double i_response_reference(const driven_elements& d, const sweep_grid& g, const
           square_certainly_below(m2[j], block_largest2)) {
         continue;
       }
-      const double magnitude = abs(drive(sides.at(j), E, rs, Rload).Uload);
+      const double magnitude = abs(drive(sides.at(j), E, rs, Rload).V_load);
       if (magnitude > reference) reference = magnitude;
     }
   });
@@ -221,15 +221,16 @@ double i_response_band(const driven_elements& d, const sweep_grid& g, const lane
   return response_widths<1>(k, d.v, d.E, d.t.Rload, g, {r})[0];
 }
 
-double u_response_band(const driven_elements& d, const sweep_grid& g, const cplx& Uout,
+double u_response_band(const driven_elements& d, const sweep_grid& g, const cplx& V_load,
                        const lane_kernels& k) {
-  return response_widths<1>(k, d.v, d.E, d.t.Rload, g, {against_uout(d.t.Rin, Uout)})[0];
+  return response_widths<1>(k, d.v, d.E, d.t.Rload, g, {against_v_load(d.t.Rin, V_load)})[0];
 }
 
-response_bandwidths response_bands(const driven_elements& d, const sweep_grid& g, const cplx& Uout,
-                                   const lane_kernels& k, peak_walk* I_walk) {
+response_bandwidths response_bands(const driven_elements& d, const sweep_grid& g,
+                                   const cplx& V_load, const lane_kernels& k, peak_walk* I_walk) {
   const std::array<response, 2> both = {
-      against_reference(10 * d.t.Rin, i_response_reference(d, g, k)), against_uout(d.t.Rin, Uout)};
+      against_reference(10 * d.t.Rin, i_response_reference(d, g, k)),
+      against_v_load(d.t.Rin, V_load)};
   const std::array<double, 2> widths = response_widths<2>(k, d.v, d.E, d.t.Rload, g, both, I_walk);
   return {widths[0], widths[1]};
 }

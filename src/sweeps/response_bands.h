@@ -53,9 +53,9 @@ double i_response_band(const driven_elements& d, const sweep_grid& g,
                        const lane_kernels& k = widest_kernels());
 
 // Width in Hz of the band in which the load voltage, with the source
-// resistance Rin, stays within 1 dB of Uout, the load voltage at F.
+// resistance Rin, stays within 1 dB of V_load, the load voltage at F.
 // The method's name: subpolosa::fpolosa2.
-double u_response_band(const driven_elements& d, const sweep_grid& g, const cplx& Uout,
+double u_response_band(const driven_elements& d, const sweep_grid& g, const cplx& V_load,
                        const lane_kernels& k = widest_kernels());
 
 struct response_bandwidths {
@@ -69,8 +69,8 @@ struct response_bandwidths {
 // load voltages into a search for their maximum (load_voltage_peak), which
 // then need not walk the grid again.
 // The method's name: subpolosa::fpolosa12.
-response_bandwidths response_bands(const driven_elements& d, const sweep_grid& g, const cplx& Uout,
-                                   const lane_kernels& k = widest_kernels(),
+response_bandwidths response_bands(const driven_elements& d, const sweep_grid& g,
+                                   const cplx& V_load, const lane_kernels& k = widest_kernels(),
                                    peak_walk* I_walk = nullptr);
 
 }  // namespace pinet

@@ -41,7 +41,7 @@ response_peak refine_peak(double a, double b, const std::function<double(double)
 response_peak load_voltage_peak(const element_values& v, cplx e, double rs, double Rload,
                                 const search_range& range, const peak_walk& walked) {
   const auto exact = [&](double f) {
-    return abs(drive(build_input_side(elements_at_frequency(v, f), Rload), e, rs, Rload).Uload);
+    return abs(drive(build_input_side(elements_at_frequency(v, f), Rload), e, rs, Rload).V_load);
   };
   const lane_kernels& k = widest_kernels();
   const double e2 = squared_magnitude(e);

@@ -38,7 +38,7 @@ double walk_value2(double m2, Exact exact) {
   return m2 != 0 ? m2 : squared_magnitude(cplx{exact(), 0.0});
 }
 
-// The largest load voltage |Uload| of the network v driven by e behind rs
+// The largest load voltage |V_load| of the network v driven by e behind rs
 // over the range: the largest point of the walk low, low + step, ..., high,
 // refined by refine_peak between its neighbours; the refined value is never
 // below the walk's. The walk's points are evaluated a block at a time in

@@ -72,7 +72,7 @@ struct lane_kernels {
   // as build_input_side(elements_at_frequency(v, f[j]), Rload) for each point.
   void (*input_sides)(const element_values& v, const double* f, int n, double Rload,
                       side_block& out);
-  // |Uload|^2 at the first n points of a block, into m2 (kSweepBlock
+  // |V_load|^2 at the first n points of a block, into m2 (kSweepBlock
   // entries, of which a few past n may be written too), the same bits as
   // load_voltage_squared of sweeps/levels.h.
   void (*load_voltages_squared)(const side_block& sides, int n, double e2, double rs, double Rload,

@@ -39,7 +39,7 @@ TEST(FiguresAtF, WorkedNetwork) {
   const double kf_i = second_harmonic_I(kWorked, kPorts, e);
   const drive_figures h = u_drive_figures(kWorked, kPorts, e);
   const element_stresses& st = h.stresses;
-  const cplx uout = h.Uout;
+  const cplx v_load = h.V_load;
   const double kf_u = h.KF_U;
 
   struct Expected {
@@ -56,9 +56,9 @@ TEST(FiguresAtF, WorkedNetwork) {
     EXPECT_NEAR(st[i].loss, expected[i].loss, 5e-4);
   }
   EXPECT_NEAR(st[C1].loss + st[L1].loss + st[C2].loss + st[L2].loss, 3.804, 5e-4);
-  EXPECT_NEAR(uout.re, -64.215, 5e-4);
-  EXPECT_NEAR(uout.im, 26.196, 5e-4);
-  EXPECT_NEAR(abs(uout), 69.353, 5e-4);
+  EXPECT_NEAR(v_load.re, -64.215, 5e-4);
+  EXPECT_NEAR(v_load.im, 26.196, 5e-4);
+  EXPECT_NEAR(abs(v_load), 69.353, 5e-4);
   EXPECT_NEAR(kf_u, 34.263, 5e-4);
   EXPECT_NEAR(kf_i, 35.848, 5e-4);
 }
@@ -70,9 +70,9 @@ struct analysed {
 
 analysed analyse(const design_inputs& in) {
   const design_result s = synthesize_and_analyse(in);
-  const element_impedances z =
-      elements_at_harmonic({s.XC1, s.XC2, s.XL1, s.XL2, in.Q01, in.Q02}, 1);
-  return {s, drive(build_input_side(z, in.Rload), s.E, in.Rin, in.Rload).V1};
+  const element_impedances z = elements_at_harmonic(
+      {s.synthesis.XC1, s.synthesis.XC2, s.synthesis.XL1, s.synthesis.XL2, in.Q01, in.Q02}, 1);
+  return {s, drive(build_input_side(z, in.Rload), s.match.E, in.Rin, in.Rload).V1};
 }
 
 // Physical invariants of the driven network at F over designs from the whole
@@ -89,12 +89,13 @@ TEST(FiguresAtF, InvariantsOverTheInputBox) {
     const element_stresses& st = s.stresses;
 
     const double loss = st[C1].loss + st[L1].loss + st[C2].loss + st[L2].loss;
-    const double pout = abs(s.Uout) * abs(s.Uout) / input.Rload;
+    const double pout = abs(s.match.V_load) * abs(s.match.V_load) / input.Rload;
     EXPECT_NEAR((input.Pin - loss) / pout, 1, 1e-6);
-    EXPECT_NEAR(abs(a.V1) / s.U.re, 1, 1e-9);
+    EXPECT_NEAR(abs(a.V1) / s.match.V_in.re, 1, 1e-9);
 
-    const double x[4] = {-s.XC1, s.XL1, -s.XC2, s.XL2};
-    const double r[4] = {s.XC1 / 10000, s.XL1 / input.Q01, s.XC2 / 10000, s.XL2 / input.Q02};
+    const double x[4] = {-s.synthesis.XC1, s.synthesis.XL1, -s.synthesis.XC2, s.synthesis.XL2};
+    const double r[4] = {s.synthesis.XC1 / 10000, s.synthesis.XL1 / input.Q01,
+                         s.synthesis.XC2 / 10000, s.synthesis.XL2 / input.Q02};
     for (int e = 0; e < 4; ++e) {
       SCOPED_TRACE(e);
       EXPECT_GT(st[e].current, 0);
@@ -104,16 +105,17 @@ TEST(FiguresAtF, InvariantsOverTheInputBox) {
       EXPECT_NEAR(st[e].reactive / (i2 * x[e]), 1, 1e-5);
       EXPECT_NEAR(st[e].loss / (i2 * r[e]), 1, 1e-5);
     }
-    EXPECT_TRUE(std::isfinite(s.KF_U));
-    EXPECT_TRUE(std::isfinite(s.KF_I));
+    EXPECT_TRUE(std::isfinite(s.harmonics.KF_U));
+    EXPECT_TRUE(std::isfinite(s.harmonics.KF_I));
 
     // The harmonic figures do not depend on the power; the stresses scale
     // with it.
     design_inputs quarter = input;
     quarter.Pin = input.Pin / 4;
     const analysed q = analyse(quarter);
-    EXPECT_NEAR(q.s.KF_U, s.KF_U, 1e-9 * std::max(1.0, std::abs(s.KF_U)));
-    EXPECT_NEAR(q.s.KF_I, s.KF_I, 1e-3);
+    EXPECT_NEAR(q.s.harmonics.KF_U, s.harmonics.KF_U,
+                1e-9 * std::max(1.0, std::abs(s.harmonics.KF_U)));
+    EXPECT_NEAR(q.s.harmonics.KF_I, s.harmonics.KF_I, 1e-3);
     EXPECT_NEAR(q.s.stresses[L1].current * 2, st[L1].current, 1e-9 * st[L1].current);
     EXPECT_NEAR(q.s.stresses[C2].loss * 4, st[C2].loss, 1e-9 * st[C2].loss);
   }

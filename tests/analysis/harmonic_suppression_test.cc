@@ -17,8 +17,8 @@ TEST(HarmonicSuppression, SecondHarmonicReproducesTheScreensFigures) {
   for (std::uint64_t i = 0; i < 200; ++i) {
     const design_result d = design(testing::sampled_design(i));
     SCOPED_TRACE(i);
-    EXPECT_NEAR(harmonic_suppression(d, 2, d.inputs.Rin), d.KF_U, 1e-4);
-    EXPECT_NEAR(harmonic_suppression(d, 2, 10 * d.inputs.Rin), d.KF_I, 1e-4);
+    EXPECT_NEAR(harmonic_suppression(d, 2, d.inputs.Rin), d.harmonics.KF_U, 1e-4);
+    EXPECT_NEAR(harmonic_suppression(d, 2, 10 * d.inputs.Rin), d.harmonics.KF_I, 1e-4);
   }
 }
 

@@ -47,7 +47,7 @@ TEST(ResultsScreen, FixedDesignInEveryCodePage) {
 
 TEST(ResultsScreen, FieldsThatDoNotFitAndSigns) {
   design_result s = testing::fixed_design();
-  s.C1 = 1e-6;  // a million pF needs eleven characters
+  s.elements.C1 = 1e-6;  // a million pF needs eleven characters
   s.stresses[element_index::L1].reactive = -12.5;
   s.stresses[element_index::C2].reactive = -665.0204;
   const std::string screen = screen_of(s, code_page::utf8);

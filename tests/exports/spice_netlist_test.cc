@@ -47,9 +47,9 @@ TEST(SpiceNetlist, ValuesReadBackAsTheDesignHasThem) {
 
   const std::map<std::string, double> p = parameters(netlist);
   const std::map<std::string, double> expected = {
-      {"c1", d.C1},  {"l1", d.L1},          {"c2", d.C2},
-      {"l2", d.L2},  {"q01", d.inputs.Q01}, {"q02", d.inputs.Q02},
-      {"qc", 10000}, {"rin", d.inputs.Rin}, {"rload", d.inputs.Rload}};
+      {"c1", d.elements.C1}, {"l1", d.elements.L1}, {"c2", d.elements.C2},
+      {"l2", d.elements.L2}, {"q01", d.inputs.Q01}, {"q02", d.inputs.Q02},
+      {"qc", 10000},         {"rin", d.inputs.Rin}, {"rload", d.inputs.Rload}};
   EXPECT_EQ(p, expected);
 
   // The EMF with its phase: the input voltage comes out as the phase
@@ -62,8 +62,8 @@ TEST(SpiceNetlist, ValuesReadBackAsTheDesignHasThem) {
     in >> name >> plus >> minus >> dc >> dc_value >> ac >> magnitude >> degrees;
     EXPECT_EQ(plus + " " + minus + " " + dc + " " + dc_value + " " + ac, "emf 0 DC 0 AC");
     const double radians = degrees * 3.141592653589793 / 180;
-    EXPECT_NEAR(magnitude * std::cos(radians), d.E.re, 1e-13 * abs(d.E));
-    EXPECT_NEAR(magnitude * std::sin(radians), d.E.im, 1e-13 * abs(d.E));
+    EXPECT_NEAR(magnitude * std::cos(radians), d.match.E.re, 1e-13 * abs(d.match.E));
+    EXPECT_NEAR(magnitude * std::sin(radians), d.match.E.im, 1e-13 * abs(d.match.E));
   }
 }
 

@@ -56,10 +56,11 @@ TEST(SweepCsv, RowsReadAgainstTheDesignAtF) {
 
   const csv_row& at_f = rows[50];
   EXPECT_EQ(at_f.f_MHz, 7);
-  EXPECT_NEAR(at_f.S11, d.S11, 1e-12);
-  EXPECT_NEAR(at_f.level_U_dB, 0, 1e-12);  // Uout is the reference
-  EXPECT_NEAR(at_f.Zin_abs, abs(d.Zin), 1e-9);
-  EXPECT_NEAR(at_f.Zin_phase, std::atan2(d.Zin.im, d.Zin.re) * 180 / 3.141592653589793, 1e-9);
+  EXPECT_NEAR(at_f.S11, d.match.S11, 1e-12);
+  EXPECT_NEAR(at_f.level_U_dB, 0, 1e-12);  // V_load is the reference
+  EXPECT_NEAR(at_f.Zin_abs, abs(d.match.Zin), 1e-9);
+  EXPECT_NEAR(at_f.Zin_phase, std::atan2(d.match.Zin.im, d.match.Zin.re) * 180 / 3.141592653589793,
+              1e-9);
 
   // The I response is read against its own largest value over the sweep.
   double highest = -1e300;

@@ -36,18 +36,18 @@ std::string figures(const pinet::design_result& d, const pinet::sweep_range& swe
   text += figure("F", d.inputs.F);
   text += figure("Rin", d.inputs.Rin);
   text += figure("Rload", d.inputs.Rload);
-  text += figure("Qn1_raised", d.Qn1_raised ? 1 : 0);
-  text += complex_figure("Zin", d.Zin);
-  text += complex_figure("V_input", d.U);
+  text += figure("Qn1_raised", d.synthesis.Qn1_raised ? 1 : 0);
+  text += complex_figure("Zin", d.match.Zin);
+  text += complex_figure("V_input", d.match.V_in);
   text += complex_figure("V_middle", at_f.V_mid);
-  text += complex_figure("V_load", d.Uout);
+  text += complex_figure("V_load", d.match.V_load);
   text += figure("I_C1", d.stresses[pinet::element_index::C1].current);
   text += figure("I_L1", d.stresses[pinet::element_index::L1].current);
   text += figure("I_C2", d.stresses[pinet::element_index::C2].current);
   text += figure("I_L2", d.stresses[pinet::element_index::L2].current);
-  text += figure("KF_U", d.KF_U);
-  text += figure("S11", d.S11);
-  text += figure("S22", d.S22);
+  text += figure("KF_U", d.harmonics.KF_U);
+  text += figure("S11", d.match.S11);
+  text += figure("S22", d.match.S22);
   // The exact band edges of the library; none where a band has none.
   const pinet::design_extras x = pinet::extras(d);
   if (x.exact_U) text += "band_U " + number(x.exact_U->low) + " " + number(x.exact_U->high) + "\n";

@@ -35,9 +35,9 @@ TEST(DesignFigures, NumbersAreTheirSiValuesTimesTheScale) {
     double si;
   } cases[] = {
       {"inputs.F_MHz", x.result.inputs.F},
-      {"C1_pF", x.result.C1},
-      {"L2_uH", x.result.L2},
-      {"bandwidth_grid_kHz.S11", x.result.band_S11},
+      {"C1_pF", x.result.elements.C1},
+      {"L2_uH", x.result.elements.L2},
+      {"bandwidth_grid_kHz.S11", x.result.bands.S11},
       {"elements.C2.peak_V", x.extras.peak_voltage[2]},
       {"bandwidth_exact.U.low_MHz", x.extras.exact_U->low},
   };

@@ -133,8 +133,8 @@ TEST(DesignJson, ExtraFiguresFromTheLibrary) {
     const design_extras& x = r.extras;
     const json j = written(r);
     EXPECT_EQ(number_at(j, "/inputs/Qn1"), r.result.inputs.Qn1);
-    EXPECT_EQ(j["Qn1_raised"].get<bool>(), r.result.Qn1_raised);
-    EXPECT_EQ(number_at(j, "/loss_W"), r.result.total_loss);
+    EXPECT_EQ(j["Qn1_raised"].get<bool>(), r.result.synthesis.Qn1_raised);
+    EXPECT_EQ(number_at(j, "/loss_W"), r.result.power.loss);
     EXPECT_EQ(number_at(j, "/SWR"), x.SWR);
     EXPECT_EQ(number_at(j, "/return_loss_dB"), x.return_loss_dB);
     EXPECT_EQ(number_at(j, "/KF3_U_dB"), x.KF3_U);

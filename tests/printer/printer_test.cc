@@ -59,13 +59,13 @@ TEST(FormatReport, DateLineWithoutADate) {
 
 TEST(FormatReport, FieldsThatDoNotFitSignsAndSpecialValues) {
   design_result s = testing::fixed_design();
-  s.C1 = 1e-6;  // a million pF
+  s.elements.C1 = 1e-6;  // a million pF
   s.stresses[element_index::L2].reactive = -12.5;
   s.stresses[element_index::C1].reactive = -812.9;
-  s.KF_U = -3.25;
-  s.KF_I = std::numeric_limits<double>::quiet_NaN();
-  s.S22 = -std::numeric_limits<double>::infinity();
-  s.band_U = std::numeric_limits<double>::infinity();
+  s.harmonics.KF_U = -3.25;
+  s.harmonics.KF_I = std::numeric_limits<double>::quiet_NaN();
+  s.match.S22 = -std::numeric_limits<double>::infinity();
+  s.bands.U = std::numeric_limits<double>::infinity();
   const std::string report = format_report(display_figures(s), "20261215");
   for (const char* expected : {
            " C1, пФ \t\t= **********      P потерь в L1, Вт \t=      5.993\r\n",

@@ -13,8 +13,10 @@ namespace pinet::testing {
 // A field added to design_result must be added to design_bits too. Two are
 // left out on purpose, so that the digest keeps its value from before the
 // result had them: the typed Qn1 (an input) and Qn1_raised (whether the Qn1
-// used differs from it).
-static_assert(sizeof(design_result) == 55 * sizeof(double), "design_bits misses a field");
+// used differs from it). The magnitudes of the input and load voltages,
+// once fields of their own, stay among the words, as the figures that the
+// screen shows.
+static_assert(sizeof(design_result) == 53 * sizeof(double), "design_bits misses a field");
 
 // The words in a fixed order, the element values and the bandwidths in the
 // display units of the screen (pF, uH, kHz), so that the digest also guards
@@ -28,28 +30,30 @@ inline std::vector<std::uint64_t> design_bits(const design_result& r) {
     add(z.im);
   };
   const design_inputs& in = r.inputs;
+  for (double v : {in.F, in.Rin, in.Rload, r.synthesis.Qn1, in.Qn2, in.Q01, in.Q02, in.Pin,
+                   r.synthesis.Qn2max, r.synthesis.k, r.synthesis.Rmid})
+    add(v);
+  bits.push_back(std::bit_cast<std::uint32_t>(r.synthesis.Qcrit));
   for (double v :
-       {in.F, in.Rin, in.Rload, r.Qn1, in.Qn2, in.Q01, in.Q02, in.Pin, r.Qn2max, r.k, r.Rmid})
+       {r.synthesis.XC1, r.synthesis.XL1, r.synthesis.XC2, r.synthesis.XL2, r.synthesis.XC2L,
+        r.elements.C1 * 1000000000000.0, r.elements.C2 * 1000000000000.0, r.elements.L1 * 1000000.0,
+        r.elements.L2 * 1000000.0})
     add(v);
-  bits.push_back(std::bit_cast<std::uint32_t>(r.Qcrit));
-  for (double v : {r.XC1, r.XL1, r.XC2, r.XL2, r.XC2L, r.C1 * 1000000000000.0,
-                   r.C2 * 1000000000000.0, r.L1 * 1000000.0, r.L2 * 1000000.0})
-    add(v);
-  add_c(r.Zin);
-  add(r.S11);
-  add(r.S22);
-  add_c(r.U);
-  add_c(r.E);
-  add_c(r.Uout);
-  add(r.KF_U);
-  add(r.KF_I);
+  add_c(r.match.Zin);
+  add(r.match.S11);
+  add(r.match.S22);
+  add_c(r.match.V_in);
+  add_c(r.match.E);
+  add_c(r.match.V_load);
+  add(r.harmonics.KF_U);
+  add(r.harmonics.KF_I);
   for (const element_stress& e : r.stresses) {
     add(e.current);
     add(e.reactive);
     add(e.loss);
   }
-  for (double v : {r.band_U * 0.001, r.band_I * 0.001, r.band_S11 * 0.001, r.total_loss, r.Pout,
-                   r.efficiency, r.U_abs, r.Uout_abs})
+  for (double v : {r.bands.U * 0.001, r.bands.I * 0.001, r.bands.S11 * 0.001, r.power.loss,
+                   r.power.Pout, r.power.efficiency, abs(r.match.V_in), abs(r.match.V_load)})
     add(v);
   return bits;
 }

@@ -21,7 +21,7 @@ design_result design_at(double F, double Qn1) {
 }
 
 // The curves pass through the figures at F and 2F, which the calculation
-// takes from its own analysis: the load voltage against Uout with source Rin
+// takes from its own analysis: the load voltage against V_load with source Rin
 // (KF-U), and with source 10*Rin (KF-I). The analysis rounds its parallel
 // branches to single precision, hence the tolerances.
 TEST(Curves, PassThroughTheFiguresAtFAndTwiceF) {
@@ -32,9 +32,9 @@ TEST(Curves, PassThroughTheFiguresAtFAndTwiceF) {
     const std::vector<double> f{F, 2 * F};
     const response_curves c = curves_at(d, f);
     EXPECT_NEAR(c.level_U[0], 0, 1e-4);
-    EXPECT_NEAR(-c.level_U[1], d.KF_U, 1e-4);
-    EXPECT_NEAR(c.level_I[0] - c.level_I[1], d.KF_I, 1e-4);
-    EXPECT_NEAR(c.S11[0], d.S11, 1e-6);
+    EXPECT_NEAR(-c.level_U[1], d.harmonics.KF_U, 1e-4);
+    EXPECT_NEAR(c.level_I[0] - c.level_I[1], d.harmonics.KF_I, 1e-4);
+    EXPECT_NEAR(c.S11[0], d.match.S11, 1e-6);
   }
 }
 
@@ -49,7 +49,7 @@ TEST(Curves, AreTheResponseAtEachFrequency) {
   for (std::size_t i = 0; i < f.size(); ++i) {
     SCOPED_TRACE(f[i]);
     const network_response r = response_at(d, f[i]);
-    EXPECT_EQ(c.level_U[i], 20 * std::log10(abs(r.V_load) / abs(d.Uout)));
+    EXPECT_EQ(c.level_U[i], 20 * std::log10(abs(r.V_load) / abs(d.match.V_load)));
     EXPECT_EQ(c.level_I[i],
               20 * std::log10(abs(response_at(d, f[i], 10 * d.inputs.Rin).V_load) / top));
     EXPECT_EQ(c.S11[i], r.S11);
@@ -63,9 +63,9 @@ TEST(Curves, LevelIIsReadAgainstItsMaximumOverTheList) {
   const response_curves c = curves_at(d, f);
   ASSERT_EQ(c.level_I.size(), f.size());
   EXPECT_EQ(*std::max_element(c.level_I.begin(), c.level_I.end()), 0);
-  // Inside the U response band around F, within 1 dB of Uout.
+  // Inside the U response band around F, within 1 dB of V_load.
   for (std::size_t i = 0; i < f.size(); ++i) {
-    if (std::abs(f[i] - 7000000) < 0.4 * d.band_U) {
+    if (std::abs(f[i] - 7000000) < 0.4 * d.bands.U) {
       EXPECT_LE(std::abs(c.level_U[i]), 1) << f[i];
     }
   }

@@ -94,10 +94,10 @@ void expect_same_band(const std::optional<band_edges>& exact, const reference_ba
 
 void check_against_fine_grid(const design_result& d) {
   const double F = d.inputs.F;
-  const double top = response_upper_edge(F, d.Qn1);
-  const double uout = abs(d.Uout);
+  const double top = response_upper_edge(F, d.synthesis.Qn1);
+  const double v_load = abs(d.match.V_load);
   expect_same_band(exact_band_U(d), fine_grid_band(F, kGridOrigin, top, [&](double f) {
-                     return within_1db(abs(response_at(d, f).V_load), uout);
+                     return within_1db(abs(response_at(d, f).V_load), v_load);
                    }));
   double f_peak = 0;
   const double peak = fine_grid_peak(d, kGridOrigin, top, f_peak);
@@ -183,9 +183,9 @@ TEST(ExactBands, GridWidthsWithinTwoStepsOfTheExactOnes) {
     const double step = sweep_grid_for(in.F, kGridOrigin, in.F).df;
     auto width = [](const std::optional<band_edges>& b) { return b->high - b->low; };
     ASSERT_TRUE(exact_band_U(d) && exact_band_I(d) && exact_band_S11(d));
-    EXPECT_NEAR(d.band_U, width(exact_band_U(d)), 2 * step);
-    EXPECT_NEAR(d.band_I, width(exact_band_I(d)), 2 * step);
-    EXPECT_NEAR(d.band_S11, width(exact_band_S11(d)), 2 * step);
+    EXPECT_NEAR(d.bands.U, width(exact_band_U(d)), 2 * step);
+    EXPECT_NEAR(d.bands.I, width(exact_band_I(d)), 2 * step);
+    EXPECT_NEAR(d.bands.S11, width(exact_band_S11(d)), 2 * step);
   }
 }
 
@@ -193,7 +193,7 @@ TEST(ExactBands, GridWidthsWithinTwoStepsOfTheExactOnes) {
 // reads 3.0 kHz where the response gives about 3.95.
 TEST(ExactBands, NarrowBandOnACoarseGrid) {
   const design_result d = design(inputs(0.1, 2000, 50, 12, 3, 200, 200));
-  EXPECT_EQ(d.band_I, 3000);
+  EXPECT_EQ(d.bands.I, 3000);
   const std::optional<band_edges> exact = exact_band_I(d);
   ASSERT_TRUE(exact);
   EXPECT_NEAR(exact->high - exact->low, 3955, 1);

@@ -45,16 +45,16 @@ TEST(ResponseScreen, DecidesAsTheExactLevelAroundEveryThreshold) {
         // The level of i_response_band, a real reference over |u|, and of u_response_band,
         // a complex reference over u.
         const double R = x * abs(u);
-        const cplx Uout = {x * u.re, x * u.im};
+        const cplx V_load = {x * u.re, x * u.im};
         struct Level {
           double exact, screened;
         };
         const auto exact1 = [&] { return response_level(R / abs(u)); };
-        const auto exact2 = [&] { return response_level(abs(Uout / u)); };
+        const auto exact2 = [&] { return response_level(abs(V_load / u)); };
         const Level levels[] = {
             {exact1(), response_screen(R * R).level(squared_magnitude(u), exact1)},
             {exact2(),
-             response_screen(squared_magnitude(Uout)).level(squared_magnitude(u), exact2)},
+             response_screen(squared_magnitude(V_load)).level(squared_magnitude(u), exact2)},
         };
         for (const Level& l : levels) {
           SCOPED_TRACE(::testing::Message() << std::hexfloat << "x " << x << " u " << u.re << ", "
@@ -100,13 +100,14 @@ TEST(LoadVoltageSquared, AgreesWithTheDrivenNetwork) {
     in.F = F;
     const design_result s = synthesize_and_analyse(in);
     const double Rin = in.Rin, Rload = in.Rload;
-    const element_values v{s.C1, s.C2, s.L1, s.L2, in.Q01, in.Q02};
+    const element_values v{s.elements.C1, s.elements.C2, s.elements.L1,
+                           s.elements.L2, in.Q01,        in.Q02};
     for (const double rs : {Rin, 10 * Rin}) {
       for (int i = 0; i <= 200; ++i) {
         const double f = 1000 * std::pow(1.5 * F / 1000, i / 200.0);
         const input_side side = build_input_side(elements_at_frequency(v, f), Rload);
-        const double exact = squared_magnitude(drive(side, s.E, rs, Rload).Uload);
-        const double estimate = load_voltage_squared(side, squared_magnitude(s.E), rs, Rload);
+        const double exact = squared_magnitude(drive(side, s.match.E, rs, Rload).V_load);
+        const double estimate = load_voltage_squared(side, squared_magnitude(s.match.E), rs, Rload);
         worst = std::max(worst, std::abs(estimate / exact - 1));
       }
     }

@@ -110,17 +110,18 @@ TEST(ResponseBands, SharedWalkEqualsTheTwoSweeps) {
     const lane_kernels& k = kernels_for(w);
     for (std::uint64_t i = 0; i < 60; ++i) {
       const design_result r = synthesize_and_analyse(testing::sampled_design(i));
-      const driven_elements d{{r.C1, r.C2, r.L1, r.L2, r.inputs.Q01, r.inputs.Q02},
-                              r.E,
-                              {r.inputs.Rin, r.inputs.Rload}};
+      const driven_elements d{
+          {r.elements.C1, r.elements.C2, r.elements.L1, r.elements.L2, r.inputs.Q01, r.inputs.Q02},
+          r.match.E,
+          {r.inputs.Rin, r.inputs.Rload}};
       const sweep_grid g =
-          sweep_grid_for(r.inputs.F, kGridOrigin, response_upper_edge(r.inputs.F, r.Qn1));
-      const response_bandwidths both = response_bands(d, g, r.Uout, k);
+          sweep_grid_for(r.inputs.F, kGridOrigin, response_upper_edge(r.inputs.F, r.synthesis.Qn1));
+      const response_bandwidths both = response_bands(d, g, r.match.V_load, k);
       EXPECT_EQ(std::bit_cast<std::uint64_t>(both.I),
                 std::bit_cast<std::uint64_t>(i_response_band(d, g, k)))
           << "design " << i << " width " << static_cast<int>(w);
       EXPECT_EQ(std::bit_cast<std::uint64_t>(both.U),
-                std::bit_cast<std::uint64_t>(u_response_band(d, g, r.Uout, k)))
+                std::bit_cast<std::uint64_t>(u_response_band(d, g, r.match.V_load, k)))
           << "design " << i << " width " << static_cast<int>(w);
     }
   }

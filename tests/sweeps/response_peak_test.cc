@@ -32,19 +32,19 @@ TEST(ReferencePeak, AtAnEndOfTheRange) {
   EXPECT_EQ(bottom.f, 1);
 }
 
-// The walk in vector lanes on |Uload|^2 finds the peak that the walk on the
+// The walk in vector lanes on |V_load|^2 finds the peak that the walk on the
 // exact load voltage finds, over the response sweep's range behind 10*Rin
 // (the I response) and Rin.
 TEST(LoadVoltagePeak, AsTheWalkOnTheExactVoltage) {
   for (std::uint64_t i = 0; i < 300; ++i) {
     const design_result d = design(testing::sampled_design(i));
     const double F = d.inputs.F;
-    const double upper = response_upper_edge(F, d.Qn1);
+    const double upper = response_upper_edge(F, d.synthesis.Qn1);
     const search_range range{kGridOrigin, upper, sweep_grid_for(F, kGridOrigin, upper).df};
     for (const double rs : {10 * d.inputs.Rin, d.inputs.Rin}) {
       SCOPED_TRACE("sampled design " + std::to_string(i) + ", rs " + std::to_string(rs));
       const response_peak lanes =
-          load_voltage_peak(element_values_of(d), d.E, rs, d.inputs.Rload, range);
+          load_voltage_peak(element_values_of(d), d.match.E, rs, d.inputs.Rload, range);
       const response_peak exact =
           testing::peak_of(range, [&](double f) { return abs(response_at(d, f, rs).V_load); });
       EXPECT_NEAR(lanes.value, exact.value, 1e-12 * exact.value);

@@ -43,9 +43,9 @@ int main() {
          "F = 70 MHz breaks the limit of F alone");
 
   const pinet::design_result r = pinet::design(typical_design());
-  std::printf("C1 = %.3f pF, L1 = %.3f uH\n", r.C1 * 1e12, r.L1 * 1e6);
-  expect(near(r.C1 * 1e12, 92.515, 0.0005), "C1 = 92.515 pF");
-  expect(near(r.L1 * 1e6, 8.117, 0.0005), "L1 = 8.117 uH");
+  std::printf("C1 = %.3f pF, L1 = %.3f uH\n", r.elements.C1 * 1e12, r.elements.L1 * 1e6);
+  expect(near(r.elements.C1 * 1e12, 92.515, 0.0005), "C1 = 92.515 pF");
+  expect(near(r.elements.L1 * 1e6, 8.117, 0.0005), "L1 = 8.117 uH");
 
   bool refused = false;
   try {
