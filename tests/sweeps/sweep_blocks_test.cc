@@ -9,6 +9,7 @@
 #include <iterator>
 #include <random>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -35,49 +36,63 @@ TEST(GridBlocks, EveryPointOnceByRepeatedAddition) {
   }
 }
 
-// Every vector width gives each point of a block the same bits (input side
-// and squared load voltage) as evaluating it alone, over designs across the input range and
-// frequencies from far below to far above resonance (both branches of Smith's division).
-TEST(GridBlocks, EveryWidthMatchesPointByPoint) {
+// The kernels of each vector width; a width that this processor or build
+// lacks is skipped by name.
+class LaneKernels : public ::testing::TestWithParam<lane_width> {
+ protected:
+  void SetUp() override {
+    if (!lane_width_available(GetParam())) {
+      GTEST_SKIP() << "this processor or build has no " << static_cast<int>(GetParam())
+                   << "-lane width";
+    }
+  }
+  const lane_kernels& kernels() const { return kernels_for(GetParam()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Widths, LaneKernels,
+                         ::testing::Values(lane_width::two, lane_width::four, lane_width::eight),
+                         [](const ::testing::TestParamInfo<lane_width>& width) {
+                           return "lanes_" + std::to_string(static_cast<int>(width.param));
+                         });
+
+// Each point of a block gets the same bits (input side and squared load
+// voltage) as evaluating it alone, over designs across the input range and
+// frequencies from far below to far above resonance (both branches of
+// Smith's division).
+TEST_P(LaneKernels, MatchPointByPoint) {
   std::mt19937_64 random(7);
   auto between = [&random](double low, double high) {
     return std::exp(std::uniform_real_distribution<double>(std::log(low), std::log(high))(random));
   };
-  int widths_checked = 0;
-  for (lane_width w : {lane_width::two, lane_width::four, lane_width::eight}) {
-    if (!lane_width_available(w)) continue;
-    ++widths_checked;
-    for (int design = 0; design < 200; ++design) {
-      const element_values v{between(1e-12, 1e-6), between(1e-12, 1e-6), between(1e-8, 1e-3),
-                             between(1e-8, 1e-3),  between(10, 1000),    between(10, 1000)};
-      const double Rload = between(0.1, 100000);
-      const int n = design % 3 == 0 ? 1 + design % kSweepBlock : kSweepBlock;
-      std::vector<double> f(n);
-      for (double& x : f) x = between(1e3, 1.1e8);
-      side_block sides;
-      kernels_for(w).input_sides(v, f.data(), n, Rload, sides);
-      const double e2 = between(1e-3, 1e9);
-      const double rs = between(0.1, 1e6);
-      double m2[kSweepBlock];
-      kernels_for(w).load_voltages_squared(sides, n, e2, rs, Rload, m2);
-      for (int j = 0; j < n; ++j) {
-        const input_side alone = build_input_side(elements_at_frequency(v, f[j]), Rload);
-        const input_side block = sides.at(j);
-        ASSERT_EQ(std::bit_cast<std::uint64_t>(m2[j]),
-                  std::bit_cast<std::uint64_t>(load_voltage_squared(alone, e2, rs, Rload)))
-            << "width " << static_cast<int>(w) << " design " << design << " point " << j;
-        for (const auto& [b, a] :
-             {std::pair{block.Za, alone.Za}, std::pair{block.Zb, alone.Zb},
-              std::pair{block.Zc, alone.Zc}, std::pair{block.Zin, alone.Zin}}) {
-          ASSERT_EQ(std::bit_cast<std::uint64_t>(b.re), std::bit_cast<std::uint64_t>(a.re))
-              << "width " << static_cast<int>(w) << " design " << design << " point " << j;
-          ASSERT_EQ(std::bit_cast<std::uint64_t>(b.im), std::bit_cast<std::uint64_t>(a.im))
-              << "width " << static_cast<int>(w) << " design " << design << " point " << j;
-        }
+  const lane_kernels& k = kernels();
+  for (int design = 0; design < 200; ++design) {
+    const element_values v{between(1e-12, 1e-6), between(1e-12, 1e-6), between(1e-8, 1e-3),
+                           between(1e-8, 1e-3),  between(10, 1000),    between(10, 1000)};
+    const double Rload = between(0.1, 100000);
+    const int n = design % 3 == 0 ? 1 + design % kSweepBlock : kSweepBlock;
+    std::vector<double> f(n);
+    for (double& x : f) x = between(1e3, 1.1e8);
+    side_block sides;
+    k.input_sides(v, f.data(), n, Rload, sides);
+    const double e2 = between(1e-3, 1e9);
+    const double rs = between(0.1, 1e6);
+    double m2[kSweepBlock];
+    k.load_voltages_squared(sides, n, e2, rs, Rload, m2);
+    for (int j = 0; j < n; ++j) {
+      const input_side alone = build_input_side(elements_at_frequency(v, f[j]), Rload);
+      const input_side block = sides.at(j);
+      ASSERT_EQ(std::bit_cast<std::uint64_t>(m2[j]),
+                std::bit_cast<std::uint64_t>(load_voltage_squared(alone, e2, rs, Rload)))
+          << "design " << design << " point " << j;
+      for (const auto& [b, a] : {std::pair{block.Za, alone.Za}, std::pair{block.Zb, alone.Zb},
+                                 std::pair{block.Zc, alone.Zc}, std::pair{block.Zin, alone.Zin}}) {
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(b.re), std::bit_cast<std::uint64_t>(a.re))
+            << "design " << design << " point " << j;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(b.im), std::bit_cast<std::uint64_t>(a.im))
+            << "design " << design << " point " << j;
       }
     }
   }
-  EXPECT_GE(widths_checked, 1);
 }
 
 // The sweeps use the widest width that the processor has; a width that it
@@ -95,11 +110,11 @@ TEST(GridBlocks, WidthsAreGivenOnlyWhenAvailable) {
   EXPECT_THROW(kernels_for(static_cast<lane_width>(3)), std::invalid_argument);
 }
 
-// Hard cases of one block at every width against point-by-point
+// Hard cases of one block against point-by-point
 // evaluation: squared load voltages exactly at the thresholds of the early
 // decisions, values far outside the safe range of the squares, one point,
 // and an empty block that reads nothing of its frequencies.
-TEST(GridBlocks, HardCasesAtEveryWidth) {
+TEST_P(LaneKernels, HardCases) {
   const element_values typical{92.5e-12, 400e-12, 8.1e-6, 3.4e-6, 200, 200};
   struct hard_case {
     const char* what;
@@ -126,33 +141,30 @@ TEST(GridBlocks, HardCasesAtEveryWidth) {
        0.1},
       {"a full block", typical, std::vector<double>(kSweepBlock, 7e6), 50, 1e4, 2000},
   };
-  for (lane_width w : {lane_width::two, lane_width::four, lane_width::eight}) {
-    if (!lane_width_available(w)) continue;
-    const lane_kernels& k = kernels_for(w);
-    for (const hard_case& c : cases) {
-      SCOPED_TRACE(::testing::Message() << c.what << ", width " << static_cast<int>(w));
-      const int n = static_cast<int>(c.f.size());
-      side_block sides;
-      k.input_sides(c.v, c.f.data(), n, c.Rload, sides);
-      double m2[kSweepBlock];
-      k.load_voltages_squared(sides, n, c.e2, c.rs, c.Rload, m2);
-      for (int j = 0; j < n; ++j) {
-        const input_side alone = build_input_side(elements_at_frequency(c.v, c.f[j]), c.Rload);
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(sides.at(j).Zin.re),
-                  std::bit_cast<std::uint64_t>(alone.Zin.re));
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(m2[j]),
-                  std::bit_cast<std::uint64_t>(load_voltage_squared(alone, c.e2, c.rs, c.Rload)));
-      }
-    }
-    // An empty block must not read its frequencies, there are none, nor
-    // write a level.
+  const lane_kernels& k = kernels();
+  for (const hard_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int n = static_cast<int>(c.f.size());
     side_block sides;
-    k.input_sides(typical, nullptr, 0, 50, sides);
+    k.input_sides(c.v, c.f.data(), n, c.Rload, sides);
     double m2[kSweepBlock];
-    std::fill(std::begin(m2), std::end(m2), -1.0);
-    k.load_voltages_squared(sides, 0, 1e4, 2000, 50, m2);
-    for (double m : m2) EXPECT_EQ(m, -1.0);
+    k.load_voltages_squared(sides, n, c.e2, c.rs, c.Rload, m2);
+    for (int j = 0; j < n; ++j) {
+      const input_side alone = build_input_side(elements_at_frequency(c.v, c.f[j]), c.Rload);
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(sides.at(j).Zin.re),
+                std::bit_cast<std::uint64_t>(alone.Zin.re));
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(m2[j]),
+                std::bit_cast<std::uint64_t>(load_voltage_squared(alone, c.e2, c.rs, c.Rload)));
+    }
   }
+  // An empty block must not read its frequencies, there are none, nor
+  // write a level.
+  side_block sides;
+  k.input_sides(typical, nullptr, 0, 50, sides);
+  double m2[kSweepBlock];
+  std::fill(std::begin(m2), std::end(m2), -1.0);
+  k.load_voltages_squared(sides, 0, 1e4, 2000, 50, m2);
+  for (double m : m2) EXPECT_EQ(m, -1.0);
 }
 
 // A point whose squared load voltage lies exactly on a threshold of the
@@ -174,25 +186,20 @@ TEST(ResponseScreen, ThresholdsTakeTheExactLevel) {
 
 // A coil Q of -0 sends its loss to an infinity of the scalar code's sign:
 // the lanes must carry the scalar operands as they are, -0 included.
-TEST(GridBlocks, SignedZerosAsTheScalarCode) {
+TEST_P(LaneKernels, SignedZerosAsTheScalarCode) {
   const element_values typical{150e-12, 600e-12, 2e-6, 1e-6, 200, 200};
-  for (lane_width w : {lane_width::two, lane_width::four, lane_width::eight}) {
-    if (!lane_width_available(w)) continue;
-    for (const auto& [Q01, Q02] : {std::pair{-0.0, 200.0}, std::pair{200.0, -0.0}}) {
-      element_values v = typical;
-      v.Q01 = Q01;
-      v.Q02 = Q02;
-      const double f = 1e6;
-      side_block sides;
-      kernels_for(w).input_sides(v, &f, 1, 50, sides);
-      const input_side alone = build_input_side(elements_at_frequency(v, f), 50);
-      EXPECT_EQ(std::bit_cast<std::uint64_t>(sides.at(0).Za.re),
-                std::bit_cast<std::uint64_t>(alone.Za.re))
-          << "width " << static_cast<int>(w);
-      EXPECT_EQ(std::bit_cast<std::uint64_t>(sides.at(0).Zc.re),
-                std::bit_cast<std::uint64_t>(alone.Zc.re))
-          << "width " << static_cast<int>(w);
-    }
+  for (const auto& [Q01, Q02] : {std::pair{-0.0, 200.0}, std::pair{200.0, -0.0}}) {
+    element_values v = typical;
+    v.Q01 = Q01;
+    v.Q02 = Q02;
+    const double f = 1e6;
+    side_block sides;
+    kernels().input_sides(v, &f, 1, 50, sides);
+    const input_side alone = build_input_side(elements_at_frequency(v, f), 50);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(sides.at(0).Za.re),
+              std::bit_cast<std::uint64_t>(alone.Za.re));
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(sides.at(0).Zc.re),
+              std::bit_cast<std::uint64_t>(alone.Zc.re));
   }
 }
 
@@ -200,7 +207,7 @@ TEST(GridBlocks, SignedZerosAsTheScalarCode) {
 // stand_in does: values on and around every threshold, out of the safe range
 // and not a number, in blocks of every length, and a screen whose reference
 // is unusable.
-TEST(GridBlocks, ScreenKernelsDecideAsTheScreens) {
+TEST_P(LaneKernels, ScreensDecideAsTheScreens) {
   const double r2 = 4.0;
   const double one_db = std::pow(10.0, 0.1);
   const response_screen usable(r2);
@@ -222,36 +229,32 @@ TEST(GridBlocks, ScreenKernelsDecideAsTheScreens) {
       zins.push_back({z0.re * (1 + e), z0.im});
     }
   }
-  for (lane_width w : {lane_width::two, lane_width::four, lane_width::eight}) {
-    if (!lane_width_available(w)) continue;
-    const lane_kernels& k = kernels_for(w);
-    for (std::size_t first = 0; first < m2s.size(); first += kSweepBlock / 2) {
-      for (const int n : {0, 1, 7, 8, 16, 17, 31, kSweepBlock}) {
-        const int count = std::min<int>(n, static_cast<int>(m2s.size() - first));
-        for (const response_screen* screen : {&usable, &unusable}) {
-          std::vector<double> out(count, 9.0);
-          k.response_stand_ins(m2s.data() + first, count, *screen, out.data());
-          for (int j = 0; j < count; ++j) {
-            EXPECT_EQ(out[j], screen->stand_in(m2s[first + j]))
-                << "width " << static_cast<int>(w) << " m2 " << m2s[first + j];
-          }
+  const lane_kernels& k = kernels();
+  for (std::size_t first = 0; first < m2s.size(); first += kSweepBlock / 2) {
+    for (const int n : {0, 1, 7, 8, 16, 17, 31, kSweepBlock}) {
+      const int count = std::min<int>(n, static_cast<int>(m2s.size() - first));
+      for (const response_screen* screen : {&usable, &unusable}) {
+        std::vector<double> out(count, 9.0);
+        k.response_stand_ins(m2s.data() + first, count, *screen, out.data());
+        for (int j = 0; j < count; ++j) {
+          EXPECT_EQ(out[j], screen->stand_in(m2s[first + j])) << "m2 " << m2s[first + j];
         }
       }
     }
-    for (std::size_t first = 0; first < zins.size(); first += kSweepBlock) {
-      const int count = std::min<int>(kSweepBlock, static_cast<int>(zins.size() - first));
-      side_block sides{};
-      for (int j = 0; j < count; ++j) {
-        sides.zin_re[j] = zins[first + j].re;
-        sides.zin_im[j] = zins[first + j].im;
-      }
-      for (int n = 1; n <= count; ++n) {
-        std::vector<double> out(n, 9.0);
-        k.s11_stand_ins(sides, n, s11, rin, out.data());
-        for (int j = 0; j < n; ++j) {
-          EXPECT_EQ(out[j], s11.stand_in(sides.zin_re[j], sides.zin_im[j], rin))
-              << "width " << static_cast<int>(w) << " point " << first + j;
-        }
+  }
+  for (std::size_t first = 0; first < zins.size(); first += kSweepBlock) {
+    const int count = std::min<int>(kSweepBlock, static_cast<int>(zins.size() - first));
+    side_block sides{};
+    for (int j = 0; j < count; ++j) {
+      sides.zin_re[j] = zins[first + j].re;
+      sides.zin_im[j] = zins[first + j].im;
+    }
+    for (int n = 1; n <= count; ++n) {
+      std::vector<double> out(n, 9.0);
+      k.s11_stand_ins(sides, n, s11, rin, out.data());
+      for (int j = 0; j < n; ++j) {
+        EXPECT_EQ(out[j], s11.stand_in(sides.zin_re[j], sides.zin_im[j], rin))
+            << "point " << first + j;
       }
     }
   }
