@@ -6,4 +6,10 @@
 if(NOT DEFINED Python3_EXECUTABLE AND EXISTS /usr/bin/python3)
   set(Python3_EXECUTABLE /usr/bin/python3 CACHE FILEPATH "Debian's python3")
 endif()
-find_package(Python3 COMPONENTS Interpreter)
+# Where the module is built (python/), the development files of the same
+# interpreter as well.
+if(PINET_PYTHON_DEVELOPMENT)
+  find_package(Python3 COMPONENTS Interpreter Development.Module)
+else()
+  find_package(Python3 COMPONENTS Interpreter)
+endif()

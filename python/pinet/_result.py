@@ -1,0 +1,190 @@
+"""The result of one design: the Python layout of the library's result and
+its extras, in SI units (Hz, ohm, F, H, V, A, VAr, W). Every group below is
+filled from the nested dicts of the compiled module's Design.fields()."""
+
+from __future__ import annotations
+
+import dataclasses
+from typing import Any, Optional
+
+from . import _pinet
+
+
+@dataclasses.dataclass(frozen=True)
+class Inputs:
+    """The eight inputs as given (Qn1 as typed)."""
+
+    F: float  # operating frequency, Hz
+    Rin: float  # resistance the amplifier must see, ohm
+    Rload: float  # load resistance, ohm
+    Qn1: float  # loaded Q of the Pi section
+    Qn2: float  # loaded Q of the L section
+    Q01: float  # unloaded Q of coil L1
+    Q02: float  # unloaded Q of coil L2
+    Pin: float  # input power, W
+
+
+@dataclasses.dataclass(frozen=True)
+class Elements:
+    """The four elements (F, H) and their reactances at F (ohm, positive)."""
+
+    C1: float
+    L1: float
+    C2: float
+    L2: float
+    XC1: float
+    XL1: float
+    XC2: float
+    XL2: float
+    XC2L: float  # the L section's own share of the middle capacitor
+
+
+@dataclasses.dataclass(frozen=True)
+class Match:
+    """The match at F."""
+
+    Zin: complex  # input impedance, ohm
+    S11: float  # |reflection| at the input against Rin
+    S22: float  # |reflection| at the output against Rload, input on Rin
+
+
+@dataclasses.dataclass(frozen=True)
+class Harmonics:
+    """Second-harmonic suppression, dB."""
+
+    KF_U: float  # source Rin
+    KF_I: float  # source 10*Rin
+
+
+@dataclasses.dataclass(frozen=True)
+class Stress:
+    """One element at F, source Rin."""
+
+    current: float  # A rms
+    reactive: float  # VAr, negative for a capacitor
+    loss: float  # W
+
+
+@dataclasses.dataclass(frozen=True)
+class Stresses:
+    C1: Stress
+    L1: Stress
+    C2: Stress
+    L2: Stress
+
+
+@dataclasses.dataclass(frozen=True)
+class Bands:
+    """The bandwidths read on the sweeps' grid, Hz (0 where none was found)."""
+
+    U: float  # load voltage within 1 dB of Uout, source Rin
+    I: float  # load voltage within 1 dB of its maximum, source 10*Rin
+    S11: float  # S11 below 0.1
+
+
+@dataclasses.dataclass(frozen=True)
+class BandEdges:
+    """A band with its edges on the continuous response, Hz."""
+
+    low: float
+    high: float
+
+    @property
+    def width(self) -> float:
+        return self.high - self.low
+
+
+@dataclasses.dataclass(frozen=True)
+class PeakVoltages:
+    """Peak voltage across each element with its loss resistance at F, V."""
+
+    C1: float
+    L1: float
+    C2: float
+    L2: float
+
+
+@dataclasses.dataclass(frozen=True)
+class Extras:
+    """The figures beyond the results screen."""
+
+    peak_voltage: PeakVoltages
+    SWR: float  # at the input
+    return_loss_dB: float  # infinite for a perfect match
+    KF3_U: float  # third-harmonic suppression, source Rin, dB
+    KF3_I: float  # likewise, source 10*Rin
+    exact_U: Optional[BandEdges]  # None where the band does not exist
+    exact_I: Optional[BandEdges]
+    exact_S11: Optional[BandEdges]
+    warnings: tuple[str, ...]  # codes: "qn1_raised", "input_mismatch", "no_band_U", ...
+
+
+@dataclasses.dataclass(frozen=True)
+class Result:
+    """One finished design: what pinet.design() returns.
+
+    Attributes are grouped as in the library's result: ``result.elements.C1``
+    (F), ``result.match.S11``, ``result.harmonics.KF_U`` (dB),
+    ``result.stresses.C1.current`` (A rms), ``result.bands.U`` (Hz) and
+    ``result.extras`` (peak voltages, SWR, KF3, exact bands, warnings).
+    """
+
+    inputs: Inputs
+    Qn1: float  # the Qn1 used, raised or as given
+    Qn1_raised: bool
+    Qn2max: float  # sqrt(Rin/Rload - 1) - 0.01
+    k: float  # loss factor of the Pi section, 1 - Qn1/Q01
+    Rmid: float  # resistance at the middle node, ohm
+    Qcrit: float  # critical loaded Q of the Pi section
+    elements: Elements
+    match: Match
+    U: complex  # input voltage, V rms, the phase reference
+    E: complex  # source EMF behind Rin, V rms
+    Uout: complex  # load voltage, V rms
+    harmonics: Harmonics
+    stresses: Stresses
+    bands: Bands
+    total_loss: float  # W
+    Pout: float  # W
+    efficiency: float  # percent
+    U_abs: float  # |U|, V
+    Uout_abs: float  # |Uout|, V
+    extras: Extras
+    _design: Any = dataclasses.field(repr=False, compare=False)
+
+    def to_dict(self) -> dict[str, Any]:
+        """The figures exactly as ``pinet-design --format json`` gives them:
+        the same nested keys, display units and values (None for null)."""
+        return self._design.figures()
+
+
+def _band(fields: Optional[dict]) -> Optional[BandEdges]:
+    return None if fields is None else BandEdges(**fields)
+
+
+def result_of(design: "_pinet.Design") -> Result:
+    """The Result of a design of the compiled module."""
+    f = design.fields()
+    x = f["extras"]
+    return Result(
+        **{
+            **f,
+            "inputs": Inputs(**f["inputs"]),
+            "elements": Elements(**f["elements"]),
+            "match": Match(**f["match"]),
+            "harmonics": Harmonics(**f["harmonics"]),
+            "stresses": Stresses(**{name: Stress(**s) for name, s in f["stresses"].items()}),
+            "bands": Bands(**f["bands"]),
+            "extras": Extras(
+                **{
+                    **x,
+                    "peak_voltage": PeakVoltages(**x["peak_voltage"]),
+                    "exact_U": _band(x["exact_U"]),
+                    "exact_I": _band(x["exact_I"]),
+                    "exact_S11": _band(x["exact_S11"]),
+                    "warnings": tuple(x["warnings"]),
+                }
+            ),
+        },
+        _design=design,
+    )

@@ -1,0 +1,22 @@
+// Many designs at once on the library's pool of threads, their figures as
+// NumPy columns.
+#pragma once
+
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
+
+#include <array>
+
+namespace pinet::python {
+
+// The eight inputs (F, Rin, Rload, Qn1, Qn2, Q01, Q02, Pin), one-dimensional
+// and of one length.
+using input_columns = std::array<pybind11::array_t<double>, 8>;
+
+// A dict of one column per figure of design_figures(), by its key, and
+// "valid": float64 numbers (NaN where the inputs lie outside the box or the
+// figure is absent or not finite), bool flags and object columns of lists of
+// texts. Runs without the GIL on `threads` threads.
+pybind11::dict design_map(const input_columns& inputs, unsigned threads);
+
+}  // namespace pinet::python

@@ -1,0 +1,15 @@
+// The figures of one design as pinet-design's JSON has them, from the
+// library's figure table.
+#pragma once
+
+#include <pybind11/pybind11.h>
+
+#include "pinet/design.h"
+
+namespace pinet::python {
+
+// Nested dicts by the dotted keys of figure_values(), with JSON's values:
+// None for a figure that is absent or not finite (JSON has no infinity).
+pybind11::dict figure_dict(const design_with_extras& design);
+
+}  // namespace pinet::python

@@ -1,0 +1,192 @@
+// pinet._pinet: the library's functions for the Python package pinet, which
+// wraps them in result objects, NumPy broadcasting and scikit-rf networks.
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+
+#include <charconv>
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "design_map.h"
+#include "figure_dict.h"
+#include "pinet/ordered_pool.h"
+#include "pinet/pinet.h"
+#include "result_fields.h"
+#include "sweep_arrays.h"
+
+namespace py = pybind11;
+
+namespace pinet::python {
+
+namespace {
+
+using sweep_tuple = std::tuple<double, double, int>;
+
+std::string number_text(double x) {
+  char buffer[32];
+  const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, x);
+  return std::string(buffer, r.ptr);
+}
+
+// A sweep (start Hz, stop Hz, points), checked by the library's own reader of
+// sweeps, so that its limits and messages are the ones of pinet-design.
+sweep_range sweep_of(const sweep_tuple& sweep) {
+  const auto [start, stop, points] = sweep;
+  return parse_sweep(number_text(start) + ":" + number_text(stop) + ":" + std::to_string(points));
+}
+
+std::optional<sweep_range> optional_sweep(const std::optional<sweep_tuple>& sweep) {
+  if (!sweep) return std::nullopt;
+  return sweep_of(*sweep);
+}
+
+design_inputs inputs_of_values(double F, double Rin, double Rload, double Qn1, double Qn2,
+                               double Q01, double Q02, double Pin) {
+  return {F, Rin, Rload, Qn1, Qn2, Q01, Q02, Pin};
+}
+
+const char* comparison_name(comparison c) {
+  switch (c) {
+    case comparison::at_least:
+      return ">=";
+    case comparison::above:
+      return ">";
+    case comparison::at_most:
+      return "<=";
+    case comparison::below:
+      return "<";
+  }
+  return "";
+}
+
+const char* action_name(on_breach action) {
+  switch (action) {
+    case on_breach::ask_again:
+      return "ask_again";
+    case on_breach::restart_ratio:
+      return "restart_ratio";
+    case on_breach::restart_l_section:
+      return "restart_l_section";
+    case on_breach::refuse_new_frequency:
+      return "refuse_new_frequency";
+  }
+  return "";
+}
+
+const char* scope_name(rule_scope scope) {
+  switch (scope) {
+    case rule_scope::dialogue:
+      return "dialogue";
+    case rule_scope::new_frequency:
+      return "new_frequency";
+    case rule_scope::new_loaded_qs:
+      return "new_loaded_qs";
+  }
+  return "";
+}
+
+py::list limit_list() {
+  py::list rules;
+  for (const input_limit& rule : input_limits()) {
+    rules.append(py::dict(
+        py::arg("subject") = std::string(quantity_name(rule.subject)),
+        py::arg("comparison") = comparison_name(rule.compare), py::arg("value") = rule.value,
+        py::arg("of") = rule.relative ? py::object(py::str(std::string(quantity_name(rule.of))))
+                                      : py::object(py::none()),
+        py::arg("subject_factor") = rule.subject_factor,
+        py::arg("action") = action_name(rule.action), py::arg("scope") = scope_name(rule.scope)));
+  }
+  return rules;
+}
+
+py::list figure_list() {
+  py::list figures;
+  for (const figure_entry& entry : design_figures()) {
+    figures.append(py::dict(
+        py::arg("key") = std::string(entry.key), py::arg("unit") = std::string(entry.unit),
+        py::arg("scale") = entry.scale, py::arg("label_ru") = std::string(entry.label.ru),
+        py::arg("label_en") = std::string(entry.label.en), py::arg("precision") = entry.precision));
+  }
+  return figures;
+}
+
+}  // namespace
+
+}  // namespace pinet::python
+
+PYBIND11_MODULE(_pinet, m) {
+  using namespace pinet;
+  using namespace pinet::python;
+  m.doc() = "The calculation of pinet; use the package pinet around it.";
+  m.attr("version") = std::string(kVersion);
+
+  py::class_<design_with_extras>(m, "Design", "One finished design and its extras.")
+      .def("fields", &result_fields, "Every field, grouped as the result object shows them.")
+      .def("figures", &figure_dict, "The figures as pinet-design's JSON has them.");
+
+  m.def(
+      "design",
+      [](double F, double Rin, double Rload, double Qn1, double Qn2, double Q01, double Q02,
+         double Pin) {
+        return design_and_extras(inputs_of_values(F, Rin, Rload, Qn1, Qn2, Q01, Q02, Pin));
+      },
+      py::arg("F"), py::arg("Rin"), py::arg("Rload"), py::arg("Qn1"), py::arg("Qn2"),
+      py::arg("Q01"), py::arg("Q02"), py::arg("Pin"));
+  m.def(
+      "check_inputs",
+      [](double F, double Rin, double Rload, double Qn1, double Qn2, double Q01, double Q02,
+         double Pin) {
+        py::list messages;
+        for (const limit_breach& b :
+             check_inputs(inputs_of_values(F, Rin, Rload, Qn1, Qn2, Q01, Q02, Pin)))
+          messages.append(b.message());
+        return messages;
+      },
+      py::arg("F"), py::arg("Rin"), py::arg("Rload"), py::arg("Qn1"), py::arg("Qn2"),
+      py::arg("Q01"), py::arg("Q02"), py::arg("Pin"));
+  m.def(
+      "design_map",
+      [](py::array_t<double> F, py::array_t<double> Rin, py::array_t<double> Rload,
+         py::array_t<double> Qn1, py::array_t<double> Qn2, py::array_t<double> Q01,
+         py::array_t<double> Q02, py::array_t<double> Pin, unsigned threads) {
+        return design_map({F, Rin, Rload, Qn1, Qn2, Q01, Q02, Pin}, threads);
+      },
+      py::arg("F"), py::arg("Rin"), py::arg("Rload"), py::arg("Qn1"), py::arg("Qn2"),
+      py::arg("Q01"), py::arg("Q02"), py::arg("Pin"), py::arg("threads"));
+  m.def("default_thread_count", &default_thread_count);
+  m.def("response", &response_arrays, py::arg("design"), py::arg("f"));
+  m.def("s_parameters", &s_parameter_array, py::arg("design"), py::arg("f"), py::arg("z0"));
+  m.def(
+      "spice_netlist",
+      [](const design_with_extras& d, const std::optional<sweep_tuple>& sweep) {
+        return spice_netlist(d.result, optional_sweep(sweep));
+      },
+      py::arg("design"), py::arg("sweep"));
+  m.def(
+      "touchstone",
+      [](const design_with_extras& d, const sweep_tuple& sweep, double z0) {
+        return touchstone(d.result, sweep_of(sweep), z0);
+      },
+      py::arg("design"), py::arg("sweep"), py::arg("z0"));
+  m.def(
+      "default_sweep",
+      [](double F) {
+        const sweep_range s = default_sweep(F);
+        return sweep_tuple{s.start, s.stop, s.points};
+      },
+      py::arg("F"));
+  m.def(
+      "sweep_frequencies",
+      [](const sweep_tuple& sweep) {
+        const sweep_range s = sweep_of(sweep);
+        py::array_t<double> f(s.points);
+        double* out = f.mutable_data();
+        for (int i = 0; i < s.points; ++i) out[i] = sweep_frequency(s, i);
+        return f;
+      },
+      py::arg("sweep"));
+  m.def("limits", &limit_list);
+  m.def("figure_table", &figure_list);
+}

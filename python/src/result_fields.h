@@ -1,0 +1,22 @@
+// The binding's one reader of the fields of design_result and design_extras:
+// every other part of the module reads a design through the library's
+// functions or through the few accessors below.
+#pragma once
+
+#include <pybind11/pybind11.h>
+
+#include "pinet/design.h"
+
+namespace pinet::python {
+
+// Every field of the result and its extras as nested dicts, grouped as the
+// Python result object shows them (pinet/_result.py builds it from these).
+pybind11::dict result_fields(const design_with_extras& design);
+
+// The inputs the design was made from.
+const design_inputs& inputs_of(const design_with_extras& design);
+
+// |Uout|, V: the reference of the АЧХ-U level.
+double load_voltage(const design_with_extras& design);
+
+}  // namespace pinet::python
