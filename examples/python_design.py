@@ -16,7 +16,7 @@ typical = dict(F=7e6, Rin=2000, Rload=50, Qn1=12, Qn2=3, Q01=200, Q02=200, Pin=1
 r = pinet.design(**typical)
 print(f"C1 {r.elements.C1 * 1e12:.2f} pF, L1 {r.elements.L1 * 1e6:.3f} uH, "
       f"C2 {r.elements.C2 * 1e12:.2f} pF, L2 {r.elements.L2 * 1e6:.3f} uH")
-print(f"efficiency {r.efficiency:.2f} %, KF-U {r.harmonics.KF_U:.1f} dB, "
+print(f"efficiency {r.power.efficiency:.2f} %, KF-U {r.harmonics.KF_U:.1f} dB, "
       f"L1 current {r.stresses.L1.current:.3f} A, C1 peak {r.extras.peak_voltage.C1:.0f} V")
 
 # %% [markdown]

@@ -71,7 +71,7 @@ def check_inputs(*, F: float, Rin: float, Rload: float, Qn1: float, Qn2: float, 
 def response(result: Result, f: Any) -> dict[str, numpy.ndarray]:
     """The finished network over the frequencies f (Hz, one-dimensional):
     ``Zin`` (complex, ohm), ``S11`` (|S11| against Rin), ``level_U_dB`` (load
-    voltage against Uout, source Rin) and ``level_I_dB`` (source 10*Rin,
+    voltage against |V_load| at F, source Rin) and ``level_I_dB`` (source 10*Rin,
     against its largest value over f), with ``f`` itself: the columns of
     pinet-design's --sweep-csv."""
     return _pinet.response(result._design, frequencies_of(f))

@@ -25,14 +25,16 @@ class Inputs:
 
 
 @dataclasses.dataclass(frozen=True)
-class Elements:
-    """The four elements (F, H) and their reactances at F (ohm, positive)."""
+class Synthesis:
+    """The loaded Qs the calculation worked with and its own figures."""
 
-    C1: float
-    L1: float
-    C2: float
-    L2: float
-    XC1: float
+    Qn1: float  # the Qn1 used, raised to 1.11*Qcrit or as given
+    Qn1_raised: bool
+    Qn2max: float  # sqrt(Rin/Rload - 1) - 0.01
+    Rmid: float  # resistance at the middle node, ohm
+    k: float  # loss factor of the Pi section, 1 - Qn1/Q01
+    Qcrit: float  # critical loaded Q of the Pi section
+    XC1: float  # reactances at F, ohm, positive
     XL1: float
     XC2: float
     XL2: float
@@ -40,12 +42,25 @@ class Elements:
 
 
 @dataclasses.dataclass(frozen=True)
+class Elements:
+    """The four elements: F and H."""
+
+    C1: float
+    L1: float
+    C2: float
+    L2: float
+
+
+@dataclasses.dataclass(frozen=True)
 class Match:
-    """The match at F."""
+    """The match at F, U drive (the EMF E behind Rin)."""
 
     Zin: complex  # input impedance, ohm
     S11: float  # |reflection| at the input against Rin
     S22: float  # |reflection| at the output against Rload, input on Rin
+    V_in: complex  # input voltage, V rms, the phase reference
+    E: complex  # source EMF behind Rin, V rms
+    V_load: complex  # load voltage, V rms
 
 
 @dataclasses.dataclass(frozen=True)
@@ -77,9 +92,18 @@ class Stresses:
 class Bands:
     """The bandwidths read on the sweeps' grid, Hz (0 where none was found)."""
 
-    U: float  # load voltage within 1 dB of Uout, source Rin
+    U: float  # load voltage within 1 dB of |V_load|, source Rin
     I: float  # load voltage within 1 dB of its maximum, source 10*Rin
     S11: float  # S11 below 0.1
+
+
+@dataclasses.dataclass(frozen=True)
+class Power:
+    """The powers, U drive."""
+
+    loss: float  # the four elements' losses, W
+    Pout: float  # Pin less the loss, W
+    efficiency: float  # percent
 
 
 @dataclasses.dataclass(frozen=True)
@@ -123,32 +147,22 @@ class Extras:
 class Result:
     """One finished design: what pinet.design() returns.
 
-    Attributes are grouped as in the library's result: ``result.elements.C1``
-    (F), ``result.match.S11``, ``result.harmonics.KF_U`` (dB),
-    ``result.stresses.C1.current`` (A rms), ``result.bands.U`` (Hz) and
-    ``result.extras`` (peak voltages, SWR, KF3, exact bands, warnings).
+    Attributes are grouped as in the library's result: ``result.synthesis``
+    (the Qn1 used, Rmid, ...), ``result.elements.C1`` (F),
+    ``result.match.S11``, ``result.harmonics.KF_U`` (dB),
+    ``result.stresses.C1.current`` (A rms), ``result.bands.U`` (Hz),
+    ``result.power.efficiency`` (%) and ``result.extras`` (peak voltages,
+    SWR, KF3, exact bands, warnings).
     """
 
     inputs: Inputs
-    Qn1: float  # the Qn1 used, raised or as given
-    Qn1_raised: bool
-    Qn2max: float  # sqrt(Rin/Rload - 1) - 0.01
-    k: float  # loss factor of the Pi section, 1 - Qn1/Q01
-    Rmid: float  # resistance at the middle node, ohm
-    Qcrit: float  # critical loaded Q of the Pi section
+    synthesis: Synthesis
     elements: Elements
     match: Match
-    U: complex  # input voltage, V rms, the phase reference
-    E: complex  # source EMF behind Rin, V rms
-    Uout: complex  # load voltage, V rms
     harmonics: Harmonics
     stresses: Stresses
     bands: Bands
-    total_loss: float  # W
-    Pout: float  # W
-    efficiency: float  # percent
-    U_abs: float  # |U|, V
-    Uout_abs: float  # |Uout|, V
+    power: Power
     extras: Extras
     _design: Any = dataclasses.field(repr=False, compare=False)
 
@@ -170,11 +184,13 @@ def result_of(design: "_pinet.Design") -> Result:
         **{
             **f,
             "inputs": Inputs(**f["inputs"]),
+            "synthesis": Synthesis(**f["synthesis"]),
             "elements": Elements(**f["elements"]),
             "match": Match(**f["match"]),
             "harmonics": Harmonics(**f["harmonics"]),
             "stresses": Stresses(**{name: Stress(**s) for name, s in f["stresses"].items()}),
             "bands": Bands(**f["bands"]),
+            "power": Power(**f["power"]),
             "extras": Extras(
                 **{
                     **x,

@@ -93,8 +93,8 @@ py::list limit_list() {
     rules.append(py::dict(
         py::arg("subject") = std::string(quantity_name(rule.subject)),
         py::arg("comparison") = comparison_name(rule.compare), py::arg("value") = rule.value,
-        py::arg("of") = rule.relative ? py::object(py::str(std::string(quantity_name(rule.of))))
-                                      : py::object(py::none()),
+        py::arg("of") = rule.of ? py::object(py::str(std::string(quantity_name(*rule.of))))
+                                : py::object(py::none()),
         py::arg("subject_factor") = rule.subject_factor,
         py::arg("action") = action_name(rule.action), py::arg("scope") = scope_name(rule.scope)));
   }

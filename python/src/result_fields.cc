@@ -20,10 +20,23 @@ py::dict inputs_fields(const design_inputs& in) {
                   py::arg("Q02") = in.Q02, py::arg("Pin") = in.Pin);
 }
 
-py::dict element_fields(const design_result& d) {
-  return py::dict(py::arg("C1") = d.C1, py::arg("L1") = d.L1, py::arg("C2") = d.C2,
-                  py::arg("L2") = d.L2, py::arg("XC1") = d.XC1, py::arg("XL1") = d.XL1,
-                  py::arg("XC2") = d.XC2, py::arg("XL2") = d.XL2, py::arg("XC2L") = d.XC2L);
+py::dict element_fields(const pi_l_elements& e) {
+  return py::dict(py::arg("C1") = e.C1, py::arg("L1") = e.L1, py::arg("C2") = e.C2,
+                  py::arg("L2") = e.L2);
+}
+
+py::dict synthesis_fields(const synthesis_figures& s) {
+  return py::dict(py::arg("Qn1") = s.Qn1, py::arg("Qn1_raised") = s.Qn1_raised,
+                  py::arg("Qn2max") = s.Qn2max, py::arg("Rmid") = s.Rmid, py::arg("k") = s.k,
+                  py::arg("Qcrit") = static_cast<double>(s.Qcrit), py::arg("XC1") = s.XC1,
+                  py::arg("XL1") = s.XL1, py::arg("XC2") = s.XC2, py::arg("XL2") = s.XL2,
+                  py::arg("XC2L") = s.XC2L);
+}
+
+py::dict match_fields(const match_figures& m) {
+  return py::dict(py::arg("Zin") = complex_of(m.Zin), py::arg("S11") = m.S11,
+                  py::arg("S22") = m.S22, py::arg("V_in") = complex_of(m.V_in),
+                  py::arg("E") = complex_of(m.E), py::arg("V_load") = complex_of(m.V_load));
 }
 
 py::dict stress_fields(const element_stresses& stresses) {
@@ -32,8 +45,9 @@ py::dict stress_fields(const element_stresses& stresses) {
     return py::dict(py::arg("current") = s.current, py::arg("reactive") = s.reactive,
                     py::arg("loss") = s.loss);
   };
-  return py::dict(py::arg("C1") = one(kC1), py::arg("L1") = one(kL1), py::arg("C2") = one(kC2),
-                  py::arg("L2") = one(kL2));
+  using enum element_index;
+  return py::dict(py::arg("C1") = one(C1), py::arg("L1") = one(L1), py::arg("C2") = one(C2),
+                  py::arg("L2") = one(L2));
 }
 
 py::object band_fields(const std::optional<band_edges>& band) {
@@ -42,12 +56,13 @@ py::object band_fields(const std::optional<band_edges>& band) {
 }
 
 py::dict extras_fields(const design_extras& x) {
-  const std::array<double, 4>& peak = x.peak_voltage;
+  const per_element<double>& peak = x.peak_voltage;
+  using enum element_index;
   py::list warnings;
   for (const warning w : x.warnings) warnings.append(py::str(std::string(warning_code(w))));
   return py::dict(
-      py::arg("peak_voltage") = py::dict(py::arg("C1") = peak[kC1], py::arg("L1") = peak[kL1],
-                                         py::arg("C2") = peak[kC2], py::arg("L2") = peak[kL2]),
+      py::arg("peak_voltage") = py::dict(py::arg("C1") = peak[C1], py::arg("L1") = peak[L1],
+                                         py::arg("C2") = peak[C2], py::arg("L2") = peak[L2]),
       py::arg("SWR") = x.SWR, py::arg("return_loss_dB") = x.return_loss_dB,
       py::arg("KF3_U") = x.KF3_U, py::arg("KF3_I") = x.KF3_I,
       py::arg("exact_U") = band_fields(x.exact_U), py::arg("exact_I") = band_fields(x.exact_I),
@@ -60,27 +75,16 @@ py::dict result_fields(const design_with_extras& design) {
   const design_result& d = design.result;
   py::dict fields;
   fields["inputs"] = inputs_fields(d.inputs);
-  fields["Qn1"] = d.Qn1;
-  fields["Qn1_raised"] = d.Qn1_raised;
-  fields["Qn2max"] = d.Qn2max;
-  fields["k"] = d.k;
-  fields["Rmid"] = d.Rmid;
-  fields["Qcrit"] = static_cast<double>(d.Qcrit);
-  fields["elements"] = element_fields(d);
-  fields["match"] =
-      py::dict(py::arg("Zin") = complex_of(d.Zin), py::arg("S11") = d.S11, py::arg("S22") = d.S22);
-  fields["U"] = complex_of(d.U);
-  fields["E"] = complex_of(d.E);
-  fields["Uout"] = complex_of(d.Uout);
-  fields["harmonics"] = py::dict(py::arg("KF_U") = d.KF_U, py::arg("KF_I") = d.KF_I);
+  fields["synthesis"] = synthesis_fields(d.synthesis);
+  fields["elements"] = element_fields(d.elements);
+  fields["match"] = match_fields(d.match);
+  fields["harmonics"] =
+      py::dict(py::arg("KF_U") = d.harmonics.KF_U, py::arg("KF_I") = d.harmonics.KF_I);
   fields["stresses"] = stress_fields(d.stresses);
   fields["bands"] =
-      py::dict(py::arg("U") = d.band_U, py::arg("I") = d.band_I, py::arg("S11") = d.band_S11);
-  fields["total_loss"] = d.total_loss;
-  fields["Pout"] = d.Pout;
-  fields["efficiency"] = d.efficiency;
-  fields["U_abs"] = d.U_abs;
-  fields["Uout_abs"] = d.Uout_abs;
+      py::dict(py::arg("U") = d.bands.U, py::arg("I") = d.bands.I, py::arg("S11") = d.bands.S11);
+  fields["power"] = py::dict(py::arg("loss") = d.power.loss, py::arg("Pout") = d.power.Pout,
+                             py::arg("efficiency") = d.power.efficiency);
   fields["extras"] = extras_fields(design.extras);
   return fields;
 }
@@ -90,7 +94,7 @@ const design_inputs& inputs_of(const design_with_extras& design) {
 }
 
 double load_voltage(const design_with_extras& design) {
-  return abs(design.result.Uout);
+  return abs(design.result.match.V_load);
 }
 
 }  // namespace pinet::python

@@ -19,7 +19,7 @@ def test_to_dict_is_the_json_of_pinet_design(inputs, designer):
 def test_the_typical_design(typical):
     assert typical.elements.C1 * 1e12 == pytest.approx(92.5148, abs=1e-4)
     assert typical.elements.L2 * 1e6 == pytest.approx(3.4338, abs=1e-4)
-    assert not typical.Qn1_raised and typical.extras.warnings == ()
+    assert not typical.synthesis.Qn1_raised and typical.extras.warnings == ()
 
 
 def test_the_groups_hold_the_figures_of_to_dict(typical):
@@ -37,7 +37,7 @@ def test_the_groups_hold_the_figures_of_to_dict(typical):
 
 def test_absent_bands_and_a_raised_qn1():
     r = pinet.design(**CORNERS[3])
-    assert r.Qn1_raised and r.Qn1 > 5
+    assert r.synthesis.Qn1_raised and r.synthesis.Qn1 > 5
     assert r.extras.exact_S11 is None
     assert r.to_dict()["bandwidth_exact"]["S11"] is None
     assert {"qn1_raised", "no_band_S11"} <= set(r.extras.warnings)
@@ -45,7 +45,7 @@ def test_absent_bands_and_a_raised_qn1():
 
 def test_a_result_is_frozen(typical):
     with pytest.raises(dataclasses.FrozenInstanceError):
-        typical.Pout = 0
+        typical.power = None
     with pytest.raises(dataclasses.FrozenInstanceError):
         typical.elements.C1 = 0
 
