@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "pipeline.h"
+#include "design/pipeline.h"
 #include "support/design_bits.h"
 #include "support/design_sample.h"
 

@@ -2,7 +2,7 @@
 // at every vector width of the sweeps that this processor has.
 #include <benchmark/benchmark.h>
 
-#include "pipeline.h"
+#include "design/pipeline.h"
 #include "typical_design.h"
 
 namespace {

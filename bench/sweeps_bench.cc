@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "pipeline.h"
+#include "design/pipeline.h"
 #include "sweeps/response_bands.h"
 #include "sweeps/s11_band.h"
 #include "sweeps/sweep_blocks.h"

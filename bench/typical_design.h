@@ -4,7 +4,7 @@
 
 #include "pinet/inputs.h"
 #include "pinet/result.h"
-#include "pipeline.h"
+#include "design/pipeline.h"
 #include "support/fixed_design.h"
 
 namespace pinet::bench {

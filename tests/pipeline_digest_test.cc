@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "pinet/design.h"
-#include "pipeline.h"
+#include "design/pipeline.h"
 #include "support/design_bits.h"
 #include "support/design_sample.h"
 #include "sweeps/sweep_blocks.h"

@@ -1,4 +1,4 @@
-#include "pipeline.h"
+#include "design/pipeline.h"
 
 #include <gtest/gtest.h>
 

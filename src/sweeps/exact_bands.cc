@@ -4,7 +4,7 @@
 
 #include "analysis/network.h"
 #include "pinet/response.h"
-#include "pipeline.h"
+#include "design/pipeline.h"
 #include "sweeps/band_around.h"
 #include "sweeps/levels.h"
 #include "sweeps/response_bands.h"

@@ -7,7 +7,7 @@
 
 #include "analysis/network.h"
 #include "analysis/source.h"
-#include "pipeline.h"
+#include "design/pipeline.h"
 #include "support/design_sample.h"
 
 namespace pinet {

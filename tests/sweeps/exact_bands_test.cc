@@ -9,7 +9,7 @@
 
 #include "pinet/design.h"
 #include "pinet/response.h"
-#include "pipeline.h"
+#include "design/pipeline.h"
 #include "support/design_sample.h"
 #include "support/fixed_design.h"
 #include "sweeps/band_around.h"

@@ -7,7 +7,7 @@
 
 #include "analysis/impedance.h"
 #include "analysis/network.h"
-#include "pipeline.h"
+#include "design/pipeline.h"
 #include "support/fixed_design.h"
 
 namespace pinet {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "pipeline.h"
+#include "design/pipeline.h"
 #include "support/design_sample.h"
 
 namespace pinet {

@@ -8,7 +8,7 @@
 
 #include "pinet/design.h"
 #include "pinet/response.h"
-#include "pipeline.h"
+#include "design/pipeline.h"
 #include "support/design_sample.h"
 #include "sweeps/reference_walks.h"
 #include "sweeps/response_bands.h"

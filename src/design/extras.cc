@@ -3,7 +3,7 @@
 #include "analysis/harmonic_suppression.h"
 #include "analysis/input_match.h"
 #include "analysis/peak_voltages.h"
-#include "extras.h"
+#include "design/extras.h"
 #include "sweeps/exact_bands.h"
 
 namespace pinet {

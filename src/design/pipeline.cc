@@ -1,4 +1,4 @@
-#include "pipeline.h"
+#include "design/pipeline.h"
 
 #include "analysis/figures_at_f.h"
 #include "analysis/network.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "extras.h"
+#include "design/extras.h"
 #include "pinet/limits.h"
-#include "pipeline.h"
+#include "design/pipeline.h"
 
 namespace pinet {
 
