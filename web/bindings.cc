@@ -132,7 +132,7 @@ val calculate(const design_inputs& in) {
   const design_with_extras both = design_and_extras(in);
   const design_result& d = both.result;
   const design_extras& x = both.extras;
-  o.set("figures", design_figures(d, x));
+  o.set("figures", figures_object(d, x));
   o.set("sweeps", plot_sweeps(d, x));
   return o;
 }

@@ -39,7 +39,7 @@ val object_at(val root, std::string_view path) {
 
 }  // namespace
 
-val design_figures(const design_result& d, const design_extras& x) {
+val figures_object(const design_result& d, const design_extras& x) {
   val o = val::object();
   for (const keyed_value& figure : figure_values(d, x)) {
     const std::size_t dot = figure.key.rfind('.');

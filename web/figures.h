@@ -12,6 +12,6 @@ namespace pinet::web {
 // pinet-design's JSON output (C1_pF, elements.C1.current_A, ...), built from
 // the same figure table of the library, so that the page and the program
 // agree.
-emscripten::val design_figures(const design_result& d, const design_extras& x);
+emscripten::val figures_object(const design_result& d, const design_extras& x);
 
 }  // namespace pinet::web
