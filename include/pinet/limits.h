@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pinet/inputs.h"
@@ -64,6 +65,14 @@ double bound_of(const input_limit& rule, const design_inputs& inputs);
 /// Whether the inputs keep the rule. A comparison with a not-a-number value
 /// fails, as in the dialogue.
 bool keeps(const input_limit& rule, const design_inputs& inputs);
+
+/// The comparison as a symbol: ">=", ">", "<=", "<".
+std::string_view comparison_symbol(comparison c);
+
+/// Stable names for data: "at_least", ...; "ask_again", ...; "dialogue", ...
+std::string_view comparison_code(comparison c);
+std::string_view on_breach_code(on_breach action);
+std::string_view rule_scope_code(rule_scope scope);
 
 /// One rule broken by a design.
 struct limit_breach {
