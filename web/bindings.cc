@@ -16,45 +16,17 @@ namespace {
 
 using emscripten::val;
 
-const char* comparison_name(comparison c) {
-  switch (c) {
-    case comparison::at_least:
-      return "at_least";
-    case comparison::above:
-      return "above";
-    case comparison::at_most:
-      return "at_most";
-    case comparison::below:
-      return "below";
-  }
-  return "";
-}
-
-const char* action_name(on_breach a) {
-  switch (a) {
-    case on_breach::ask_again:
-      return "ask_again";
-    case on_breach::restart_ratio:
-      return "restart_ratio";
-    case on_breach::restart_l_section:
-      return "restart_l_section";
-    case on_breach::refuse_new_frequency:
-      return "refuse_new_frequency";
-  }
-  return "";
-}
-
 // subject_factor * subject COMPARE value (* of, when relative).
 val rule_object(const input_limit& rule) {
   val o = val::object();
   o.set("subject", std::string(quantity_name(rule.subject)));
-  o.set("compare", std::string(comparison_name(rule.compare)));
+  o.set("compare", std::string(comparison_code(rule.compare)));
   o.set("value", rule.value);
   // The page reads "of" only where "relative" is true.
   o.set("relative", rule.of.has_value());
   o.set("of", std::string(quantity_name(rule.of.value_or(quantity::F))));
   o.set("factor", rule.subject_factor);
-  o.set("action", std::string(action_name(rule.action)));
+  o.set("action", std::string(on_breach_code(rule.action)));
   return o;
 }
 

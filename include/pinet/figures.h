@@ -1,7 +1,8 @@
-// The figures of a design as every front end reports them: one ordered table
-// that gives each figure's key, how it is read from a result, its display
-// unit, its labels and its precision. pinet-design's JSON, CSV, table and
-// chart, the web page and the results screen all read it.
+/// \file
+/// The figures of a design as every front end reports them: one ordered table
+/// that gives each figure's key, how it is read from a result, its display
+/// unit, its labels and its precision. pinet-design's JSON, CSV, table and
+/// chart, the web page and the results screen all read it.
 #pragma once
 
 #include <optional>
@@ -15,62 +16,66 @@
 
 namespace pinet {
 
-// A figure's value as the outputs carry it: nothing (a band that does not
-// exist: null in JSON, an empty CSV cell), a number in the display unit, a
-// yes or no, a text, or a list of texts.
+/// A figure's value as the outputs carry it: nothing (a band that does not
+/// exist: null in JSON, an empty CSV cell), a number in the display unit, a
+/// yes or no, a text, or a list of texts.
 using figure_value =
     std::variant<std::monostate, double, bool, std::string_view, std::vector<std::string_view>>;
 
+/// One figure of the outputs.
 struct figure_entry {
-  // The published JSON key, dotted where nested ("elements.C1.peak_V"); the
-  // CSV column of the same name.
+  /// The published JSON key, dotted where nested ("elements.C1.peak_V"); the
+  /// CSV column of the same name.
   std::string_view key;
-  // The display unit ("pF"; "" for a ratio, a count, a yes or no) and the
-  // factor from the SI value to it (1e12 for pF).
-  std::string_view unit;
-  double scale;
-  // With the unit, as a table's row heading: "C1, пФ" / "C1, pF".
+  /// The display unit ("pF"; "" for a ratio, a count, a yes or no) and the
+  /// factor from the SI value to it (1e12 for pF).
+  std::string_view unit;  ///< the display unit
+  double scale;           ///< from the SI value to the display unit
+  /// With the unit, as a table's row heading: "C1, пФ" / "C1, pF".
   label_pair label;
-  // Significant digits where a table rounds (JSON and CSV do not).
+  /// Significant digits where a table rounds (JSON and CSV do not).
   int precision;
-  // The value in the display unit. Every conversion to a display unit is
-  // written here once.
+  /// The value in the display unit. Every conversion to a display unit is
+  /// written here once.
   figure_value (*read)(const design_result&, const design_extras&);
-  // Where the results screen's fixed format converts the figure differently
-  // (F times 0.000001 where JSON gives F divided by 1000000, the typed MHz;
-  // the magnitude of a capacitor's reactive power where JSON keeps its
-  // sign), that conversion, so that neither output changes by a bit; null
-  // where the screen reads `read` or does not show the figure.
+  /// Where the results screen's fixed format converts the figure differently
+  /// (F times 0.000001 where JSON gives F divided by 1000000, the typed MHz;
+  /// the magnitude of a capacitor's reactive power where JSON keeps its
+  /// sign), that conversion, so that neither output changes by a bit; null
+  /// where the screen reads `read` or does not show the figure.
   double (*screen)(const design_result&) = nullptr;
-  // A figure that is one of the fields of an object that is absent as a
-  // whole (an exact band that does not exist): when it reads nothing, the
-  // object, the key less its last part, is null in JSON.
+  /// A figure that is one of the fields of an object that is absent as a
+  /// whole (an exact band that does not exist): when it reads nothing, the
+  /// object, the key less its last part, is null in JSON.
   bool part_of_optional_object = false;
 };
 
-// Every figure of design() and extras(), in the order of the outputs.
+/// Every figure of design() and extras(), in the order of the outputs.
 std::span<const figure_entry> design_figures();
 
-// The entry of a key; nullptr where there is none.
+/// The entry of a key; nullptr where there is none.
 const figure_entry* find_figure(std::string_view key);
 
-// The figures of one design in the table's order, ready to be nested by
-// their dotted keys. An object that is absent as a whole (an exact band that
-// does not exist) comes once, under its own key, with nothing.
+/// A figure's value with its key.
 struct keyed_value {
-  std::string_view key;
-  figure_value value;
+  std::string_view key;  ///< dotted: "elements.C1.peak_V"
+  figure_value value;    ///< in the display unit
 };
+
+/// The figures of one design in the table's order, ready to be nested by
+/// their dotted keys. An object that is absent as a whole (an exact band that
+/// does not exist) comes once, under its own key, with nothing.
 std::vector<keyed_value> figure_values(const design_result& d, const design_extras& x);
 
-// The figure as the results screen shows it, in its display unit.
+/// The figure as the results screen shows it, in its display unit.
 double screen_value(const figure_entry& entry, const design_result& d);
 
-// The warning whose warning_code is `code`; nothing where there is none.
+/// The warning whose warning_code is `code`; nothing where there is none.
 std::optional<warning> warning_of_code(std::string_view code);
 
-// A warning in a sentence, and in a word or two for a table cell.
+/// A warning in a sentence.
 label_pair warning_text(warning w);
+/// A warning in a word or two, for a table cell.
 label_pair warning_tag(warning w);
 
 }  // namespace pinet

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pinet/inputs.h"
@@ -64,6 +65,16 @@ double bound_of(const input_limit& rule, const design_inputs& inputs);
 /// Whether the inputs keep the rule. A comparison with a not-a-number value
 /// fails, as in the dialogue.
 bool keeps(const input_limit& rule, const design_inputs& inputs);
+
+/// The comparison as a symbol: ">=", ">", "<=", "<".
+std::string_view comparison_symbol(comparison c);
+
+/// A stable name for data: "at_least", "above", "at_most", "below".
+std::string_view comparison_code(comparison c);
+/// A stable name for data: "ask_again", "restart_ratio", ...
+std::string_view on_breach_code(on_breach action);
+/// A stable name for data: "dialogue", "new_frequency", "new_loaded_qs".
+std::string_view rule_scope_code(rule_scope scope);
 
 /// One rule broken by a design.
 struct limit_breach {

@@ -47,56 +47,18 @@ design_inputs inputs_of_values(double F, double Rin, double Rload, double Qn1, d
   return {F, Rin, Rload, Qn1, Qn2, Q01, Q02, Pin};
 }
 
-const char* comparison_name(comparison c) {
-  switch (c) {
-    case comparison::at_least:
-      return ">=";
-    case comparison::above:
-      return ">";
-    case comparison::at_most:
-      return "<=";
-    case comparison::below:
-      return "<";
-  }
-  return "";
-}
-
-const char* action_name(on_breach action) {
-  switch (action) {
-    case on_breach::ask_again:
-      return "ask_again";
-    case on_breach::restart_ratio:
-      return "restart_ratio";
-    case on_breach::restart_l_section:
-      return "restart_l_section";
-    case on_breach::refuse_new_frequency:
-      return "refuse_new_frequency";
-  }
-  return "";
-}
-
-const char* scope_name(rule_scope scope) {
-  switch (scope) {
-    case rule_scope::dialogue:
-      return "dialogue";
-    case rule_scope::new_frequency:
-      return "new_frequency";
-    case rule_scope::new_loaded_qs:
-      return "new_loaded_qs";
-  }
-  return "";
-}
-
 py::list limit_list() {
   py::list rules;
   for (const input_limit& rule : input_limits()) {
-    rules.append(py::dict(
-        py::arg("subject") = std::string(quantity_name(rule.subject)),
-        py::arg("comparison") = comparison_name(rule.compare), py::arg("value") = rule.value,
-        py::arg("of") = rule.of ? py::object(py::str(std::string(quantity_name(*rule.of))))
-                                : py::object(py::none()),
-        py::arg("subject_factor") = rule.subject_factor,
-        py::arg("action") = action_name(rule.action), py::arg("scope") = scope_name(rule.scope)));
+    rules.append(
+        py::dict(py::arg("subject") = std::string(quantity_name(rule.subject)),
+                 py::arg("comparison") = std::string(comparison_symbol(rule.compare)),
+                 py::arg("value") = rule.value,
+                 py::arg("of") = rule.of ? py::object(py::str(std::string(quantity_name(*rule.of))))
+                                         : py::object(py::none()),
+                 py::arg("subject_factor") = rule.subject_factor,
+                 py::arg("action") = std::string(on_breach_code(rule.action)),
+                 py::arg("scope") = std::string(rule_scope_code(rule.scope))));
   }
   return rules;
 }

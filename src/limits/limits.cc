@@ -72,20 +72,6 @@ const std::array<input_limit, 27> kLimits = [] {
   };
 }();
 
-const char* symbol(comparison compare) {
-  switch (compare) {
-    case c::at_least:
-      return ">=";
-    case c::above:
-      return ">";
-    case c::at_most:
-      return "<=";
-    case c::below:
-      return "<";
-  }
-  return "?";
-}
-
 std::string number(double v) {
   char text[32];
   std::snprintf(text, sizeof text, "%.10g", v);
@@ -101,6 +87,60 @@ std::string unit(quantity subject) {
 }
 
 }  // namespace
+
+std::string_view comparison_symbol(comparison compare) {
+  switch (compare) {
+    case c::at_least:
+      return ">=";
+    case c::above:
+      return ">";
+    case c::at_most:
+      return "<=";
+    case c::below:
+      return "<";
+  }
+  return "?";
+}
+
+std::string_view comparison_code(comparison compare) {
+  switch (compare) {
+    case c::at_least:
+      return "at_least";
+    case c::above:
+      return "above";
+    case c::at_most:
+      return "at_most";
+    case c::below:
+      return "below";
+  }
+  return "?";
+}
+
+std::string_view on_breach_code(on_breach action) {
+  switch (action) {
+    case on_breach::ask_again:
+      return "ask_again";
+    case on_breach::restart_ratio:
+      return "restart_ratio";
+    case on_breach::restart_l_section:
+      return "restart_l_section";
+    case on_breach::refuse_new_frequency:
+      return "refuse_new_frequency";
+  }
+  return "?";
+}
+
+std::string_view rule_scope_code(rule_scope scope) {
+  switch (scope) {
+    case rule_scope::dialogue:
+      return "dialogue";
+    case rule_scope::new_frequency:
+      return "new_frequency";
+    case rule_scope::new_loaded_qs:
+      return "new_loaded_qs";
+  }
+  return "?";
+}
 
 std::span<const input_limit> input_limits() {
   return kLimits;
@@ -151,7 +191,7 @@ std::string limit_breach::message() const {
     bound_text = (rule.value == 1 ? of : number(rule.value) + "*" + of) + " = " + bound_text;
   }
   std::string text = subject + " = " + number(value) + unit(rule.subject) + ": must be " +
-                     symbol(rule.compare) + " " + bound_text;
+                     std::string(comparison_symbol(rule.compare)) + " " + bound_text;
   if (rule.subject == q::Qn2max) text += " (Qn2max = sqrt(Rin/Rload - 1) - 0.01)";
   return text;
 }
