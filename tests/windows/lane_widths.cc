@@ -45,8 +45,7 @@ int mismatches(lane_width w) {
       const input_side b = sides.at(j);
       const bool ok = same(a.Za.re, b.Za.re) && same(a.Za.im, b.Za.im) && same(a.Zb.re, b.Zb.re) &&
                       same(a.Zb.im, b.Zb.im) && same(a.Zc.re, b.Zc.re) && same(a.Zc.im, b.Zc.im) &&
-                      same(a.match.Zin.re, b.match.Zin.re) &&
-                      same(a.match.Zin.im, b.match.Zin.im) &&
+                      same(a.Zin.re, b.Zin.re) && same(a.Zin.im, b.Zin.im) &&
                       same(m2[j], load_voltage_squared(a, e2, rs, Rload));
       if (!ok) ++bad;
     }
