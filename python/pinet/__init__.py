@@ -78,7 +78,10 @@ def response(result: Result, f: Any) -> dict[str, numpy.ndarray]:
 
 
 def default_sweep(F: float) -> Sweep:
-    """0.1*F to 3.5*F in 1001 points: the exports' sweep for a design at F."""
+    """0.1*F to 3.5*F in 3401 points, steps of 0.001*F: the exports' sweep for
+    a design at F. Given as (start, stop, points), its points are spaced
+    evenly between the ends; the exports' own default (sweep=None) reckons
+    each from F, so that point 900 is F exactly."""
     return Sweep(*_pinet.default_sweep(F))
 
 
@@ -92,9 +95,7 @@ def touchstone(result: Result, sweep: Optional[Sweep] = None, z0: float = 50.0) 
     """Touchstone 1.1 S-parameters of the two-port over the sweep (start Hz,
     stop Hz, points; by default default_sweep(F)), both ports referred to z0
     ohm (pinet-design --touchstone)."""
-    if sweep is None:
-        sweep = default_sweep(result.inputs.F)
-    return _pinet.touchstone(result._design, tuple(sweep), z0)
+    return _pinet.touchstone(result._design, None if sweep is None else tuple(sweep), z0)
 
 
 def limits() -> list[dict[str, Any]]:

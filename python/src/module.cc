@@ -128,8 +128,11 @@ PYBIND11_MODULE(_pinet, m) {
       py::arg("design"), py::arg("sweep"));
   m.def(
       "touchstone",
-      [](const design_with_extras& d, const sweep_tuple& sweep, double z0) {
-        return touchstone(d.result, sweep_of(sweep), z0);
+      [](const design_with_extras& d, const std::optional<sweep_tuple>& sweep, double z0) {
+        // The default sweep as the library makes it: its points are reckoned
+        // from F, which (start, stop, points) alone would not give exactly.
+        return touchstone(d.result, sweep ? sweep_of(*sweep) : default_sweep(d.result.inputs.F),
+                          z0);
       },
       py::arg("design"), py::arg("sweep"), py::arg("z0"));
   m.def(

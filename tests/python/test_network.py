@@ -44,6 +44,12 @@ def test_exports_are_the_files_of_pinet_design(inputs, designer, tmp_path):
                                                 rel=1e-15)
 
 
+def test_the_default_touchstone_is_pinet_design_s(designer, tmp_path):
+    inputs = CORNERS[0]
+    designer(*designer_arguments(inputs), "--touchstone", "t.s2p", cwd=tmp_path)
+    assert pinet.touchstone(pinet.design(**inputs)) == (tmp_path / "t.s2p").read_text()
+
+
 @pytest.mark.parametrize("inputs", CORNERS)
 def test_to_network_holds_the_touchstone_s_parameters(inputs, skrf, tmp_path):
     result = pinet.design(**inputs)
