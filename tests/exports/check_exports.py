@@ -24,7 +24,7 @@ import tempfile
 
 # The designs (SI units) and what each must show: whether the synthesis
 # raised its Qn1, and which bands the library finds around F (АЧХ-U within
-# 1 dB of Uout, S11 below 0.1); a band not listed must be absent from
+# 1 dB of |V_load| at F, S11 below 0.1); a band not listed must be absent from
 # ngspice's sweep as well.
 DESIGNS = [
     dict(name="typical 7 MHz", bands=("U", "S11"),
