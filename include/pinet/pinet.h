@@ -24,6 +24,8 @@
 #include "pinet/figures.h"
 #include "pinet/inputs.h"
 #include "pinet/limits.h"
+#include "pinet/optimise.h"
 #include "pinet/response.h"
 #include "pinet/result.h"
+#include "pinet/spurious.h"
 #include "pinet/version.h"

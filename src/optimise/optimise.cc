@@ -1,0 +1,189 @@
+// The search: a coarse map of the box on the thread pool, then a pattern
+// search from the best few local bests of the map. The objective and the
+// limits have steps (a raised Qn1, the grid bandwidths) and need not be
+// convex, so the map finds the basins and the pattern search, which compares
+// pairs exactly (feasible first, then the objective), refines each. Every
+// pair's score depends on the pair alone, and every choice among pairs is
+// made in a fixed order, so the answer is the same on any number of
+// threads.
+#include "pinet/optimise.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "optimise/optimum_report.h"
+#include "optimise/pair_score.h"
+#include "optimise/search_box.h"
+#include "pinet/limits.h"
+#include "pinet/ordered_pool.h"
+
+namespace pinet {
+
+namespace {
+
+// The coarse map's points on each variable.
+constexpr int kMapPoints = 31;
+// Local bests of the map that are refined.
+constexpr std::size_t kCandidates = 3;
+// The pattern search stops when its steps fall below this fraction of the
+// box, far below what moves the objective by 0.01 %.
+constexpr double kStepTolerance = 1e-6;
+// And after this many rounds in any case.
+constexpr int kMaxRounds = 100;
+
+using point = std::pair<double, double>;  // Qn1, Qn2
+
+class pair_cache {
+ public:
+  pair_cache(const optimise_problem& problem, std::vector<double> bands, unsigned threads)
+      : problem_(problem), bands_(std::move(bands)), threads_(threads) {}
+
+  // Scores the points not yet scored, all bands of all of them at once on
+  // the pool.
+  void evaluate(const std::vector<point>& points) {
+    std::vector<point> fresh;
+    for (const point& p : points) {
+      if (!scores_.contains(p) && std::find(fresh.begin(), fresh.end(), p) == fresh.end()) {
+        fresh.push_back(p);
+      }
+    }
+    const std::size_t B = bands_.size();
+    std::vector<band_figures> figures(fresh.size() * B);
+    run_ordered(
+        figures.size(), threads_,
+        [&](std::size_t k) {
+          const point& p = fresh[k / B];
+          figures[k] = figures_of_band(problem_, bands_[k % B], p.first, p.second);
+        },
+        [](std::size_t) {});
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+      const std::vector<band_figures> of_pair(figures.begin() + static_cast<long>(i * B),
+                                              figures.begin() + static_cast<long>((i + 1) * B));
+      scores_.emplace(fresh[i], score_of(problem_, of_pair));
+    }
+  }
+
+  const pair_score& score(const point& p) const { return scores_.at(p); }
+
+  // The best pair of all scored, ties to the first in the order of (Qn1, Qn2).
+  point best() const {
+    auto best = scores_.begin();
+    for (auto it = scores_.begin(); it != scores_.end(); ++it) {
+      if (better(it->second, best->second)) best = it;
+    }
+    return best->first;
+  }
+
+  std::size_t evaluations() const { return scores_.size() * bands_.size(); }
+
+ private:
+  const optimise_problem& problem_;
+  std::vector<double> bands_;
+  unsigned threads_;
+  std::map<point, pair_score> scores_;
+};
+
+std::vector<double> grid(const q_range& r, int points) {
+  if (r.high == r.low) return {r.low};
+  std::vector<double> values(static_cast<std::size_t>(points));
+  for (int i = 0; i < points; ++i) {
+    values[static_cast<std::size_t>(i)] = r.low + (r.high - r.low) * i / (points - 1);
+  }
+  values.back() = r.high;
+  return values;
+}
+
+double step_of(const q_range& r, int points) {
+  return (r.high - r.low) / (points - 1);
+}
+
+// The map's points that no neighbour beats, best first.
+std::vector<point> local_bests(const pair_cache& cache, const std::vector<double>& q1,
+                               const std::vector<double>& q2) {
+  const long n1 = static_cast<long>(q1.size());
+  const long n2 = static_cast<long>(q2.size());
+  std::vector<point> bests;
+  for (long i = 0; i < n1; ++i) {
+    for (long j = 0; j < n2; ++j) {
+      const point p{q1[static_cast<std::size_t>(i)], q2[static_cast<std::size_t>(j)]};
+      bool beaten = false;
+      for (long di = -1; di <= 1 && !beaten; ++di) {
+        for (long dj = -1; dj <= 1 && !beaten; ++dj) {
+          const long a = i + di;
+          const long b = j + dj;
+          if ((di == 0 && dj == 0) || a < 0 || b < 0 || a >= n1 || b >= n2) continue;
+          beaten = better(
+              cache.score({q1[static_cast<std::size_t>(a)], q2[static_cast<std::size_t>(b)]}),
+              cache.score(p));
+        }
+      }
+      if (!beaten) bests.push_back(p);
+    }
+  }
+  std::stable_sort(bests.begin(), bests.end(), [&](const point& a, const point& b) {
+    return better(cache.score(a), cache.score(b));
+  });
+  if (bests.size() > kCandidates) bests.resize(kCandidates);
+  return bests;
+}
+
+// A pattern search on a 5 x 5 pattern around the best point so far: it moves
+// to the best of the pattern, and halves the pattern where the centre stays
+// best.
+void refine(pair_cache& cache, point centre, const q_range& r1, const q_range& r2, double h1,
+            double h2) {
+  const double tolerance1 = kStepTolerance * (r1.high - r1.low);
+  const double tolerance2 = kStepTolerance * (r2.high - r2.low);
+  for (int round = 0; round < kMaxRounds && (h1 > tolerance1 || h2 > tolerance2); ++round) {
+    std::vector<point> pattern{centre};
+    for (int i = -2; i <= 2; ++i) {
+      for (int j = -2; j <= 2; ++j) {
+        pattern.emplace_back(std::clamp(centre.first + i * h1, r1.low, r1.high),
+                             std::clamp(centre.second + j * h2, r2.low, r2.high));
+      }
+    }
+    cache.evaluate(pattern);
+    point best = centre;
+    for (const point& p : pattern) {
+      if (better(cache.score(p), cache.score(best))) best = p;
+    }
+    if (best == centre) {
+      h1 /= 2;
+      h2 /= 2;
+    }
+    centre = best;
+  }
+}
+
+}  // namespace
+
+optimum optimise(const optimise_problem& problem) {
+  const auto start = std::chrono::steady_clock::now();
+  const search_box box = search_box_of(problem);
+  const unsigned threads = problem.threads == 0 ? default_thread_count() : problem.threads;
+  pair_cache cache(problem, box.bands, threads);
+
+  const std::vector<double> q1 = grid(box.Qn1, kMapPoints);
+  const std::vector<double> q2 = grid(box.Qn2, kMapPoints);
+  std::vector<point> map;
+  for (double a : q1) {
+    for (double b : q2) map.emplace_back(a, b);
+  }
+  cache.evaluate(map);
+  for (const point& p : local_bests(cache, q1, q2)) {
+    refine(cache, p, box.Qn1, box.Qn2, step_of(box.Qn1, kMapPoints), step_of(box.Qn2, kMapPoints));
+  }
+
+  const point best = cache.best();
+  optimum o = report_of(problem, box.bands, best.first, best.second);
+  o.evaluations = cache.evaluations();
+  o.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return o;
+}
+
+}  // namespace pinet

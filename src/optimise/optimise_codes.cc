@@ -1,0 +1,53 @@
+#include "pinet/optimise.h"
+
+namespace pinet {
+
+std::string_view objective_code(optimise_objective objective) {
+  switch (objective) {
+    case optimise_objective::loss:
+      return "loss";
+    case optimise_objective::kf2:
+      return "kf2";
+    case optimise_objective::band:
+      return "band";
+    case optimise_objective::peak_v:
+      return "peak-v";
+  }
+  return "?";
+}
+
+std::string_view drive_code(harmonic_drive drive) {
+  switch (drive) {
+    case harmonic_drive::rin:
+      return "Rin";
+    case harmonic_drive::ten_rin:
+      return "10Rin";
+    case harmonic_drive::both:
+      return "both";
+  }
+  return "?";
+}
+
+std::string_view constraint_code(constraint_kind kind) {
+  switch (kind) {
+    case constraint_kind::min_KF2:
+      return "min_kf2";
+    case constraint_kind::min_KF3:
+      return "min_kf3";
+    case constraint_kind::min_band_U:
+      return "min_band";
+    case constraint_kind::max_S11:
+      return "max_s11";
+    case constraint_kind::min_C1:
+      return "min_c1";
+    case constraint_kind::max_C2:
+      return "max_c2";
+    case constraint_kind::max_peak_V:
+      return "max_peak_v";
+    case constraint_kind::min_efficiency:
+      return "min_efficiency";
+  }
+  return "?";
+}
+
+}  // namespace pinet
