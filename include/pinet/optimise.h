@@ -71,8 +71,9 @@ struct optimise_problem {
   std::optional<spurious_rule> spurious;
   /// The amplifier's own 2nd harmonic relative to its fundamental, dBc (not
   /// positive): the network must suppress the rule's attenuation plus this.
-  double pa_H2_dBc = 0;
-  double pa_H3_dBc = 0;  ///< likewise, the 3rd harmonic
+  /// Not given, it counts as 0 dBc: the network alone meets the rule.
+  std::optional<double> pa_H2_dBc;
+  std::optional<double> pa_H3_dBc;  ///< likewise, the 3rd harmonic
   /// Threads of the pool; 0 for default_thread_count(). The answer is the
   /// same on any number.
   unsigned threads = 0;
@@ -102,6 +103,14 @@ struct constraint_report {
   /// the limit (0.01 dB for the limits in dB).
   bool binding = false;
   std::size_t band = 0;  ///< the index of the worst band
+  double F = 0;          ///< the worst band's frequency, Hz
+};
+
+/// Something the reader of an optimum should know about how it was reckoned.
+enum class optimum_note {
+  pa_H2_taken_as_0,  ///< a rule applies and the amplifier's 2nd harmonic was not given
+  pa_H3_taken_as_0,  ///< likewise its 3rd harmonic
+  pout_for_pep,      ///< the ITU rule states PEP below 30 MHz; Pout stands in for it
 };
 
 /// The answer.
@@ -119,8 +128,9 @@ struct optimum {
   /// The chosen design on every band, in the order of the bands: the tuning
   /// chart of the pair.
   std::vector<design_with_extras> designs;
-  std::size_t evaluations = 0;  ///< designs computed (pairs times bands)
-  double seconds = 0;           ///< wall time taken
+  std::vector<optimum_note> notes;  ///< in the order of the enum
+  std::size_t evaluations = 0;      ///< designs computed (pairs times bands)
+  double seconds = 0;               ///< wall time taken
 };
 
 /// The best pair of loaded Qs: a coarse map of the box on the thread pool,
@@ -152,6 +162,10 @@ std::string_view objective_code(optimise_objective objective);
 
 /// A stable name for data and the command line: "Rin", "10Rin", "both".
 std::string_view drive_code(harmonic_drive drive);
+
+/// A stable name for data: "pa_h2_taken_as_0", "pa_h3_taken_as_0",
+/// "pout_for_pep".
+std::string_view note_code(optimum_note note);
 
 /// A stable name for data: "min_kf2", "min_kf3", "min_band", "max_s11",
 /// "min_c1", "max_c2", "max_peak_v", "min_efficiency".

@@ -25,6 +25,7 @@
 #include "pinet/inputs.h"
 #include "pinet/limits.h"
 #include "pinet/optimise.h"
+#include "pinet/optimum_figures.h"
 #include "pinet/response.h"
 #include "pinet/result.h"
 #include "pinet/spurious.h"

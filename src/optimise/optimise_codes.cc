@@ -28,6 +28,18 @@ std::string_view drive_code(harmonic_drive drive) {
   return "?";
 }
 
+std::string_view note_code(optimum_note note) {
+  switch (note) {
+    case optimum_note::pa_H2_taken_as_0:
+      return "pa_h2_taken_as_0";
+    case optimum_note::pa_H3_taken_as_0:
+      return "pa_h3_taken_as_0";
+    case optimum_note::pout_for_pep:
+      return "pout_for_pep";
+  }
+  return "?";
+}
+
 std::string_view constraint_code(constraint_kind kind) {
   switch (kind) {
     case constraint_kind::min_KF2:

@@ -1,5 +1,6 @@
 #include "optimise/optimum_report.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "optimise/pair_score.h"
@@ -15,6 +16,20 @@ constexpr double kBindingFraction = 1e-3;
 double relative_slack(const limit_check& c) {
   const bool dB = c.kind == constraint_kind::min_KF2 || c.kind == constraint_kind::min_KF3;
   return dB ? c.slack / 10 : c.slack / std::abs(c.limit);
+}
+
+std::vector<optimum_note> notes_of(const optimise_problem& problem,
+                                   const std::vector<double>& bands) {
+  std::vector<optimum_note> notes;
+  if (!problem.spurious) return notes;
+  if (!problem.pa_H2_dBc) notes.push_back(optimum_note::pa_H2_taken_as_0);
+  if (!problem.pa_H3_dBc) notes.push_back(optimum_note::pa_H3_taken_as_0);
+  const bool below_30_MHz =
+      std::any_of(bands.begin(), bands.end(), [](double F) { return F < 30e6; });
+  if (*problem.spurious == spurious_rule::itu && below_30_MHz) {
+    notes.push_back(optimum_note::pout_for_pep);
+  }
+  return notes;
 }
 
 }  // namespace
@@ -58,10 +73,11 @@ optimum report_of(const optimise_problem& problem, const std::vector<double>& ba
       constraint_report& r = o.constraints[i];
       if (b == 0 ||
           relative_slack(c) < relative_slack(limit_check{r.kind, r.limit, r.value, r.slack})) {
-        r = {c.kind, c.limit, c.value, c.slack, relative_slack(c) < kBindingFraction, b};
+        r = {c.kind, c.limit, c.value, c.slack, relative_slack(c) < kBindingFraction, b, bands[b]};
       }
     }
   }
+  o.notes = notes_of(problem, bands);
   return o;
 }
 

@@ -52,11 +52,11 @@ void require_finite(const std::optional<double>& limit, std::string_view name) {
   }
 }
 
-void require_level(double dBc, std::string_view name) {
-  if (!(std::isfinite(dBc) && dBc <= 0)) {
+void require_level(const std::optional<double>& dBc, std::string_view name) {
+  if (dBc && !(std::isfinite(*dBc) && *dBc <= 0)) {
     refuse(std::string(name)
                .append(" = ")
-               .append(number(dBc))
+               .append(number(*dBc))
                .append(" dBc: must be 0 or below (a level relative to the fundamental)"));
   }
 }

@@ -314,6 +314,11 @@ TEST(Optimise, SpuriousRuleWithAmplifierLevels) {
   EXPECT_EQ(o.constraints[1].limit, 25);
   EXPECT_EQ(o.constraints[1].value, std::min(d.extras.KF3_U, d.extras.KF3_I));
   EXPECT_TRUE(o.constraints[0].binding || o.constraints[1].binding);
+  // Both levels given: only the note that Pout stands in for PEP.
+  EXPECT_EQ(o.notes, std::vector<optimum_note>{optimum_note::pout_for_pep});
+  p.pa_H3_dBc.reset();
+  EXPECT_EQ(optimise(p).notes, (std::vector<optimum_note>{optimum_note::pa_H3_taken_as_0,
+                                                          optimum_note::pout_for_pep}));
 }
 
 // Each band takes its own rule: the US rule asks 43 dB on 28.5 MHz and 60 dB
