@@ -51,10 +51,13 @@ command_line_outcome read_command_line(int argc, const char* const* argv, std::o
   app.set_help_flag("-h,--help", ru ? "Показать эту справку и выйти" : "Show this help and exit");
 
   command_line cl;
+  // The optimiser chooses the loaded Qs; they may still be narrowed.
+  const bool optimising = optimise_in(argc, argv);
   for (int i = 0; i < kOptionCount; ++i) {
     const quantity q = kOptionQuantities[i];
+    const bool chosen = optimising && (q == quantity::Qn1 || q == quantity::Qn2);
     app.add_option(option_name(q), cl.values[i], option_help(q, lang))
-        ->required()
+        ->required(!chosen)
         ->type_name(ru ? "ЗНАЧЕНИЯ" : "VALUES");
   }
   std::string format = "table";
@@ -110,6 +113,8 @@ command_line_outcome read_command_line(int argc, const char* const* argv, std::o
                     : "Reference resistance of both ports of the Touchstone file, ohm (default 50)")
       ->type_name(ru ? "ОМ" : "OHM");
 
+  add_optimise_options(app, cl.optimise, lang);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -117,6 +122,7 @@ command_line_outcome read_command_line(int argc, const char* const* argv, std::o
     const int status = app.exit(e, out, err);
     return {std::nullopt, status == 0 ? 0 : 2};
   }
+  cl.optimise.asked = app.count("--optimise") > 0;
   cl.format = format_named(format);
   cl.lang = lang_name.empty() ? unless_asked : lang_name == "en" ? language::en : language::ru;
   return {cl, 0};

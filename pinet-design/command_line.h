@@ -9,6 +9,7 @@
 #include "design_plan.h"
 #include "design_record.h"
 #include "language.h"
+#include "optimise_options.h"
 #include "output.h"
 
 namespace pinet::designer {
@@ -23,6 +24,7 @@ struct command_line {
   // Touchstone file (empty when not given).
   std::string spice, touchstone, sweep_csv, sweep, z0;
   block_request blocks;  // the opt-in blocks asked for, with their options
+  optimise_request optimise;  // --optimise and its limits, as typed
 };
 
 // Either a command line to run, or the status to exit with: 0 after --help

@@ -2,18 +2,27 @@
 // command line asks for, each present only then.
 #pragma once
 
+#include <optional>
+
 #include "pinet/design.h"
+#include "pinet/optimise.h"
 
 namespace pinet::designer {
 
 // What a run computes beyond the design and its extras: one member per
 // opt-in block, holding that block's options; a block not asked for is
 // neither computed nor written, so a plain map stays as fast and as small.
-struct block_request {};
+struct block_request {
+  // The optimum: not computed per design but once for the run
+  // (optimise_run.h), and carried by each design of its tuning chart.
+  bool optimum = false;
+};
 
 struct design_record {
   design_result result;
   design_extras extras;
+  // The optimum whose chosen design this is, without its designs.
+  std::optional<pinet::optimum> optimum;
 };
 
 // A design with its extras and the blocks asked for. Throws

@@ -57,6 +57,7 @@ std::string cell(const json& value, language lang) {
     return yes ? "yes" : "no";
   }
   if (value.is_number()) return six_digits(value.get<double>());
+  if (value.is_string()) return value.get<std::string>();
   return value.dump();
 }
 

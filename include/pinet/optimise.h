@@ -122,6 +122,7 @@ struct optimum {
   double Qn1 = 0;                              ///< the chosen loaded Q of the Pi section, as given
   double Qn2 = 0;                              ///< the chosen loaded Q of the L section
   optimise_objective objective{};              ///< the objective
+  harmonic_drive drive{};                      ///< whose suppression the limits at 2F and 3F read
   double value = 0;                            ///< its value, SI units (band: a fraction of F)
   std::size_t worst_band = 0;                  ///< the band whose value it is
   std::vector<constraint_report> constraints;  ///< every limit that applies

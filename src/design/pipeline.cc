@@ -82,8 +82,6 @@ void run_sweeps(design_result& r, const lane_kernels& k, peak_walk* I_walk) {
   r.bands.S11 = s11_band(d.v, d.t, {s11.lower, reflection.df, n}, k);
 }
 
-namespace {
-
 void derive_figures(design_result& r) {
   const element_stresses& st = r.stresses;
   using enum element_index;
@@ -91,8 +89,6 @@ void derive_figures(design_result& r) {
   r.power.Pout = r.inputs.Pin - r.power.loss;
   r.power.efficiency = 100 * r.power.Pout / r.inputs.Pin;
 }
-
-}  // namespace
 
 design_result run_calculation(const design_inputs& in, const lane_kernels& k, peak_walk* I_walk) {
   design_result r = synthesize_and_analyse(in);

@@ -24,6 +24,11 @@ design_result synthesize_and_analyse(const design_inputs& in);
 // I response load voltage for the search of its maximum (exact_band_I).
 void run_sweeps(design_result& r, const lane_kernels& k, peak_walk* I_walk = nullptr);
 
+// The figures derived from the element stresses: the loss, Pout and the
+// efficiency. They do not depend on the sweeps, so a caller that needs no
+// bandwidths (the optimiser) may skip run_sweeps.
+void derive_figures(design_result& r);
+
 // Every stage and the derived figures, the sweeps with the kernels k. No
 // check of the inputs.
 design_result run_calculation(const design_inputs& in, const lane_kernels& k = widest_kernels(),

@@ -27,13 +27,21 @@ namespace pinet {
 namespace {
 
 // The coarse map's points on each variable.
-constexpr int kMapPoints = 31;
+constexpr int kMapPoints = 61;
 // Local bests of the map that are refined.
-constexpr std::size_t kCandidates = 3;
+constexpr std::size_t kCandidates = 5;
+// Designs to a task of the pool.
+constexpr std::size_t kChunk = 64;
 // The pattern search stops when its steps fall below this fraction of the
-// box, far below what moves the objective by 0.01 %.
-constexpr double kStepTolerance = 1e-6;
-// And after this many rounds in any case.
+// box: near enough for the line search along Qn1 that follows.
+constexpr double kPatternTolerance = 1e-5;
+// The line search on Qn1 stops within this fraction of the box; the optimum
+// is flat across it (a minimum, or the edge of a limit on Qn1 alone).
+constexpr double kLineTolerance = 1e-6;
+// The search on Qn2 for one Qn1 stops within this fraction of the box; an
+// optimum on a limit's edge moves with it at first order.
+constexpr double kEdgeTolerance = 1e-7;
+// And every search after this many rounds in any case.
 constexpr int kMaxRounds = 100;
 
 using point = std::pair<double, double>;  // Qn1, Qn2
@@ -54,11 +62,17 @@ class pair_cache {
     }
     const std::size_t B = bands_.size();
     std::vector<band_figures> figures(fresh.size() * B);
+    // A design takes microseconds: the pool hands out chunks of them, so
+    // that its own locking stays small beside the work.
+    const std::size_t chunks = (figures.size() + kChunk - 1) / kChunk;
     run_ordered(
-        figures.size(), threads_,
-        [&](std::size_t k) {
-          const point& p = fresh[k / B];
-          figures[k] = figures_of_band(problem_, bands_[k % B], p.first, p.second);
+        chunks, threads_,
+        [&](std::size_t c) {
+          const std::size_t end = std::min(figures.size(), (c + 1) * kChunk);
+          for (std::size_t k = c * kChunk; k < end; ++k) {
+            const point& p = fresh[k / B];
+            figures[k] = figures_of_band(problem_, bands_[k % B], p.first, p.second);
+          }
         },
         [](std::size_t) {});
     for (std::size_t i = 0; i < fresh.size(); ++i) {
@@ -134,11 +148,11 @@ std::vector<point> local_bests(const pair_cache& cache, const std::vector<double
 
 // A pattern search on a 5 x 5 pattern around the best point so far: it moves
 // to the best of the pattern, and halves the pattern where the centre stays
-// best.
-void refine(pair_cache& cache, point centre, const q_range& r1, const q_range& r2, double h1,
-            double h2) {
-  const double tolerance1 = kStepTolerance * (r1.high - r1.low);
-  const double tolerance2 = kStepTolerance * (r2.high - r2.low);
+// best. Returns where it ends.
+point pattern_search(pair_cache& cache, point centre, const q_range& r1, const q_range& r2,
+                     double h1, double h2) {
+  const double tolerance1 = kPatternTolerance * (r1.high - r1.low);
+  const double tolerance2 = kPatternTolerance * (r2.high - r2.low);
   for (int round = 0; round < kMaxRounds && (h1 > tolerance1 || h2 > tolerance2); ++round) {
     std::vector<point> pattern{centre};
     for (int i = -2; i <= 2; ++i) {
@@ -158,6 +172,64 @@ void refine(pair_cache& cache, point centre, const q_range& r1, const q_range& r
     }
     centre = best;
   }
+  return centre;
+}
+
+// The best Qn2 for one Qn1: a pattern search on Qn2 alone from `start`.
+point best_for_qn1(pair_cache& cache, double q1, double start, const q_range& r2, double h) {
+  const double tolerance = kEdgeTolerance * (r2.high - r2.low);
+  point centre{q1, start};
+  for (int round = 0; round < kMaxRounds && h > tolerance; ++round) {
+    const std::vector<point> pattern{centre,
+                                     {q1, std::clamp(start - h, r2.low, r2.high)},
+                                     {q1, std::clamp(start + h, r2.low, r2.high)}};
+    cache.evaluate(pattern);
+    point best = centre;
+    for (const point& p : pattern) {
+      if (better(cache.score(p), cache.score(best))) best = p;
+    }
+    if (best == centre) h /= 2;
+    centre = best;
+    start = centre.second;
+  }
+  return centre;
+}
+
+// A golden-section search on Qn1 over [low, high], each Qn1 judged by its
+// best Qn2. A pattern search stalls where the optimum lies on a curved edge
+// of a limit and no direction of its pattern stays inside; along the edge,
+// one variable at a time, nothing stalls.
+void line_search(pair_cache& cache, point start, const q_range& r1, const q_range& r2,
+                 double half_width, double h2) {
+  const double tolerance = kLineTolerance * (r1.high - r1.low);
+  double low = std::max(r1.low, start.first - half_width);
+  double high = std::min(r1.high, start.first + half_width);
+  const double ratio = (std::sqrt(5.0) - 1) / 2;
+  point best = best_for_qn1(cache, start.first, start.second, r2, h2);
+  auto judged = [&](double q1) {
+    const point p = best_for_qn1(cache, q1, best.second, r2, h2);
+    if (better(cache.score(p), cache.score(best))) best = p;
+    return p;
+  };
+  double a = high - ratio * (high - low);
+  double b = low + ratio * (high - low);
+  point pa = judged(a);
+  point pb = judged(b);
+  for (int round = 0; round < kMaxRounds && high - low > tolerance; ++round) {
+    if (better(cache.score(pa), cache.score(pb))) {
+      high = b;
+      b = a;
+      pb = pa;
+      a = high - ratio * (high - low);
+      pa = judged(a);
+    } else {
+      low = a;
+      a = b;
+      pa = pb;
+      b = low + ratio * (high - low);
+      pb = judged(b);
+    }
+  }
 }
 
 }  // namespace
@@ -175,8 +247,11 @@ optimum optimise(const optimise_problem& problem) {
     for (double b : q2) map.emplace_back(a, b);
   }
   cache.evaluate(map);
+  const double h1 = step_of(box.Qn1, kMapPoints);
+  const double h2 = step_of(box.Qn2, kMapPoints);
   for (const point& p : local_bests(cache, q1, q2)) {
-    refine(cache, p, box.Qn1, box.Qn2, step_of(box.Qn1, kMapPoints), step_of(box.Qn2, kMapPoints));
+    const point end = pattern_search(cache, p, box.Qn1, box.Qn2, h1, h2);
+    line_search(cache, end, box.Qn1, box.Qn2, h1, h2 / 4);
   }
 
   const point best = cache.best();

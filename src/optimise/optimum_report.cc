@@ -40,6 +40,7 @@ optimum report_of(const optimise_problem& problem, const std::vector<double>& ba
   o.Qn1 = Qn1;
   o.Qn2 = Qn2;
   o.objective = problem.objective;
+  o.drive = problem.drive;
   std::vector<band_figures> figures;
   for (double F : bands) {
     design_inputs in = problem.inputs;

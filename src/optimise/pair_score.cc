@@ -6,6 +6,7 @@
 
 #include "analysis/harmonic_suppression.h"
 #include "analysis/peak_voltages.h"
+#include "design/pipeline.h"
 #include "sweeps/exact_bands.h"
 
 namespace pinet {
@@ -72,7 +73,11 @@ band_figures figures_of_band(const optimise_problem& problem, double F, double Q
   in.F = F;
   in.Qn1 = Qn1;
   in.Qn2 = Qn2;
-  const design_result d = design(in);
+  // The figures at F without the sweeps, which no limit reads: the same
+  // bits as design() gives them, in a fraction of its time. The search box
+  // keeps the inputs within the limits.
+  design_result d = synthesize_and_analyse(in);
+  derive_figures(d);
   band_figures f;
   f.F = F;
   f.loss = d.power.loss;

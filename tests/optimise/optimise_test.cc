@@ -232,6 +232,9 @@ TEST(Optimise, TypicalDesignWithKf2AtLeast40) {
   const design_result& r = o.designs[0].result;
   EXPECT_EQ(o.value, r.power.loss);
   EXPECT_LT(o.value, 6.88);
+  // A scan along the edge KF-U = 40 dB in steps of 0.05 (Qn1) by 0.002 (Qn2)
+  // finds no less than 6.84775 W.
+  EXPECT_LT(o.value, 6.84775);
   ASSERT_EQ(o.constraints.size(), 1u);
   const constraint_report& kf2 = o.constraints[0];
   EXPECT_EQ(kf2.kind, constraint_kind::min_KF2);

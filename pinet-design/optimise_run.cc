@@ -1,0 +1,189 @@
+#include "optimise_run.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "blocks.h"
+#include "messages.h"
+#include "optimum_block.h"
+#include "output.h"
+#include "value_list.h"
+
+namespace pinet::designer {
+
+namespace {
+
+using pinet::optimum;
+
+bool ru(language lang) {
+  return lang == language::ru;
+}
+
+std::string refused(std::string_view option, std::string_view why) {
+  return std::string(option).append(": ").append(why);
+}
+
+// One number of an option; none after a message.
+std::optional<double> one_number(std::string_view option, const std::string& text, language lang,
+                                 std::ostream& err) {
+  const value_list list = read_value_list(text, 2);
+  if (list.error != list_error::none) {
+    err << value_error_line(option, list, lang) << "\n";
+    return std::nullopt;
+  }
+  if (list.values.size() != 1) {
+    err << refused(option, ru(lang) ? "при --optimise задается одним значением"
+                                    : "takes one value with --optimise")
+        << "\n";
+    return std::nullopt;
+  }
+  return list.values.front();
+}
+
+// A limit as typed, times its scale to SI; empty text is no limit.
+bool read_limit(std::string_view option, const std::string& text, double scale,
+                std::optional<double>& limit, language lang, std::ostream& err) {
+  if (text.empty()) return true;
+  const std::optional<double> value = one_number(option, text, lang, err);
+  if (!value) return false;
+  limit = *value * scale;
+  return true;
+}
+
+// --qn1 and --qn2: nothing for the whole box, one value to fix it, LOW:HIGH
+// for an interval.
+bool read_interval(quantity q, const std::string& text, std::optional<q_range>& range,
+                   language lang, std::ostream& err) {
+  if (text.empty()) return true;
+  const std::string option = option_name(q);
+  const std::size_t colon = text.find(':');
+  if (colon == std::string::npos) {
+    const std::optional<double> value = one_number(option, text, lang, err);
+    if (!value) return false;
+    range = q_range{*value, *value};
+    return true;
+  }
+  if (text.find(':', colon + 1) != std::string::npos) {
+    err << refused(option, ru(lang) ? "при --optimise задается как НИЗ:ВЕРХ или одним значением"
+                                    : "is LOW:HIGH or one value with --optimise")
+        << "\n";
+    return false;
+  }
+  const std::optional<double> low = one_number(option, text.substr(0, colon), lang, err);
+  if (!low) return false;
+  const std::optional<double> high = one_number(option, text.substr(colon + 1), lang, err);
+  if (!high) return false;
+  range = q_range{*low, *high};
+  return true;
+}
+
+}  // namespace
+
+std::optional<optimise_problem> read_optimise_problem(const command_line& cl, std::ostream& err) {
+  const optimise_request& r = cl.optimise;
+  const language lang = cl.lang;
+  optimise_problem p;
+  if (r.objective == "kf2") p.objective = optimise_objective::kf2;
+  if (r.objective == "band") p.objective = optimise_objective::band;
+  if (r.objective == "peak-v") p.objective = optimise_objective::peak_v;
+
+  // --freq: the bands, each in MHz as typed, made Hz as the designs make it.
+  const value_list bands = read_value_list(cl.values[0], 1000);
+  if (bands.error != list_error::none) {
+    err << value_error_line(option_name(quantity::F), bands, lang) << "\n";
+    return std::nullopt;
+  }
+  for (const double MHz : bands.values) p.bands.push_back(MHz * 1000000);
+  p.inputs.F = p.bands.front();
+  for (int i = 1; i < kOptionCount; ++i) {
+    const quantity q = kOptionQuantities[i];
+    if (q == quantity::Qn1 || q == quantity::Qn2) continue;
+    const std::optional<double> value = one_number(option_name(q), cl.values[i], lang, err);
+    if (!value) return std::nullopt;
+    p.inputs.*describe(q).field = *value * describe(q).scale;
+  }
+  if (!read_interval(quantity::Qn1, cl.values[3], p.Qn1, lang, err) ||
+      !read_interval(quantity::Qn2, cl.values[4], p.Qn2, lang, err)) {
+    return std::nullopt;
+  }
+
+  optimise_limits& l = p.limits;
+  if (!read_limit("--min-kf2", r.min_kf2, 1, l.min_KF2_dB, lang, err) ||
+      !read_limit("--min-kf3", r.min_kf3, 1, l.min_KF3_dB, lang, err) ||
+      !read_limit("--min-band-kHz", r.min_band_kHz, 1000, l.min_band_U, lang, err) ||
+      !read_limit("--max-s11", r.max_s11, 1, l.max_S11, lang, err) ||
+      !read_limit("--min-c1-pF", r.min_c1_pF, 1e-12, l.min_C1, lang, err) ||
+      !read_limit("--max-c2-pF", r.max_c2_pF, 1e-12, l.max_C2, lang, err) ||
+      !read_limit("--max-peak-v", r.max_peak_v, 1, l.max_peak_V, lang, err) ||
+      !read_limit("--min-efficiency", r.min_efficiency, 1, l.min_efficiency, lang, err) ||
+      !read_limit("--pa-h2", r.pa_h2, 1, p.pa_H2_dBc, lang, err) ||
+      !read_limit("--pa-h3", r.pa_h3, 1, p.pa_H3_dBc, lang, err)) {
+    return std::nullopt;
+  }
+  if (r.spurious == "us") p.spurious = spurious_rule::us;
+  if (r.spurious == "itu") p.spurious = spurious_rule::itu;
+  // The worse drive by default where a rule is to be met; KF-U otherwise.
+  p.drive = p.spurious ? harmonic_drive::both : harmonic_drive::rin;
+  if (r.drive == "Rin") p.drive = harmonic_drive::rin;
+  if (r.drive == "10Rin") p.drive = harmonic_drive::ten_rin;
+  if (r.drive == "both") p.drive = harmonic_drive::both;
+  p.threads = cl.threads;
+  return p;
+}
+
+int run_optimise(const command_line& cl, std::ostream& out, std::ostream& err) {
+  const language lang = cl.lang;
+  if (!cl.optimise.asked) {
+    err << (ru(lang) ? "пределы оптимизации (--min-kf2, --spurious, ...) задаются только с "
+                       "--optimise"
+                     : "the optimiser's limits (--min-kf2, --spurious, ...) are taken only with "
+                       "--optimise")
+        << "\n";
+    return 2;
+  }
+  if (!cl.spice.empty() || !cl.touchstone.empty() || !cl.sweep_csv.empty()) {
+    err << (ru(lang) ? "--optimise: выгрузки (--spice, --touchstone, --sweep-csv) с ним не "
+                       "задаются; выгрузите найденную пару отдельным запуском"
+                     : "--optimise: the exports (--spice, --touchstone, --sweep-csv) are not "
+                       "taken with it; export the pair found by a run of its own")
+        << "\n";
+    return 2;
+  }
+  const std::optional<optimise_problem> problem = read_optimise_problem(cl, err);
+  if (!problem) return 2;
+  optimum o;
+  try {
+    o = optimise(*problem);
+  } catch (const std::invalid_argument& e) {
+    err << "--optimise: " << e.what() << "\n";
+    return 2;
+  }
+
+  output_writer writer;
+  writer.format = cl.format;
+  writer.lang = lang;
+  writer.total = o.designs.size();
+  writer.out = &out;
+  const bool chart = cl.format == output_format::table && o.designs.size() > 1;
+  writer.block_columns = optimum_columns(chart);
+  begin_output(writer);
+  for (std::size_t b = 0; b < o.designs.size(); ++b) {
+    design_record record;
+    record.result = o.designs[b].result;
+    record.extras = o.designs[b].extras;
+    record.optimum = o;
+    write_design(writer, b + 1, record);
+  }
+  end_output(writer);
+  if (chart) out << "\n" << optimum_sentence(o, lang);
+  out.flush();
+  if (o.feasible) return 0;
+  err << (ru(lang) ? "ни одна пара Qs не выполняет эти пределы"
+                   : "no pair of Qs meets these limits")
+      << "\n";
+  for (const std::string& line : shortfall_lines(o, lang)) err << line << "\n";
+  return 3;
+}
+
+}  // namespace pinet::designer

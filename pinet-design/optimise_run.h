@@ -1,0 +1,26 @@
+// A run of the optimiser: the problem read from the command line, the
+// optimum found, and its design on every band written with the `optimum`
+// block.
+#pragma once
+
+#include <optional>
+#include <ostream>
+
+#include "command_line.h"
+#include "pinet/optimise.h"
+
+namespace pinet::designer {
+
+// The problem the command line asks; none after a message on err when an
+// option cannot be read: an input other than F with more than one value,
+// --qn1 or --qn2 as neither one value nor LOW:HIGH, a limit not a number, or
+// a limit without --optimise.
+std::optional<optimise_problem> read_optimise_problem(const command_line& cl, std::ostream& err);
+
+// Runs the optimiser and writes its designs to out. Returns the exit status:
+// 0 when the optimum meets every limit; 3 when no pair does, the closest
+// written all the same and each shortfall named on err; 2 when the problem
+// is refused, with nothing on out.
+int run_optimise(const command_line& cl, std::ostream& out, std::ostream& err);
+
+}  // namespace pinet::designer

@@ -1,0 +1,147 @@
+#include "optimum_block.h"
+
+#include <cstdio>
+
+#include "design_json.h"
+#include "pinet/optimum_figures.h"
+
+namespace pinet::designer {
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+constexpr std::string_view kConstraints = "constraints";
+
+std::string_view in(const label_pair& l, language lang) {
+  return lang == language::ru ? l.ru : l.en;
+}
+
+std::string six_digits(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6g", value);
+  return text;
+}
+
+// A display unit as the language writes it.
+std::string unit_words(std::string_view unit, language lang) {
+  if (lang == language::en || unit.empty() || unit == "%") return std::string(unit);
+  if (unit == "W") return "Вт";
+  if (unit == "dB") return "дБ";
+  if (unit == "kHz") return "кГц";
+  if (unit == "pF") return "пФ";
+  if (unit == "V") return "В";
+  return std::string(unit);
+}
+
+// "40.1 dB", "0.01", "50 pF": a number with its unit, if any.
+std::string with_unit(double value, std::string_view unit, language lang) {
+  std::string text = six_digits(value);
+  const std::string words = unit_words(unit, lang);
+  if (!words.empty()) text.append(words == "%" ? "" : " ").append(words);
+  return text;
+}
+
+}  // namespace
+
+std::vector<std::string> optimum_columns(bool chart) {
+  std::vector<std::string> columns;
+  for (const block_figure<optimum>& entry : optimum_figures()) {
+    // A chart's cell holds no list; the sentence under it says all.
+    if (chart && entry.key == "notes") continue;
+    if (entry.key == "evaluations" && !chart) {
+      columns.push_back(std::string("optimum.").append(kConstraints));
+    }
+    columns.push_back(std::string("optimum.").append(entry.key));
+  }
+  return columns;
+}
+
+std::optional<label_pair> optimum_label(std::string_view column) {
+  constexpr std::string_view prefix = "optimum.";
+  if (!column.starts_with(prefix)) return std::nullopt;
+  const std::string_view key = column.substr(prefix.size());
+  if (key == kConstraints) return label_pair{"Пределы оптимума", "Limits of the optimum"};
+  for (const block_figure<optimum>& entry : optimum_figures()) {
+    if (entry.key == key) return entry.label;
+  }
+  return std::nullopt;
+}
+
+void add_optimum(json& design, const design_record& record) {
+  if (!record.optimum) return;
+  const optimum& o = *record.optimum;
+  json block = json::object();
+  for (const keyed_value& figure : block_values(optimum_figures(), o)) {
+    // The schema's order: the limits before the count and the time.
+    if (figure.key == "evaluations") {
+      json limits = json::array();
+      for (const constraint_report& c : o.constraints) {
+        json item = json::object();
+        put_figures(item, "", block_values(constraint_figures(), c));
+        limits.push_back(std::move(item));
+      }
+      block[std::string(kConstraints)] = std::move(limits);
+    }
+    put_figures(block, "", {figure});
+  }
+  design["optimum"] = std::move(block);
+}
+
+std::string optimum_sentence(const optimum& o, language lang) {
+  const bool ru = lang == language::ru;
+  const bool several = o.designs.size() > 1;
+  std::string text;
+  if (!o.feasible) {
+    text = ru ? "Ни одна пара Qs не выполняет эти пределы; ближайшая: "
+              : "No pair of Qs meets these limits; the closest: ";
+  }
+  text.append("Qn1 ").append(six_digits(o.Qn1)).append(", Qn2 ").append(six_digits(o.Qn2));
+  text.append(": ").append(in(objective_words(o.objective), lang)).append(" ");
+  text.append(with_unit(objective_display_value(o), objective_unit(o.objective), lang));
+  if (several) {
+    const double F = o.designs[o.worst_band].result.inputs.F;
+    text.append(ru ? " (худший диапазон " : " (the worst band, ")
+        .append(six_digits(F / 1000000))
+        .append(ru ? " МГц)" : " MHz)");
+  }
+  for (const constraint_report& c : o.constraints) {
+    const std::string_view unit = constraint_unit(c.kind);
+    text.append("; ").append(in(constraint_words(c.kind, o.drive), lang)).append(" ");
+    text.append(with_unit(constraint_display_value(c.kind, c.value), unit, lang));
+    text.append(ru ? " (предел " : " (limit ")
+        .append(six_digits(constraint_display_value(c.kind, c.limit)));
+    if (c.slack < 0) {
+      text.append(ru ? ", не выполнен" : ", not met");
+    } else if (c.binding) {
+      text.append(ru ? ", ограничивает" : ", binding");
+    }
+    if (several) text.append(", ").append(six_digits(c.F / 1000000)).append(ru ? " МГц" : " MHz");
+    text.append(")");
+  }
+  text.append(".\n");
+  for (const optimum_note n : o.notes) text.append(in(note_text(n), lang)).append(".\n");
+  return text;
+}
+
+std::vector<std::string> shortfall_lines(const optimum& o, language lang) {
+  const bool ru = lang == language::ru;
+  std::vector<std::string> lines;
+  for (const constraint_report& c : o.constraints) {
+    if (c.slack >= 0) continue;
+    const std::string_view unit = constraint_unit(c.kind);
+    std::string line(in(constraint_words(c.kind, o.drive), lang));
+    line.append(" ").append(with_unit(constraint_display_value(c.kind, c.value), unit, lang));
+    line.append(ru ? ", предел " : ", limit ")
+        .append(with_unit(constraint_display_value(c.kind, c.limit), unit, lang));
+    line.append(ru ? ": не хватает " : ": short by ")
+        .append(with_unit(constraint_display_value(c.kind, -c.slack), unit, lang));
+    line.append(ru ? " на " : " at ")
+        .append(six_digits(c.F / 1000000))
+        .append(ru ? " МГц" : " MHz");
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+}  // namespace pinet::designer
