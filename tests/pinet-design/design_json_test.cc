@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <string>
@@ -10,6 +11,7 @@
 #include "console/fixed_field.h"
 #include "dialogue/results_screen.h"
 #include "pinet/design.h"
+#include "pinet/optimise.h"
 #include "printer/figure_table.h"
 #include "support/design_sample.h"
 #include "support/fixed_design.h"
@@ -190,12 +192,20 @@ void expect_keys_as_schema(const json& value, const json& schema, const json& de
     ADD_FAILURE() << "no alternative of the schema fits " << value.dump();
     return;
   }
+  if (value.is_array() && s->contains("items")) {
+    for (const json& item : value) expect_keys_as_schema(item, (*s)["items"], defs, where + "[]");
+    return;
+  }
   if (!value.is_object()) return;
+  // Every property is there but the opt-in blocks, which are where asked for.
+  const std::vector<std::string> required = (*s)["required"].get<std::vector<std::string>>();
   std::vector<std::string> keys, properties;
   for (const auto& [key, _] : value.items()) keys.push_back(key);
-  for (const auto& [key, _] : (*s)["properties"].items()) properties.push_back(key);
+  for (const auto& [key, _] : (*s)["properties"].items()) {
+    const bool opt_in = std::find(required.begin(), required.end(), key) == required.end();
+    if (!opt_in || value.contains(key)) properties.push_back(key);
+  }
   EXPECT_EQ(keys, properties);
-  EXPECT_EQ((*s)["required"].get<std::vector<std::string>>(), properties);
   for (const auto& [key, sub] : (*s)["properties"].items()) {
     if (value.contains(key)) expect_keys_as_schema(value[key], sub, defs, where + "/" + key);
   }
@@ -207,7 +217,16 @@ TEST(DesignJson, KeysAsTheSchemaDocumentsThem) {
   const json& defs = schema["$defs"];
   design_record with_all_bands = record_of(testing::typical_inputs());
   design_record without_s11 = record_of({7e6, 2000, 2, 5, 1, 40, 40, 100});
-  for (const design_record* r : {&with_all_bands, &without_s11}) {
+  // With the opt-in optimum block, limits and notes in it.
+  optimise_problem problem;
+  problem.inputs = testing::typical_inputs();
+  problem.spurious = spurious_rule::itu;
+  problem.limits.min_C1 = 50e-12;
+  design_record with_optimum = with_all_bands;
+  with_optimum.optimum = optimise(problem);
+  ASSERT_EQ(with_optimum.optimum->constraints.size(), 3u);
+  ASSERT_FALSE(with_optimum.optimum->notes.empty());
+  for (const design_record* r : {&with_all_bands, &without_s11, &with_optimum}) {
     expect_keys_as_schema(written(*r), defs["design"], defs, "");
   }
 }
