@@ -110,6 +110,8 @@ command_line_outcome read_command_line(int argc, const char* const* argv, std::o
                     : "Reference resistance of both ports of the Touchstone file, ohm (default 50)")
       ->type_name(ru ? "ОМ" : "OHM");
 
+  add_parts_options(app, cl.parts, lang);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -118,6 +120,9 @@ command_line_outcome read_command_line(int argc, const char* const* argv, std::o
     return {std::nullopt, status == 0 ? 0 : 2};
   }
   cl.format = format_named(format);
+  const std::optional<parts_request> parts = read_parts_request(cl.parts, cl.lang, err);
+  if (!parts) return {std::nullopt, 2};
+  cl.blocks.parts = *parts;
   cl.lang = lang_name.empty() ? unless_asked : lang_name == "en" ? language::en : language::ru;
   return {cl, 0};
 }

@@ -8,6 +8,7 @@
 
 #include "design_plan.h"
 #include "design_record.h"
+#include "parts_options.h"
 #include "language.h"
 #include "output.h"
 
@@ -23,6 +24,7 @@ struct command_line {
   // Touchstone file (empty when not given).
   std::string spice, touchstone, sweep_csv, sweep, z0;
   block_request blocks;  // the opt-in blocks asked for, with their options
+  parts_options_text parts;  // as typed
 };
 
 // Either a command line to run, or the status to exit with: 0 after --help

@@ -2,18 +2,31 @@
 // command line asks for, each present only then.
 #pragma once
 
+#include <optional>
+
+#include "parts_request.h"
 #include "pinet/design.h"
+#include "pinet/ratings.h"
 
 namespace pinet::designer {
 
 // What a run computes beyond the design and its extras: one member per
 // opt-in block, holding that block's options; a block not asked for is
 // neither computed nor written, so a plain map stays as fast and as small.
-struct block_request {};
+struct block_request {
+  parts_request parts;  // as_built, retune, ratings
+};
 
 struct design_record {
   design_result result;
   design_extras extras;
+  std::optional<as_built_network> as_built;  // with a series or values given by hand
+  std::optional<retuned_network> retune;     // with as_built, where a solution exists
+  retune_failure retune_failed = retune_failure::none;  // why there is no retune
+  std::optional<mismatch_ratings> ratings;   // with --mismatch
+
+  // The network the exports describe: the as-built one where there is one.
+  const design_result& network() const { return as_built ? as_built->result : result; }
 };
 
 // A design with its extras and the blocks asked for. Throws

@@ -41,4 +41,10 @@ std::span<const block_column> ratings_columns();
 /// The figures of the ratings, keyed as ratings_columns().
 std::vector<keyed_value> ratings_values(const mismatch_ratings& m);
 
+/// A stable name for why there is no retuning or no trim range:
+/// "retune_no_match", "trim_band_edge".
+std::string_view retune_failure_code(retune_failure f);
+/// Why, in a sentence.
+label_pair retune_failure_text(retune_failure f);
+
 }  // namespace pinet

@@ -210,6 +210,30 @@ const ratings_table& the_ratings_table() {
 
 }  // namespace
 
+std::string_view retune_failure_code(retune_failure f) {
+  switch (f) {
+    case retune_failure::none: return "";
+    case retune_failure::no_match: return "retune_no_match";
+    case retune_failure::band_edge: return "trim_band_edge";
+  }
+  return "";
+}
+
+label_pair retune_failure_text(retune_failure f) {
+  switch (f) {
+    case retune_failure::none: return {"", ""};
+    case retune_failure::no_match:
+      return {"С этими катушками никакие C1, C2 > 0 не дают Zвх = Rвх: подстройки нет",
+              "With these coils no C1, C2 > 0 give Zin = Rin: there is no retuning"};
+    case retune_failure::band_edge:
+      return {"Не во всей заданной полосе C1, C2 > 0 восстанавливают согласование: пределов "
+              "подстройки нет",
+              "Not everywhere in the band asked for do C1, C2 > 0 restore the match: there are no "
+              "trim ranges"};
+  }
+  return {"", ""};
+}
+
 std::span<const block_column> as_built_columns() {
   static const std::vector<block_column> columns = make_as_built_columns();
   return columns;
