@@ -1,26 +1,106 @@
 #include "blocks.h"
 
+#include "design_json.h"
 #include "optimum_block.h"
+#include "parts_table.h"
+#include "pinet/parts_figures.h"
 
 namespace pinet::designer {
 
+namespace {
+
+using json = nlohmann::ordered_json;
+
+// A block of the parts, its name and its figures' columns.
+struct parts_block {
+  std::string_view name;
+  std::span<const block_column> (*columns)();
+  label_pair title;  // before each label in a chart
+};
+
+constexpr parts_block kAsBuilt{"as_built", &as_built_columns, {"Собранный: ", "As built: "}};
+constexpr parts_block kRetune{"retune", &retune_columns, {"", ""}};
+constexpr parts_block kRatings{"ratings", &ratings_columns, {"", ""}};
+constexpr parts_block kPartsBlocks[] = {kAsBuilt, kRetune, kRatings};
+
+// The as-built block's own warnings: why the retuning or its trim failed.
+constexpr std::string_view kAsBuiltWarnings = "warnings";
+
+void add_columns(std::vector<std::string>& columns, const parts_block& block) {
+  for (const block_column& c : block.columns()) {
+    std::string name(block.name);
+    name.append(".").append(c.key);
+    columns.push_back(std::move(name));
+  }
+}
+
+std::string_view in(const label_pair& l, language lang) {
+  return lang == language::ru ? l.ru : l.en;
+}
+
+figure_value retune_warnings(const design_record& r) {
+  std::vector<std::string_view> codes;
+  if (r.retune_failed != retune_failure::none) codes.push_back(retune_failure_code(r.retune_failed));
+  if (r.retune && r.retune->trim_failure != retune_failure::none) {
+    codes.push_back(retune_failure_code(r.retune->trim_failure));
+  }
+  return codes;
+}
+
+}  // namespace
+
 std::vector<std::string> block_columns(const block_request& request) {
   std::vector<std::string> columns;
-  if (request.optimum) columns = optimum_columns(false);
+  if (request.parts.build) {
+    add_columns(columns, kAsBuilt);
+    columns.push_back(std::string(kAsBuilt.name) + "." + std::string(kAsBuiltWarnings));
+    add_columns(columns, kRetune);
+  }
+  if (request.parts.mismatch) add_columns(columns, kRatings);
+  if (request.optimum) {
+    const std::vector<std::string> optimum = optimum_columns();
+    columns.insert(columns.end(), optimum.begin(), optimum.end());
+  }
   return columns;
 }
 
-std::optional<label_pair> block_label(std::string_view column) {
-  if (std::optional<label_pair> label = optimum_label(column)) return label;
-  return std::nullopt;
+std::string block_label(std::string_view column, language lang) {
+  if (const std::optional<label_pair> label = optimum_label(column)) {
+    return std::string(in(*label, lang));
+  }
+  for (const parts_block& block : kPartsBlocks) {
+    if (!column.starts_with(block.name) || column.size() <= block.name.size() ||
+        column[block.name.size()] != '.') {
+      continue;
+    }
+    const std::string_view key = column.substr(block.name.size() + 1);
+    if (block.name == kAsBuilt.name && key == kAsBuiltWarnings) {
+      return std::string(in(block.title, lang)) +
+             (lang == language::ru ? "предупреждения" : "warnings");
+    }
+    for (const block_column& c : block.columns()) {
+      if (c.key == key) return std::string(in(block.title, lang)) + std::string(in(c.label, lang));
+    }
+  }
+  return {};
 }
 
-void add_blocks(nlohmann::ordered_json& design, const design_record& record) {
+void add_blocks(json& design, const design_record& record) {
+  if (record.as_built) {
+    put_figures(design, kAsBuilt.name, as_built_values(*record.as_built));
+    put_figures(design, kAsBuilt.name, {{kAsBuiltWarnings, retune_warnings(record)}});
+    if (record.retune) {
+      put_figures(design, kRetune.name, retune_values(*record.retune));
+    } else {
+      design[std::string(kRetune.name)] = nullptr;
+    }
+  }
+  if (record.ratings) put_figures(design, kRatings.name, ratings_values(*record.ratings));
   add_optimum(design, record);
 }
 
 std::string block_tables(const design_record& record, language lang) {
-  std::string text;
+  std::string text = parts_table(record, lang);
   if (record.optimum) text.append("\n").append(optimum_sentence(*record.optimum, lang));
   return text;
 }

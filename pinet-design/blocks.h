@@ -19,8 +19,8 @@ namespace pinet::designer {
 // design's: the block's name, a dot and the key within it.
 std::vector<std::string> block_columns(const block_request& request);
 
-// The label of a block's column; none for a column of no block.
-std::optional<label_pair> block_label(std::string_view column);
+// The label of a block's column; empty for a column of no block.
+std::string block_label(std::string_view column, language lang);
 
 // The record's blocks added to its design_json.
 void add_blocks(nlohmann::ordered_json& design, const design_record& record);

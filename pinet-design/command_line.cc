@@ -114,6 +114,7 @@ command_line_outcome read_command_line(int argc, const char* const* argv, std::o
       ->type_name(ru ? "ОМ" : "OHM");
 
   add_optimise_options(app, cl.optimise, lang);
+  add_parts_options(app, cl.parts, lang);
 
   try {
     app.parse(argc, argv);
@@ -124,6 +125,9 @@ command_line_outcome read_command_line(int argc, const char* const* argv, std::o
   }
   cl.optimise.asked = app.count("--optimise") > 0;
   cl.format = format_named(format);
+  const std::optional<parts_request> parts = read_parts_request(cl.parts, cl.lang, err);
+  if (!parts) return {std::nullopt, 2};
+  cl.blocks.parts = *parts;
   cl.lang = lang_name.empty() ? unless_asked : lang_name == "en" ? language::en : language::ru;
   return {cl, 0};
 }

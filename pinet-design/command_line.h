@@ -8,6 +8,7 @@
 
 #include "design_plan.h"
 #include "design_record.h"
+#include "parts_options.h"
 #include "language.h"
 #include "optimise_options.h"
 #include "output.h"
@@ -25,6 +26,7 @@ struct command_line {
   std::string spice, touchstone, sweep_csv, sweep, z0;
   block_request blocks;  // the opt-in blocks asked for, with their options
   optimise_request optimise;  // --optimise and its limits, as typed
+  parts_options_text parts;  // as typed
 };
 
 // Either a command line to run, or the status to exit with: 0 after --help

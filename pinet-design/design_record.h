@@ -4,8 +4,10 @@
 
 #include <optional>
 
+#include "parts_request.h"
 #include "pinet/design.h"
 #include "pinet/optimise.h"
+#include "pinet/ratings.h"
 
 namespace pinet::designer {
 
@@ -16,13 +18,21 @@ struct block_request {
   // The optimum: not computed per design but once for the run
   // (optimise_run.h), and carried by each design of its tuning chart.
   bool optimum = false;
+  parts_request parts;  // as_built, retune, ratings
 };
 
 struct design_record {
   design_result result;
   design_extras extras;
-  // The optimum whose chosen design this is, without its designs.
+  // The optimum whose chosen design this is, with the designs of all its bands.
   std::optional<pinet::optimum> optimum;
+  std::optional<as_built_network> as_built;  // with a series or values given by hand
+  std::optional<retuned_network> retune;     // with as_built, where a solution exists
+  retune_failure retune_failed = retune_failure::none;  // why there is no retune
+  std::optional<mismatch_ratings> ratings;   // with --mismatch
+
+  // The network the exports describe: the as-built one where there is one.
+  const design_result& network() const { return as_built ? as_built->result : result; }
 };
 
 // A design with its extras and the blocks asked for. Throws

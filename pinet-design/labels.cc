@@ -15,8 +15,7 @@ std::string_view in(const label_pair& l, language lang) {
 
 std::string figure_label(std::string_view key, language lang) {
   if (const figure_entry* entry = find_figure(key)) return std::string(in(entry->label, lang));
-  if (const std::optional<label_pair> label = block_label(key)) return std::string(in(*label, lang));
-  return {};
+  return block_label(key, lang);
 }
 
 std::string_view warning_text(warning w, language lang) {

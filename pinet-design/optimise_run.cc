@@ -8,6 +8,7 @@
 #include "messages.h"
 #include "optimum_block.h"
 #include "output.h"
+#include "parts_options.h"
 #include "value_list.h"
 
 namespace pinet::designer {
@@ -160,18 +161,30 @@ int run_optimise(const command_line& cl, std::ostream& out, std::ostream& err) {
     return 2;
   }
 
+  if (cl.blocks.parts.by_hand && o.designs.size() != 1) {
+    err << by_hand_needs_one_line(o.designs.size(), lang) << "\n";
+    return 2;
+  }
+
+  // The chosen design on every band, with the other blocks asked for.
+  block_request request = cl.blocks;
+  request.optimum = true;
   output_writer writer;
   writer.format = cl.format;
   writer.lang = lang;
   writer.total = o.designs.size();
   writer.out = &out;
   const bool chart = cl.format == output_format::table && o.designs.size() > 1;
-  writer.block_columns = optimum_columns(chart);
+  writer.block_columns = block_columns(request);
+  if (chart) {
+    // A chart's cell holds no list: the sentence under it gives them.
+    std::erase_if(writer.block_columns, [](const std::string& column) {
+      return column == "optimum.constraints" || column == "optimum.notes";
+    });
+  }
   begin_output(writer);
   for (std::size_t b = 0; b < o.designs.size(); ++b) {
-    design_record record;
-    record.result = o.designs[b].result;
-    record.extras = o.designs[b].extras;
+    design_record record = make_record(o.designs[b].result.inputs, request);
     record.optimum = o;
     write_design(writer, b + 1, record);
   }

@@ -44,12 +44,10 @@ std::string with_unit(double value, std::string_view unit, language lang) {
 
 }  // namespace
 
-std::vector<std::string> optimum_columns(bool chart) {
+std::vector<std::string> optimum_columns() {
   std::vector<std::string> columns;
   for (const block_figure<optimum>& entry : optimum_figures()) {
-    // A chart's cell holds no list; the sentence under it says all.
-    if (chart && entry.key == "notes") continue;
-    if (entry.key == "evaluations" && !chart) {
+    if (entry.key == "evaluations") {
       columns.push_back(std::string("optimum.").append(kConstraints));
     }
     columns.push_back(std::string("optimum.").append(entry.key));

@@ -17,9 +17,8 @@ namespace pinet::designer {
 
 // The CSV columns of the block: "optimum.feasible", ..., with the limits in
 // one column, "optimum.constraints" (each limit a JSON object, joined by
-// ';'); a chart (`chart`) leaves out the limits and the notes, which the
-// sentence under it gives.
-std::vector<std::string> optimum_columns(bool chart);
+// ';').
+std::vector<std::string> optimum_columns();
 
 // The label of one of those columns; none for another.
 std::optional<label_pair> optimum_label(std::string_view column);

@@ -118,6 +118,10 @@ int run_program(int argc, const char* const* argv, std::ostream& out, std::ostre
     err << nothing_left_line(cl.lang) << "\n";
     return 2;
   }
+  if (cl.blocks.parts.by_hand && total != 1) {
+    err << by_hand_needs_one_line(total, cl.lang) << "\n";
+    return 2;
+  }
   if (wants_exports(*exports) && total != 1) {
     err << exports_need_one_line(total, cl.lang) << "\n";
     return 2;
@@ -141,7 +145,7 @@ int run_program(int argc, const char* const* argv, std::ostream& out, std::ostre
   run_designs(
       *plan, s.selected,
       [&](std::size_t index, const design_record& record) {
-        if (wants_exports(*exports)) exported = record.result;
+        if (wants_exports(*exports)) exported = record.network();
         write_design(writer, index + 1, record);
         draw(bar, writer.written, cl.lang, err);
       },

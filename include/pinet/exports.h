@@ -41,12 +41,26 @@ sweep_range parse_sweep(std::string_view text, double hz_per_unit = 1);
 /// Frequency i (0 ... points-1) of the sweep, Hz (see sweep_range).
 double sweep_frequency(const sweep_range& sweep, int i);
 
+/// What drives and loads the netlist where it is not the design's own
+/// circuit: another source (an EMF behind a resistance), another load.
+struct spice_circuit {
+  /// The EMF, V rms with its phase, and the resistance behind it, ohm;
+  /// without them the design's EMF E behind Rin.
+  std::optional<cplx> source_E;
+  std::optional<double> source_R;  ///< ohm
+  /// The load's impedance at F, written as a resistance in series with the
+  /// inductance or capacitance of that reactance at F; without it Rload.
+  std::optional<cplx> load_at_F;
+};
+
 /// An ngspice netlist of the network: the EMF E (with its phase) behind
-/// Rs = Rin, the four elements with their frequency-following losses, the load.
-/// A comment header records the inputs and the figures at F; its .control
-/// block prints the node voltages at F and 2F and, given a sweep, over it.
+/// Rs = Rin, the four elements with their frequency-following losses, the load
+/// (or the source and load of `circuit`). A comment header records the inputs
+/// and the figures at F; its .control block prints the node voltages at F and
+/// 2F and, given a sweep, over it.
 std::string spice_netlist(const design_result& d,
-                          const std::optional<sweep_range>& sweep = std::nullopt);
+                          const std::optional<sweep_range>& sweep = std::nullopt,
+                          const spice_circuit& circuit = {});
 
 /// Touchstone 1.1 S-parameters of the two-port (port 1 the input, port 2 the
 /// load) over the sweep, both ports referred to z0 ohm. Throws

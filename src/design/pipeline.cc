@@ -47,6 +47,12 @@ design_result synthesize_and_analyse(const design_inputs& in) {
   r.elements.C2 = l.C2;
   r.elements.L2 = l.L2;
 
+  analyse_at_f(r, std::nullopt);
+  return r;
+}
+
+void analyse_at_f(design_result& r, const std::optional<cplx>& E) {
+  const design_inputs& in = r.inputs;
   const network_at_f x{r.synthesis.XC1, r.synthesis.XC2, r.synthesis.XL1,
                        r.synthesis.XL2, in.Q01,          in.Q02};
   const terminations t{in.Rin, in.Rload};
@@ -54,15 +60,19 @@ design_result synthesize_and_analyse(const design_inputs& in) {
   r.match.Zin = ports.Zin;
   r.match.S11 = ports.S11;
   r.match.S22 = ports.S22;
-  const source src = source_from_power(in.Rin, in.Pin, r.match.Zin);
-  r.match.E = src.E;
-  r.match.V_in = src.V_in;
+  if (E) {
+    r.match.E = *E;
+    r.match.V_in = *E * r.match.Zin / (cplx{in.Rin, 0.0} + r.match.Zin);
+  } else {
+    const source src = source_from_power(in.Rin, in.Pin, r.match.Zin);
+    r.match.E = src.E;
+    r.match.V_in = src.V_in;
+  }
   r.harmonics.KF_I = second_harmonic_I(x, t, r.match.E);
   const drive_figures h = u_drive_figures(x, t, r.match.E);
   r.harmonics.KF_U = h.KF_U;
   r.match.V_load = h.V_load;
   r.stresses = h.stresses;
-  return r;
 }
 
 void run_sweeps(design_result& r, const lane_kernels& k, peak_walk* I_walk) {

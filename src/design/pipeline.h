@@ -1,6 +1,9 @@
 // One calculation: every stage, in its fixed order.
 #pragma once
 
+#include <optional>
+
+#include "pinet/complex.h"
 #include "pinet/inputs.h"
 #include "pinet/result.h"
 #include "sweeps/response_peak.h"
@@ -18,6 +21,13 @@ double response_upper_edge(double F, double Qn1);
 // analysis at F and 2F (Zin, S11, S22, U, E, KF-I, KF-U, V_load and the element
 // stresses).
 design_result synthesize_and_analyse(const design_inputs& in);
+
+// The analysis at F and 2F of a synthesised network (r's reactances, element
+// values and inputs): Zin, S11, S22, the source, KF-I, KF-U, V_load and the
+// element stresses. The source is the EMF E behind Rin where given (an
+// as-built network driven as its design was), else the EMF that delivers the
+// input power Pin into Zin.
+void analyse_at_f(design_result& r, const std::optional<cplx>& E);
 
 // The three bandwidths of a result of synthesize_and_analyse, swept with the
 // kernels k. With I_walk, the response sweep also hands over its walk of the

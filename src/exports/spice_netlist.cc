@@ -54,16 +54,33 @@ std::string header(const design_result& d) {
 // analysis frequency, in the same operations as the calculation; hertz is 0
 // at the operating point, where the value only has to be finite.
 constexpr const char* kOmega = "6.283185307179586*max(hertz,1)";
+constexpr double kTwoPiF = 6.283185307179586;
 
-std::string elements(const design_result& d) {
-  const cplx e = d.match.E;
+double load_resistance(const design_result& d, const spice_circuit& circuit) {
+  return circuit.load_at_F ? circuit.load_at_F->re : d.inputs.Rload;
+}
+
+// The load: Rload, or a resistance with the inductor or capacitor whose
+// reactance at F is that of the load asked for.
+std::string load_branch(const design_result& d, const spice_circuit& circuit) {
+  const double x = circuit.load_at_F ? circuit.load_at_F->im : 0.0;
+  if (x == 0) return "RLOAD load 0 {rload}\n";
+  const double w = kTwoPiF * d.inputs.F;
+  std::string n = "RLOAD load load_x {rload}\n";
+  if (x > 0) return n + "LLOAD load_x 0 " + digits17_text(x / w) + "\n";
+  return n + "CLOAD load_x 0 " + digits17_text(-1 / (w * x)) + "\n";
+}
+
+std::string elements(const design_result& d, const spice_circuit& circuit) {
+  const cplx e = circuit.source_E.value_or(d.match.E);
+  const double rs = circuit.source_R.value_or(d.inputs.Rin);
   const double phase = std::atan2(e.im, e.re) * (180 / std::numbers::pi);
   std::string n;
   n += ".param c1=" + digits17_text(d.elements.C1) + " l1=" + digits17_text(d.elements.L1) +
        " c2=" + digits17_text(d.elements.C2) + " l2=" + digits17_text(d.elements.L2) + "\n";
   n += ".param q01=" + digits17_text(d.inputs.Q01) + " q02=" + digits17_text(d.inputs.Q02) +
        " qc=10000\n";
-  n += ".param rin=" + digits17_text(d.inputs.Rin) + " rload=" + digits17_text(d.inputs.Rload) +
+  n += ".param rin=" + digits17_text(rs) + " rload=" + digits17_text(load_resistance(d, circuit)) +
        "\n\n";
   n += "VS emf 0 DC 0 AC " + digits17_text(abs(e)) + " " + digits17_text(phase) + "\n";
   n += "RS emf input {rin}\n";
@@ -79,7 +96,7 @@ std::string elements(const design_result& d) {
   n += "VI_L2 middle l2_coil DC 0\n";
   n += "L2 l2_coil l2_loss {l2}\n";
   n += "RL2 l2_loss load R={" + std::string(kOmega) + "*l2/q02}\n";
-  n += "RLOAD load 0 {rload}\n";
+  n += load_branch(d, circuit);
   return n;
 }
 
@@ -115,8 +132,14 @@ std::string control(const design_result& d, const std::optional<sweep_range>& sw
 
 }  // namespace
 
-std::string spice_netlist(const design_result& d, const std::optional<sweep_range>& sweep) {
-  return header(d) + "\n" + elements(d) + "\n" + control(d, sweep) + ".end\n";
+std::string spice_netlist(const design_result& d, const std::optional<sweep_range>& sweep,
+                          const spice_circuit& circuit) {
+  std::string h = header(d);
+  if (circuit.source_E || circuit.source_R || circuit.load_at_F) {
+    h += "*\n* Driven and loaded otherwise than the design: the figures above are the\n";
+    h += "* design's, not this circuit's.\n";
+  }
+  return h + "\n" + elements(d, circuit) + "\n" + control(d, sweep) + ".end\n";
 }
 
 }  // namespace pinet

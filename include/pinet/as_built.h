@@ -1,0 +1,91 @@
+/// \file
+/// The network as built from parts that can be bought: standard capacitors
+/// or values given by hand, analysed as the design is, and the retuning of
+/// C1 and C2 that restores the match.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "pinet/extras.h"
+#include "pinet/result.h"
+#include "pinet/standard_values.h"
+
+namespace pinet {
+
+/// The values to build with. An element given by hand takes that value; a
+/// capacitor not given takes a standard value when a series is chosen; every
+/// other element keeps the design's value, and with it the design's reactance
+/// to the last bit.
+struct parts_choice {
+  std::optional<e_series> series;          ///< the series of the capacitors, if any
+  part_pick pick = part_pick::nearest;     ///< how a capacitor is made up from it
+  std::optional<double> C1, C2;            ///< capacitors given by hand, F
+  std::optional<double> L1, L2;            ///< inductors given by hand (wound to value), H
+};
+
+/// The as-built network analysed: the same analysis, by the same code path,
+/// as design() and extras(), with the design's EMF behind Rin as the source.
+struct as_built_network {
+  /// Every figure of the design's kind, for the network as built. Its power
+  /// figures are physical: `power.Pout` is the power into the load and
+  /// `power.efficiency` is 100 * Pout / Pin, with Pin the power into the
+  /// network; `power.loss` is the four elements' losses.
+  design_result result;
+  design_extras extras;             ///< the extras of that result
+  double Pin = 0;                   ///< the power into the network, W
+  std::vector<double> C1_parts;     ///< the parts of C1, F (one where given by hand)
+  std::vector<double> C2_parts;     ///< the parts of C2, F
+};
+
+/// The network of `design` built with `choice`, analysed. Throws
+/// std::invalid_argument when a value given is not positive and finite.
+as_built_network as_built(const design_result& design, const parts_choice& choice);
+
+/// A band of frequencies, Hz.
+struct frequency_band {
+  double low = 0;   ///< Hz
+  double high = 0;  ///< Hz
+};
+
+/// A range of capacitance, F.
+struct capacitance_range {
+  double min = 0;  ///< F
+  double max = 0;  ///< F
+};
+
+/// What C1 and C2 must cover to restore the match anywhere in a band: the
+/// variable capacitors to buy.
+struct trim_ranges {
+  capacitance_range C1;  ///< F
+  capacitance_range C2;  ///< F
+};
+
+/// Why there is no retuning, or no trim range.
+enum class retune_failure {
+  none,        ///< a solution was found
+  no_match,    ///< Newton's method found no C1, C2 > 0 with Zin = Rin
+  band_edge,   ///< somewhere in the band no C1, C2 > 0 gives Zin = Rin
+};
+
+/// C1 and C2 that give Zin = Rin at F with the inductors as built.
+struct retuned_network {
+  double C1 = 0;           ///< F
+  double C2 = 0;           ///< F
+  double C1_as_built = 0;  ///< the value it replaces, F
+  double C2_as_built = 0;  ///< the value it replaces, F
+  double S11 = 0;         ///< of the retuned network, by the design's analysis
+  double efficiency = 0;  ///< percent, 100 * Pout / Pin of the retuned network
+  /// Over the band asked for; none without one, or where it fails
+  /// (trim_failure says why).
+  std::optional<trim_ranges> trim;
+  retune_failure trim_failure = retune_failure::none;  ///< why there is no trim
+};
+
+/// The retuning of an as-built network: none where there is no solution
+/// (failure, when given, says why). With a band, also the trim ranges over it.
+std::optional<retuned_network> retune(const as_built_network& network,
+                                      const std::optional<frequency_band>& band = std::nullopt,
+                                      retune_failure* failure = nullptr);
+
+}  // namespace pinet

@@ -1,0 +1,175 @@
+#include "parts_table.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "pinet/parts_figures.h"
+#include "text_width.h"
+
+namespace pinet::designer {
+
+namespace {
+
+using row = std::vector<std::string>;
+
+std::string six_digits(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6g", value);
+  return text;
+}
+
+// Rows of cells in columns, the first left-aligned, the rest right-aligned.
+std::string columns_text(const std::vector<row>& rows) {
+  std::vector<std::size_t> widths;
+  for (const row& r : rows) {
+    widths.resize(std::max(widths.size(), r.size()));
+    for (std::size_t c = 0; c < r.size(); ++c) widths[c] = std::max(widths[c], display_width(r[c]));
+  }
+  std::string text;
+  for (const row& r : rows) {
+    std::string line;
+    for (std::size_t c = 0; c < r.size(); ++c) {
+      const std::string pad(widths[c] - display_width(r[c]), ' ');
+      if (c == 0) {
+        line.append(r[c]).append(pad);
+      } else {
+        line.append("  ").append(pad).append(r[c]);
+      }
+    }
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    text += line + "\n";
+  }
+  return text;
+}
+
+std::string value_text(double si, bool capacitor) {
+  std::string text = six_digits(capacitor ? si * 1e12 : si * 1e6);
+  return text.append(capacitor ? " pF" : " uH");
+}
+
+std::string parts_text(const std::vector<double>& parts) {
+  if (parts.size() < 2) return "";
+  std::string text = " (";
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) text += " + ";
+    text += six_digits(parts[i] * 1e12);
+  }
+  return text + ")";
+}
+
+// The larger of the two sources' worst cases.
+double rated(const mismatch_ratings& m, std::size_t e, worst_case element_rating::*w) {
+  return std::max((m.source_Rin.elements[e].*w).value, (m.source_10Rin.elements[e].*w).value);
+}
+
+std::string band_kHz(const std::optional<band_edges>& b) {
+  return b ? six_digits(b->width() * 0.001) : "-";
+}
+
+std::string parts_list(const design_record& r, bool ru) {
+  const design_result& d = r.result;
+  const as_built_network* built = r.as_built ? &*r.as_built : nullptr;
+  row head = {ru ? "Элемент" : "Element", ru ? "Расчет" : "Design"};
+  if (built) {
+    head.push_back(ru ? "Собранный" : "As built");
+    head.push_back(ru ? "Подстроенный" : "Retuned");
+  }
+  if (r.ratings) {
+    head.push_back(ru ? "U пик., В" : "Peak V");
+    head.push_back(ru ? "Ток, А" : "rms A");
+  }
+  std::vector<row> rows = {head};
+  const char* names[4] = {"C1", "L1", "C2", "L2"};
+  const double design_values[4] = {d.elements.C1, d.elements.L1, d.elements.C2, d.elements.L2};
+  for (std::size_t e = 0; e < 4; ++e) {
+    const bool capacitor = e % 2 == 0;
+    row line = {names[e], value_text(design_values[e], capacitor)};
+    if (built) {
+      const pi_l_elements& b = built->result.elements;
+      const double values[4] = {b.C1, b.L1, b.C2, b.L2};
+      const std::vector<double>* parts[4] = {&built->C1_parts, nullptr, &built->C2_parts, nullptr};
+      std::string cell = value_text(values[e], capacitor);
+      cell.append(parts[e] ? parts_text(*parts[e]) : "");
+      line.push_back(cell);
+      if (!r.retune) {
+        line.push_back("-");
+      } else {
+        const double retuned[4] = {r.retune->C1, b.L1, r.retune->C2, b.L2};
+        line.push_back(value_text(retuned[e], capacitor));
+      }
+    }
+    if (r.ratings) {
+      line.push_back(six_digits(rated(*r.ratings, e, &element_rating::peak_V)));
+      line.push_back(six_digits(rated(*r.ratings, e, &element_rating::current_A)));
+    }
+    rows.push_back(line);
+  }
+  return columns_text(rows);
+}
+
+std::string comparison(const design_record& r, bool ru) {
+  const as_built_network& b = *r.as_built;
+  const bool retuned = r.retune.has_value();
+  std::vector<row> rows = {{"", ru ? "Расчет" : "Design", ru ? "Собранный" : "As built"}};
+  if (retuned) rows[0].push_back(ru ? "Подстроенный" : "Retuned");
+  row s11 = {"S11", six_digits(r.result.match.S11), six_digits(b.result.match.S11)};
+  row eff = {ru ? "КПД, %" : "Efficiency, %", six_digits(r.result.power.efficiency),
+             six_digits(b.result.power.efficiency)};
+  if (retuned) {
+    s11.push_back(six_digits(r.retune->S11));
+    eff.push_back(six_digits(r.retune->efficiency));
+  }
+  rows.push_back(s11);
+  rows.push_back(eff);
+  rows.push_back({ru ? "P вх. в контур, Вт" : "Power into the network, W",
+                  six_digits(r.result.inputs.Pin), six_digits(b.Pin)});
+  rows.push_back({ru ? "P выходная, Вт" : "Output power, W", six_digits(r.result.power.Pout),
+                  six_digits(b.result.power.Pout)});
+  rows.push_back({ru ? "Полоса АЧХ-U (точно), кГц" : "Exact U band, kHz",
+                  band_kHz(r.extras.exact_U), band_kHz(b.extras.exact_U)});
+  rows.push_back({ru ? "Полоса АЧХ-I (точно), кГц" : "Exact I band, kHz",
+                  band_kHz(r.extras.exact_I), band_kHz(b.extras.exact_I)});
+  rows.push_back({ru ? "Полоса S11 (точно), кГц" : "Exact S11 band, kHz",
+                  band_kHz(r.extras.exact_S11), band_kHz(b.extras.exact_S11)});
+  std::string text = columns_text(rows);
+  if (r.retune && r.retune->trim) {
+    const trim_ranges& t = *r.retune->trim;
+    text += ru ? "Пределы подстройки в полосе: " : "Trim ranges over the band: ";
+    text.append("C1 ").append(six_digits(t.C1.min * 1e12)).append("...");
+    text.append(six_digits(t.C1.max * 1e12)).append(" pF, C2 ");
+    text.append(six_digits(t.C2.min * 1e12)).append("...");
+    text.append(six_digits(t.C2.max * 1e12)).append(" pF\n");
+  }
+  const auto say = [&](retune_failure f) {
+    if (f == retune_failure::none) return;
+    const label_pair l = retune_failure_text(f);
+    text.append(ru ? l.ru : l.en).append("\n");
+  };
+  say(r.retune_failed);
+  if (r.retune) say(r.retune->trim_failure);
+  return text;
+}
+
+}  // namespace
+
+std::string parts_table(const design_record& r, language lang) {
+  if (!r.as_built && !r.ratings) return {};
+  const bool ru = lang == language::ru;
+  std::string text = "\n";
+  const std::string title = ru ? "Перечень элементов" : "Parts list";
+  text.append(title).append(":\n").append(display_width(title) + 1, '-').append("\n");
+  text += parts_list(r, ru);
+  if (r.ratings) {
+    text += ru ? "U пик. и ток — номиналы для покупки: наибольшие при любой фазе нагрузки с КСВ "
+               : "Peak V and rms A are the ratings to buy: the largest over every phase of a load "
+                 "of SWR ";
+    text += six_digits(r.ratings->load_SWR);
+    text += ru ? ", из двух источников (Rin и 10·Rin); у конденсатора важны оба.\n"
+               : ", of the two sources (Rin and 10*Rin); a capacitor needs both.\n";
+  }
+  if (r.as_built) text.append("\n").append(comparison(r, ru));
+  return text;
+}
+
+}  // namespace pinet::designer

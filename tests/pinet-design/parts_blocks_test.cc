@@ -1,0 +1,118 @@
+// The blocks from figures to parts: --standard, --pick, values by hand,
+// --retune-band and --mismatch.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "pinet/as_built.h"
+#include "pinet/exports.h"
+#include "pinet/ratings.h"
+#include "program_run.h"
+#include "support/fixed_design.h"
+
+namespace pinet::designer {
+namespace {
+
+using json = nlohmann::ordered_json;
+using in_process::run_words;
+using in_process::words_of;
+
+const std::string kPartsTypical =
+    "--freq 7 --rin 2000 --rload 50 --qn1 12 --qn2 3 --q01 200 --q02 200 --pin 100 ";
+
+json typical_with(const std::string& options) {
+  const auto r = run_words(words_of(kPartsTypical + options + " --format json"));
+  EXPECT_EQ(r.status, 0) << r.err;
+  return json::parse(r.out).at(0);
+}
+
+// The blocks come only when asked for; the JSON carries the library's
+// figures.
+TEST(PartsBlocks, OptInAndFromTheLibrary) {
+  const json plain = typical_with("");
+  for (const char* block : {"as_built", "retune", "ratings"}) EXPECT_FALSE(plain.contains(block));
+
+  const json d = typical_with("--standard E24 --pick pair --mismatch 3 --retune-band 6.9:7.3");
+  parts_choice choice;
+  choice.series = e_series::E24;
+  choice.pick = part_pick::pair;
+  const as_built_network n = as_built(testing::fixed_design(), choice);
+  EXPECT_EQ(d["as_built"]["parts"]["C1"], json::parse("[82.0, 11.0]"));
+  EXPECT_EQ(d["as_built"]["S11"].get<double>(), n.result.match.S11);
+  EXPECT_EQ(d["as_built"]["Pin_W"].get<double>(), n.Pin);
+  EXPECT_EQ(d["as_built"]["warnings"], json::array());
+  const retuned_network t = *retune(n, frequency_band{6.9e6, 7.3e6});
+  EXPECT_EQ(d["retune"]["C1_pF"].get<double>(), t.C1 * 1e12);
+  EXPECT_EQ(d["retune"]["trim"]["C2_pF"][1].get<double>(), t.trim->C2.max * 1e12);
+  const mismatch_ratings m = ratings(n.result, 3);
+  EXPECT_EQ(d["ratings"]["load_SWR"], 3.0);
+  EXPECT_EQ(d["ratings"]["source_10Rin"]["L1"]["peak_V"].get<double>(),
+            m.source_10Rin.elements[element_index::L1].peak_V.value);
+  EXPECT_EQ(d["ratings"]["source_Rin"]["efficiency_pct_phase_deg"].get<double>(),
+            m.source_Rin.efficiency_pct.phase_deg);
+
+  // --mismatch alone rates the design's own values.
+  const json rated = typical_with("--mismatch 2");
+  EXPECT_FALSE(rated.contains("as_built"));
+  EXPECT_EQ(rated["ratings"]["source_Rin"]["C2"]["current_A"].get<double>(),
+            ratings(testing::fixed_design(), 2).source_Rin.elements[element_index::C2].current_A.value);
+}
+
+// No retuning: null, and a warning says why; the run goes on.
+TEST(PartsBlocks, NoRetuningIsNullWithAWarning) {
+  const json d = typical_with("--l1-uH 0.001 --l2-uH 0.001");
+  EXPECT_TRUE(d["retune"].is_null());
+  EXPECT_EQ(d["as_built"]["warnings"], json::parse(R"(["retune_no_match"])"));
+  const auto table = run_words(words_of(kPartsTypical + "--l1-uH 0.001 --l2-uH 0.001"));
+  EXPECT_NE(table.out.find("there is no retuning"), std::string::npos);
+}
+
+// The CSV has the blocks' columns, the table a parts list.
+TEST(PartsBlocks, CsvColumnsAndTheTable) {
+  const auto csv = run_words(words_of(kPartsTypical + "--standard E12 --mismatch 2 --format csv"));
+  ASSERT_EQ(csv.status, 0);
+  const std::string header = csv.out.substr(0, csv.out.find("\r\n"));
+  for (const char* column : {",as_built.parts.C1,", ",as_built.elements.C1.peak_V,",
+                             ",retune.trim.C1_pF,", ",ratings.source_10Rin.L2.loss_W_phase_deg,"}) {
+    EXPECT_NE((header + ",").find(column), std::string::npos) << column;
+  }
+  const auto table = run_words(words_of(kPartsTypical + "--standard E12 --mismatch 2"));
+  EXPECT_NE(table.out.find("C1       92.5148 pF      100 pF  92.4976 pF"), std::string::npos)
+      << table.out;
+  EXPECT_NE(table.out.find("ratings to buy"), std::string::npos);
+}
+
+// The exports describe the network as built.
+TEST(PartsBlocks, ExportsDescribeTheNetworkAsBuilt) {
+  const auto r = run_words(words_of(kPartsTypical + "--c1-pF 100 --spice -"));
+  ASSERT_EQ(r.status, 0) << r.err;
+  parts_choice choice;
+  choice.C1 = 100e-12;
+  EXPECT_EQ(r.out, spice_netlist(as_built(testing::fixed_design(), choice).result));
+}
+
+TEST(PartsBlocks, Refusals) {
+  const char* refused[] = {
+      "--c1-pF 100 --freq 7,14",  // by hand needs one design (the later --freq wins)
+      "--c1-pF -5",
+      "--l2-uH x",
+      "--standard E7",
+      "--pick pair",
+      "--retune-band 6.9:7.3",
+      "--standard E12 --retune-band 7.3:6.9",
+      "--standard E12 --retune-band 7",
+      "--mismatch 1",
+      "--mismatch 10.5",
+      "--mismatch nan",
+  };
+  for (const char* options : refused) {
+    const auto r = run_words(words_of(kPartsTypical + options));
+    EXPECT_EQ(r.status, 2) << options;
+    EXPECT_TRUE(r.out.empty()) << options;
+    EXPECT_FALSE(r.err.empty()) << options;
+  }
+}
+
+}  // namespace
+}  // namespace pinet::designer
