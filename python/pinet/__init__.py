@@ -10,6 +10,8 @@ library as the programs, with the same figures bit for bit.
                          Qn2=3, Q01=200, Q02=200, Pin=100)
     m["efficiency_pct"]                        # NumPy arrays by the CSV columns
     net = pinet.to_network(r, numpy.linspace(1e6, 20e6, 401))   # skrf.Network
+    o = pinet.optimise(F=7e6, Rin=2000, Rload=50, Q01=200, Q02=200, Pin=100, min_kf2=40)
+    o.Qn1, o.Qn2, o.value, o.designs[0]        # the least loss with KF-U >= 40 dB
 
 Inputs are in SI units (Hz, ohm, W); inputs outside the box of accepted
 values raise ValueError with the library's message (see limits()).
@@ -24,6 +26,7 @@ import numpy
 from . import _pinet
 from ._map import design_map
 from ._network import to_network
+from ._optimise import Constraint, Optimum, optimise
 from ._result import (
     BandEdges,
     Bands,
@@ -43,10 +46,10 @@ from ._sweep import Sweep, frequencies_of
 __version__: str = _pinet.version
 
 __all__ = [
-    "BandEdges", "Bands", "Elements", "Extras", "Harmonics", "Inputs", "Match", "PeakVoltages",
-    "Result", "Stress", "Stresses", "Sweep", "check_inputs", "default_sweep", "design",
-    "design_map", "figure_table", "limits", "response", "spice_netlist", "to_network",
-    "touchstone",
+    "BandEdges", "Bands", "Constraint", "Elements", "Extras", "Harmonics", "Inputs", "Match",
+    "Optimum", "PeakVoltages", "Result", "Stress", "Stresses", "Sweep", "check_inputs",
+    "default_sweep", "design", "design_map", "figure_table", "limits", "optimise", "response",
+    "spice_netlist", "to_network", "touchstone",
 ]
 
 

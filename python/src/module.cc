@@ -11,6 +11,7 @@
 
 #include "design_map.h"
 #include "figure_dict.h"
+#include "optimise_dict.h"
 #include "pinet/ordered_pool.h"
 #include "pinet/pinet.h"
 #include "result_fields.h"
@@ -152,6 +153,12 @@ PYBIND11_MODULE(_pinet, m) {
         return f;
       },
       py::arg("sweep"));
+  m.def("optimise", &optimise_dict, py::arg("bands"), py::arg("Rin"), py::arg("Rload"),
+        py::arg("Q01"), py::arg("Q02"), py::arg("Pin"), py::arg("Qn1"), py::arg("Qn2"),
+        py::arg("objective"), py::arg("min_kf2"), py::arg("min_kf3"), py::arg("min_band"),
+        py::arg("max_s11"), py::arg("min_C1"), py::arg("max_C2"), py::arg("max_peak_V"),
+        py::arg("min_efficiency"), py::arg("spurious"), py::arg("drive"), py::arg("pa_h2"),
+        py::arg("pa_h3"), py::arg("threads"));
   m.def("limits", &limit_list);
   m.def("figure_table", &figure_list);
 }
