@@ -84,6 +84,16 @@ run --freq 3.6,7.1 $rest --pin 100 --format csv
 # A long run into a file: no bar.
 expect 0 some empty --freq 0.1 $rest --pin 1:400:1 --format jsonl
 
+# The optimiser: 0 when a pair meets the limits; 3, the closest design on
+# standard output and the shortfalls on standard error, when none does; 2,
+# nothing on standard output, for its limits without --optimise.
+unchosen="--rin 2000 --rload 50 --q01 200 --q02 200 --pin 100"
+expect 0 some empty --freq 7 $unchosen --optimise --min-kf2 40
+expect 3 some some --freq 7 $unchosen --optimise --min-kf2 70 --format csv
+grep -q 'no pair of Qs meets these limits' err.txt || fail "exit 3: no reason on standard error"
+[ "$(grep -c $'\r$' out.txt)" -eq 2 ] || fail "exit 3: not the closest design in CSV"
+expect 2 empty some --freq 7 $rest --pin 100 --min-kf2 40
+
 if [ "$failures" -ne 0 ]; then
   echo "$failures failures for $program" >&2
   exit 1
