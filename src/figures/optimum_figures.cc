@@ -163,19 +163,19 @@ label_pair note_text(optimum_note note) {
       return {
           "2-я гармоника усилителя не задана (--pa-h2): принята 0 дБн, правило выполняет "
           "один контур",
-          "the amplifier's 2nd harmonic was not given (--pa-h2): taken as 0 dBc, so the "
+          "The amplifier's 2nd harmonic was not given (--pa-h2): taken as 0 dBc, so the "
           "network alone meets the rule"};
     case optimum_note::pa_H3_taken_as_0:
       return {
           "3-я гармоника усилителя не задана (--pa-h3): принята 0 дБн, правило выполняет "
           "один контур",
-          "the amplifier's 3rd harmonic was not given (--pa-h3): taken as 0 dBc, so the "
+          "The amplifier's 3rd harmonic was not given (--pa-h3): taken as 0 dBc, so the "
           "network alone meets the rule"};
     case optimum_note::pout_for_pep:
       return {
-          "правило МСЭ ниже 30 МГц задано для пиковой мощности огибающей (PEP); вместо нее "
+          "Правило МСЭ ниже 30 МГц задано для пиковой мощности огибающей (PEP); вместо нее "
           "взята Pout",
-          "the ITU rule below 30 MHz is stated for the peak envelope power (PEP); Pout "
+          "The ITU rule below 30 MHz is stated for the peak envelope power (PEP); Pout "
           "stands in for it"};
   }
   return {"", ""};
