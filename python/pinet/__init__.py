@@ -24,6 +24,7 @@ import numpy
 from . import _pinet
 from ._map import design_map
 from ._network import to_network
+from ._parts import AsBuilt, Ratings, Retune, as_built, ratings, retune, standard_values
 from ._result import (
     BandEdges,
     Bands,
@@ -43,10 +44,10 @@ from ._sweep import Sweep, frequencies_of
 __version__: str = _pinet.version
 
 __all__ = [
-    "BandEdges", "Bands", "Elements", "Extras", "Harmonics", "Inputs", "Match", "PeakVoltages",
-    "Result", "Stress", "Stresses", "Sweep", "check_inputs", "default_sweep", "design",
-    "design_map", "figure_table", "limits", "response", "spice_netlist", "to_network",
-    "touchstone",
+    "AsBuilt", "BandEdges", "Bands", "Elements", "Extras", "Harmonics", "Inputs", "Match",
+    "PeakVoltages", "Ratings", "Result", "Retune", "Stress", "Stresses", "Sweep", "as_built",
+    "check_inputs", "default_sweep", "design", "design_map", "figure_table", "limits", "ratings",
+    "response", "retune", "spice_netlist", "standard_values", "to_network", "touchstone",
 ]
 
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <fstream>
 #include <string>
@@ -191,11 +193,19 @@ void expect_keys_as_schema(const json& value, const json& schema, const json& de
     return;
   }
   if (!value.is_object()) return;
-  std::vector<std::string> keys, properties;
+  // Every required key, and those of the opt-in blocks asked for, in the
+  // schema's order.
+  std::vector<std::string> keys, properties, required;
   for (const auto& [key, _] : value.items()) keys.push_back(key);
-  for (const auto& [key, _] : (*s)["properties"].items()) properties.push_back(key);
+  const auto required_keys = (*s)["required"].get<std::vector<std::string>>();
+  for (const auto& [key, _] : (*s)["properties"].items()) {
+    const bool is_required =
+        std::find(required_keys.begin(), required_keys.end(), key) != required_keys.end();
+    if (is_required) required.push_back(key);
+    if (is_required || value.contains(key)) properties.push_back(key);
+  }
   EXPECT_EQ(keys, properties);
-  EXPECT_EQ((*s)["required"].get<std::vector<std::string>>(), properties);
+  EXPECT_EQ(required_keys, required);
   for (const auto& [key, sub] : (*s)["properties"].items()) {
     if (value.contains(key)) expect_keys_as_schema(value[key], sub, defs, where + "/" + key);
   }
@@ -207,7 +217,15 @@ TEST(DesignJson, KeysAsTheSchemaDocumentsThem) {
   const json& defs = schema["$defs"];
   design_record with_all_bands = record_of(testing::typical_inputs());
   design_record without_s11 = record_of({7e6, 2000, 2, 5, 1, 40, 40, 100});
-  for (const design_record* r : {&with_all_bands, &without_s11}) {
+  block_request parts;
+  parts.parts.build = true;
+  parts.parts.choice.series = e_series::E12;
+  parts.parts.retune_band = frequency_band{6.9e6, 7.3e6};
+  parts.parts.mismatch = 2;
+  design_record with_blocks = make_record(testing::typical_inputs(), parts);
+  parts.parts.choice.L1 = 1e-9;  // no retuning: null
+  design_record without_retune = make_record(testing::typical_inputs(), parts);
+  for (const design_record* r : {&with_all_bands, &without_s11, &with_blocks, &without_retune}) {
     expect_keys_as_schema(written(*r), defs["design"], defs, "");
   }
 }
