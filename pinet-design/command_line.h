@@ -8,9 +8,9 @@
 
 #include "design_plan.h"
 #include "design_record.h"
-#include "parts_options.h"
 #include "language.h"
 #include "output.h"
+#include "parts_options.h"
 
 namespace pinet::designer {
 
@@ -23,7 +23,7 @@ struct command_line {
   // The exports, as typed: files, the sweep in MHz and the reference of the
   // Touchstone file (empty when not given).
   std::string spice, touchstone, sweep_csv, sweep, z0;
-  block_request blocks;  // the opt-in blocks asked for, with their options
+  block_request blocks;      // the opt-in blocks asked for, with their options
   parts_options_text parts;  // as typed
 };
 

@@ -20,10 +20,10 @@ struct block_request {
 struct design_record {
   design_result result;
   design_extras extras;
-  std::optional<as_built_network> as_built;  // with a series or values given by hand
-  std::optional<retuned_network> retune;     // with as_built, where a solution exists
+  std::optional<as_built_network> as_built;             // with a series or values given by hand
+  std::optional<retuned_network> retune;                // with as_built, where a solution exists
   retune_failure retune_failed = retune_failure::none;  // why there is no retune
-  std::optional<mismatch_ratings> ratings;   // with --mismatch
+  std::optional<mismatch_ratings> ratings;              // with --mismatch
 
   // The network the exports describe: the as-built one where there is one.
   const design_result& network() const { return as_built ? as_built->result : result; }

@@ -80,7 +80,8 @@ val texts() {
   };
   for (const figure_entry& entry : design_figures()) set(entry.key, entry.label);
   const auto set_block = [&](std::string_view block, std::span<const block_column> columns) {
-    for (const block_column& c : columns) set(std::string(block) + "." + std::string(c.key), c.label);
+    for (const block_column& c : columns)
+      set(std::string(block) + "." + std::string(c.key), c.label);
   };
   set_block("as_built", as_built_columns());
   set_block("retune", retune_columns());

@@ -56,7 +56,8 @@ val parts_object(const design_result& d, const page_parts& p) {
       warnings.call<void>("push", std::string(retune_failure_code(t->trim_failure)));
     }
   }
-  if (p.swr) o.set("ratings", keyed_object(ratings_values(ratings(built ? built->result : d, *p.swr))));
+  if (p.swr)
+    o.set("ratings", keyed_object(ratings_values(ratings(built ? built->result : d, *p.swr))));
   o.set("warnings", warnings);
   return o;
 }

@@ -16,9 +16,11 @@ as_built_network as_built_of(const design_with_extras& design, const std::string
   parts_choice choice;
   if (!series.empty()) {
     choice.series = series_named(series);
-    if (!choice.series) throw std::invalid_argument("series must be one of E6, E12, E24, E48, E96, E192");
+    if (!choice.series)
+      throw std::invalid_argument("series must be one of E6, E12, E24, E48, E96, E192");
   }
-  if (pick != "nearest" && pick != "pair") throw std::invalid_argument("pick must be nearest or pair");
+  if (pick != "nearest" && pick != "pair")
+    throw std::invalid_argument("pick must be nearest or pair");
   choice.pick = pick == "pair" ? part_pick::pair : part_pick::nearest;
   choice.C1 = C1;
   choice.C2 = C2;
@@ -36,7 +38,8 @@ py::object retune_dict(const as_built_network& n,
   std::optional<frequency_band> b;
   if (band) {
     const auto [low, high] = *band;
-    if (!(low > 0 && high > low)) throw std::invalid_argument("band must be (low, high) Hz, 0 < low < high");
+    if (!(low > 0 && high > low))
+      throw std::invalid_argument("band must be (low, high) Hz, 0 < low < high");
     b = frequency_band{low, high};
   }
   retune_failure failure = retune_failure::none;
@@ -66,10 +69,9 @@ py::dict source_dict(const source_ratings& s) {
   const char* names[4] = {"C1", "L1", "C2", "L2"};
   for (int e = 0; e < 4; ++e) {
     const element_rating& r = s.elements[e];
-    d[names[e]] = py::dict(py::arg("peak_V") = worst(r.peak_V),
-                           py::arg("current_A") = worst(r.current_A),
-                           py::arg("reactive_VAr") = worst(r.reactive_VAr),
-                           py::arg("loss_W") = worst(r.loss_W));
+    d[names[e]] = py::dict(
+        py::arg("peak_V") = worst(r.peak_V), py::arg("current_A") = worst(r.current_A),
+        py::arg("reactive_VAr") = worst(r.reactive_VAr), py::arg("loss_W") = worst(r.loss_W));
   }
   d["loss_W"] = worst(s.loss_W);
   d["efficiency_pct"] = worst(s.efficiency_pct);

@@ -55,8 +55,9 @@ TEST(PartsBlocks, OptInAndFromTheLibrary) {
   // --mismatch alone rates the design's own values.
   const json rated = typical_with("--mismatch 2");
   EXPECT_FALSE(rated.contains("as_built"));
-  EXPECT_EQ(rated["ratings"]["source_Rin"]["C2"]["current_A"].get<double>(),
-            ratings(testing::fixed_design(), 2).source_Rin.elements[element_index::C2].current_A.value);
+  EXPECT_EQ(
+      rated["ratings"]["source_Rin"]["C2"]["current_A"].get<double>(),
+      ratings(testing::fixed_design(), 2).source_Rin.elements[element_index::C2].current_A.value);
 }
 
 // No retuning: null, and a warning says why; the run goes on.
