@@ -36,7 +36,8 @@ bool read_by_hand(const std::string& text, std::string_view option, double scale
                   std::optional<double>& into, language lang, std::ostream& err) {
   if (text.empty()) return true;
   const std::optional<double> v = positive_in(text);
-  if (!v) {
+  // In SI units too: 1e-320 pF is no capacitor.
+  if (!v || !(*v * scale > 0)) {
     refuse(err, option, text, "a positive number", "положительное число", lang);
     return false;
   }

@@ -48,11 +48,12 @@
     const f = partsForm.elements;
     const reasons = {};
     const options = { series: f.series.value, pick: f.pick.value, band_MHz: null, swr: null };
-    const byHand = { C1_pF: "c1_pF", C2_pF: "c2_pF", L1_uH: "l1_uH", L2_uH: "l2_uH" };
-    for (const [name, field] of Object.entries(byHand)) {
+    const byHand = { C1_pF: ["c1_pF", 1e-12], C2_pF: ["c2_pF", 1e-12], L1_uH: ["l1_uH", 1e-6], L2_uH: ["l2_uH", 1e-6] };
+    for (const [name, [field, scale]] of Object.entries(byHand)) {
       const typed = f[field].value.trim();
       const v = typed === "" ? null : parseNumber(typed);
-      if (typed !== "" && !(v > 0 && Number.isFinite(v))) reasons.by_hand = [t.bad_value];
+      // Positive in SI units too: 1e-320 pF is no capacitor.
+      if (typed !== "" && !(v > 0 && Number.isFinite(v) && v * scale > 0)) reasons.by_hand = [t.bad_value];
       options[name] = typed === "" ? null : v;
     }
     const band = f.retune_band.value.trim();

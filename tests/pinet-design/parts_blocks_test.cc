@@ -97,6 +97,7 @@ TEST(PartsBlocks, Refusals) {
   const char* refused[] = {
       "--c1-pF 100 --freq 7,14",  // by hand needs one design (the later --freq wins)
       "--c1-pF -5",
+      "--c2-pF 4.9e-324",  // positive, but 0 F
       "--l2-uH x",
       "--standard E7",
       "--pick pair",
