@@ -40,7 +40,8 @@ std::string_view in(const label_pair& l, language lang) {
 
 figure_value retune_warnings(const design_record& r) {
   std::vector<std::string_view> codes;
-  if (r.retune_failed != retune_failure::none) codes.push_back(retune_failure_code(r.retune_failed));
+  if (r.retune_failed != retune_failure::none)
+    codes.push_back(retune_failure_code(r.retune_failed));
   if (r.retune && r.retune->trim_failure != retune_failure::none) {
     codes.push_back(retune_failure_code(r.retune->trim_failure));
   }

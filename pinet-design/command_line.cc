@@ -5,8 +5,8 @@
 
 #include "help_format.h"
 #include "messages.h"
-#include "pinet/version.h"
 #include "pinet/ordered_pool.h"
+#include "pinet/version.h"
 #include "run_designs.h"
 
 namespace pinet::designer {

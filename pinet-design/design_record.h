@@ -26,10 +26,10 @@ struct design_record {
   design_extras extras;
   // The optimum whose chosen design this is, with the designs of all its bands.
   std::optional<pinet::optimum> optimum;
-  std::optional<as_built_network> as_built;  // with a series or values given by hand
-  std::optional<retuned_network> retune;     // with as_built, where a solution exists
+  std::optional<as_built_network> as_built;             // with a series or values given by hand
+  std::optional<retuned_network> retune;                // with as_built, where a solution exists
   retune_failure retune_failed = retune_failure::none;  // why there is no retune
-  std::optional<mismatch_ratings> ratings;   // with --mismatch
+  std::optional<mismatch_ratings> ratings;              // with --mismatch
 
   // The network the exports describe: the as-built one where there is one.
   const design_result& network() const { return as_built ? as_built->result : result; }

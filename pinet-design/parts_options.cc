@@ -36,7 +36,8 @@ bool read_by_hand(const std::string& text, std::string_view option, double scale
                   std::optional<double>& into, language lang, std::ostream& err) {
   if (text.empty()) return true;
   const std::optional<double> v = positive_in(text);
-  if (!v) {
+  // In SI units too: 1e-320 pF is no capacitor.
+  if (!v || !(*v * scale > 0)) {
     refuse(err, option, text, "a positive number", "положительное число", lang);
     return false;
   }
@@ -79,13 +80,14 @@ void add_parts_options(CLI::App& app, parts_options_text& t, language lang) {
                     : "Band, MHz, over which C1 and C2 must restore the match: the ranges of the "
                       "variable capacitors (retune.trim)")
       ->type_name("F1:F2");
-  app.add_option("--mismatch", t.mismatch,
-                 ru ? "КСВ нагрузки, больше 1 и не больше 10: блок ratings — наихудшие напряжение, "
-                      "ток, реактивная мощность и потери каждого элемента при любой фазе нагрузки "
-                      "такого КСВ, для источника Rin и 10·Rin"
-                    : "Load SWR, above 1 and at most 10: the ratings block, the worst peak voltage, "
-                      "current, reactive power and loss of each element over every phase of a "
-                      "load of that SWR, for the sources Rin and 10*Rin")
+  app.add_option(
+         "--mismatch", t.mismatch,
+         ru ? "КСВ нагрузки, больше 1 и не больше 10: блок ratings — наихудшие напряжение, "
+              "ток, реактивная мощность и потери каждого элемента при любой фазе нагрузки "
+              "такого КСВ, для источника Rin и 10·Rin"
+            : "Load SWR, above 1 and at most 10: the ratings block, the worst peak voltage, "
+              "current, reactive power and loss of each element over every phase of a "
+              "load of that SWR, for the sources Rin and 10*Rin")
       ->type_name(ru ? "КСВ" : "SWR");
 }
 

@@ -17,7 +17,6 @@ struct parts_options_text {
   std::string standard, pick, c1_pF, c2_pF, l1_uH, l2_uH, retune_band, mismatch;
 };
 
-
 void add_parts_options(CLI::App& app, parts_options_text& text, language lang);
 
 // The request, or none after a message to err naming the option.

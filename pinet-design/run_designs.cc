@@ -15,7 +15,9 @@ void run_designs(const design_plan& plan, const std::vector<bool>& selected,
   std::vector<design_record> ring(ordered_window(threads));
   run_ordered(
       order.size(), threads,
-      [&](std::size_t k) { ring[k % ring.size()] = make_record(design_at(plan, order[k]), request); },
+      [&](std::size_t k) {
+        ring[k % ring.size()] = make_record(design_at(plan, order[k]), request);
+      },
       [&](std::size_t k) { sink(order[k], ring[k % ring.size()]); });
 }
 

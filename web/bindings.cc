@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "figures.h"
+#include "parts.h"
+#include "pinet/parts_figures.h"
 #include "pinet/pinet.h"
 #include "plot_sweeps.h"
 
@@ -77,6 +79,16 @@ val texts() {
     en.set(std::string(key), std::string(words.en));
   };
   for (const figure_entry& entry : design_figures()) set(entry.key, entry.label);
+  const auto set_block = [&](std::string_view block, std::span<const block_column> columns) {
+    for (const block_column& c : columns)
+      set(std::string(block) + "." + std::string(c.key), c.label);
+  };
+  set_block("as_built", as_built_columns());
+  set_block("retune", retune_columns());
+  set_block("ratings", ratings_columns());
+  for (const retune_failure f : {retune_failure::no_match, retune_failure::band_edge}) {
+    set(retune_failure_code(f), retune_failure_text(f));
+  }
   for (const warning w : kEveryWarning) set(warning_code(w), warning_text(w));
   for (const input_descriptor& d : input_descriptors()) {
     if (d.option.empty()) continue;
@@ -109,18 +121,29 @@ val calculate(const design_inputs& in) {
   return o;
 }
 
+// The as_built, retune and ratings blocks of a design for the Parts
+// section (parts.h); null for refused inputs.
+val parts(const design_inputs& in, const val& options) {
+  if (!check_inputs(in).empty()) return val::null();
+  return parts_object(design(in), read_page_parts(options));
+}
+
 // The files of pinet-design's --spice, --touchstone and --sweep-csv for the
-// same design, without --sweep or --z0; empty for refused inputs.
-std::string spice_file(const design_inputs& in) {
-  return check_inputs(in).empty() ? spice_netlist(design(in)) : "";
+// same design (as built, with the Parts section's choice), without --sweep or
+// --z0; empty for refused inputs.
+std::string spice_file(const design_inputs& in, const val& options) {
+  if (!check_inputs(in).empty()) return "";
+  return spice_netlist(exported_network(design(in), read_page_parts(options)));
 }
 
-std::string touchstone_file(const design_inputs& in) {
-  return check_inputs(in).empty() ? touchstone(design(in), default_sweep(in.F)) : "";
+std::string touchstone_file(const design_inputs& in, const val& options) {
+  if (!check_inputs(in).empty()) return "";
+  return touchstone(exported_network(design(in), read_page_parts(options)), default_sweep(in.F));
 }
 
-std::string sweep_csv_file(const design_inputs& in) {
-  return check_inputs(in).empty() ? sweep_csv(design(in), default_sweep(in.F)) : "";
+std::string sweep_csv_file(const design_inputs& in, const val& options) {
+  if (!check_inputs(in).empty()) return "";
+  return sweep_csv(exported_network(design(in), read_page_parts(options)), default_sweep(in.F));
 }
 
 }  // namespace
@@ -139,6 +162,7 @@ EMSCRIPTEN_BINDINGS(pinet) {
   emscripten::function("inputs", &inputs);
   emscripten::function("texts", &texts);
   emscripten::function("calculate", &calculate);
+  emscripten::function("parts", &parts);
   emscripten::function("spiceNetlist", &spice_file);
   emscripten::function("touchstone", &touchstone_file);
   emscripten::function("sweepCsv", &sweep_csv_file);

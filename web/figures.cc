@@ -45,8 +45,12 @@ val object_at(val root, std::string_view path) {
 }  // namespace
 
 val figures_object(const design_result& d, const design_extras& x) {
+  return keyed_object(figure_values(d, x));
+}
+
+val keyed_object(const std::vector<keyed_value>& values) {
   val o = val::object();
-  for (const keyed_value& figure : figure_values(d, x)) {
+  for (const keyed_value& figure : values) {
     const std::size_t dot = figure.key.rfind('.');
     val object = dot == std::string_view::npos ? o : object_at(o, figure.key.substr(0, dot));
     object.set(std::string(figure.key.substr(dot + 1)), value_of(figure.value));  // npos + 1 is 0

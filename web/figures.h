@@ -3,7 +3,10 @@
 
 #include <emscripten/val.h>
 
+#include <vector>
+
 #include "pinet/extras.h"
+#include "pinet/figures.h"
 #include "pinet/result.h"
 
 namespace pinet::web {
@@ -13,5 +16,9 @@ namespace pinet::web {
 // the same figure table of the library, so that the page and the program
 // agree.
 emscripten::val figures_object(const design_result& d, const design_extras& x);
+
+// An object of keyed values nested by their dotted keys, as pinet-design
+// nests a block of its JSON; a key with nothing is null.
+emscripten::val keyed_object(const std::vector<keyed_value>& values);
 
 }  // namespace pinet::web

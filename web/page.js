@@ -13,6 +13,8 @@
   const fullCaption = document.getElementById("plot-full-caption");
   const marksLegend = document.getElementById("marks-legend");
   const tuningChart = document.getElementById("tuning-chart");
+  const partsForm = document.getElementById("parts-form");
+  const partsBox = document.getElementById("parts-view");
 
   // A number as typed: a decimal point or comma, an optional exponent.
   function parseNumber(text) {
@@ -40,8 +42,39 @@
     return list.length && !list.includes(null) ? list : null;
   }
 
+  // The Parts section's choice as module.parts takes it, and the reasons of
+  // the values it cannot take, by field.
+  function readParts(t) {
+    const f = partsForm.elements;
+    const reasons = {};
+    const options = { series: f.series.value, pick: f.pick.value, band_MHz: null, swr: null };
+    const byHand = { C1_pF: ["c1_pF", 1e-12], C2_pF: ["c2_pF", 1e-12], L1_uH: ["l1_uH", 1e-6], L2_uH: ["l2_uH", 1e-6] };
+    for (const [name, [field, scale]] of Object.entries(byHand)) {
+      const typed = f[field].value.trim();
+      const v = typed === "" ? null : parseNumber(typed);
+      // Positive in SI units too: 1e-320 pF is no capacitor.
+      if (typed !== "" && !(v > 0 && Number.isFinite(v) && v * scale > 0)) reasons.by_hand = [t.bad_value];
+      options[name] = typed === "" ? null : v;
+    }
+    const band = f.retune_band.value.trim();
+    if (band !== "") {
+      const [low, high, more] = band.split(":").map((p) => parseNumber(p));
+      if (more !== undefined || !(low > 0) || !(high > low)) reasons.retune_band = [t.bad_band];
+      else options.band_MHz = [low, high];
+    }
+    const swr = f.swr.value.trim();
+    if (swr !== "") {
+      const s = parseNumber(swr);
+      if (!(s > 1 && s <= 10)) reasons.swr = [t.bad_swr];
+      else options.swr = s;
+    }
+    return { options: Object.keys(reasons).length ? null : options, reasons };
+  }
+
   function start(module) {
-    const state = { lang: "ru", result: null, inputs: null, plots: { full: null, detail: null } };
+    const state = { lang: "ru", result: null, inputs: null, parts: null, plots: { full: null, detail: null } };
+    // No choice in the Parts section: the design's own network.
+    const noParts = { series: "", pick: "nearest", C1_pF: null, C2_pF: null, L1_uH: null, L2_uH: null, band_MHz: null, swr: null };
     const rules = module.limits();
     const inputs = module.inputs();
     fields = inputs.filter((d) => d.option !== "");
@@ -162,8 +195,17 @@
       state.result = ready ? result : null;
       state.inputs = ready ? inputs : null;
       document.body.dataset.state = ready ? "ready" : "refused";
-      for (const b of exportButtons) b.disabled = !ready;
       pinetFiguresView.show(figuresBox, state.result && state.result.figures, t);
+      const parts = readParts(t);
+      state.parts = parts.options;
+      for (const e of document.querySelectorAll("[data-parts-reason-for]")) {
+        const text = (parts.reasons[e.dataset.partsReasonFor] || []).join("; ");
+        if (e.textContent !== text) e.textContent = text;
+      }
+      // The files follow the Parts section's choice, so none while it is wrong.
+      for (const b of exportButtons) b.disabled = !ready || !parts.options;
+      pinetPartsView.show(partsBox, state.result && state.result.figures,
+        ready && parts.options ? module.parts(inputs, parts.options) : null, t);
       drawPlots(reasons);
       showReasons(reasons);
     }
@@ -179,7 +221,8 @@
       if (!state.inputs) return;
       const file = exportFiles[kind];
       const MHz = String(Number((state.inputs.F / scaleOfF).toPrecision(10)));
-      const url = URL.createObjectURL(new Blob([file.text(state.inputs)], { type: "text/plain" }));
+      const text = file.text(state.inputs, state.parts || noParts);
+      const url = URL.createObjectURL(new Blob([text], { type: "text/plain" }));
       const link = document.createElement("a");
       link.href = url;
       link.download = `pinet-${MHz}MHz${file.name}`;
@@ -201,6 +244,8 @@
     pinetFiguresView.build(figuresBox);
     document.querySelector(".version").textContent = module.version;
     form.addEventListener("input", update);
+    partsForm.addEventListener("input", update);
+    partsForm.addEventListener("change", update);
     document.getElementById("plots").addEventListener("input", update);
     for (const b of document.querySelectorAll("[data-lang]")) {
       b.addEventListener("click", () => setLanguage(b.dataset.lang));
@@ -213,7 +258,13 @@
     applyTexts();
     update();
     // For the browser tests and their benchmark.
-    window.pinetPage = { update, calculate: (inputs) => module.calculate(inputs) };
+    window.pinetPage = {
+      update,
+      calculate: (inputs) => module.calculate(inputs),
+      parts: (inputs, options) => module.parts(inputs, { ...noParts, ...options }),
+      // The text a button saves, with the Parts section's choice.
+      exportText: (kind, inputs) => exportFiles[kind].text(inputs, state.parts || noParts),
+    };
   }
 
   Pinet().then(start);

@@ -18,10 +18,12 @@ namespace pinet {
 /// other element keeps the design's value, and with it the design's reactance
 /// to the last bit.
 struct parts_choice {
-  std::optional<e_series> series;          ///< the series of the capacitors, if any
-  part_pick pick = part_pick::nearest;     ///< how a capacitor is made up from it
-  std::optional<double> C1, C2;            ///< capacitors given by hand, F
-  std::optional<double> L1, L2;            ///< inductors given by hand (wound to value), H
+  std::optional<e_series> series;       ///< the series of the capacitors, if any
+  part_pick pick = part_pick::nearest;  ///< how a capacitor is made up from it
+  std::optional<double> C1;             ///< C1 given by hand, F
+  std::optional<double> C2;             ///< C2 given by hand, F
+  std::optional<double> L1;             ///< L1 given by hand (wound to value), H
+  std::optional<double> L2;             ///< L2 given by hand (wound to value), H
 };
 
 /// The as-built network analysed: the same analysis, by the same code path,
@@ -32,10 +34,10 @@ struct as_built_network {
   /// `power.efficiency` is 100 * Pout / Pin, with Pin the power into the
   /// network; `power.loss` is the four elements' losses.
   design_result result;
-  design_extras extras;             ///< the extras of that result
-  double Pin = 0;                   ///< the power into the network, W
-  std::vector<double> C1_parts;     ///< the parts of C1, F (one where given by hand)
-  std::vector<double> C2_parts;     ///< the parts of C2, F
+  design_extras extras;          ///< the extras of that result
+  double Pin = 0;                ///< the power into the network, W
+  std::vector<double> C1_parts;  ///< the parts of C1, F (one where given by hand)
+  std::vector<double> C2_parts;  ///< the parts of C2, F
 };
 
 /// The network of `design` built with `choice`, analysed. Throws
@@ -63,9 +65,9 @@ struct trim_ranges {
 
 /// Why there is no retuning, or no trim range.
 enum class retune_failure {
-  none,        ///< a solution was found
-  no_match,    ///< Newton's method found no C1, C2 > 0 with Zin = Rin
-  band_edge,   ///< somewhere in the band no C1, C2 > 0 gives Zin = Rin
+  none,       ///< a solution was found
+  no_match,   ///< Newton's method found no C1, C2 > 0 with Zin = Rin
+  band_edge,  ///< somewhere in the band no C1, C2 > 0 gives Zin = Rin
 };
 
 /// C1 and C2 that give Zin = Rin at F with the inductors as built.
@@ -74,8 +76,8 @@ struct retuned_network {
   double C2 = 0;           ///< F
   double C1_as_built = 0;  ///< the value it replaces, F
   double C2_as_built = 0;  ///< the value it replaces, F
-  double S11 = 0;         ///< of the retuned network, by the design's analysis
-  double efficiency = 0;  ///< percent, 100 * Pout / Pin of the retuned network
+  double S11 = 0;          ///< of the retuned network, by the design's analysis
+  double efficiency = 0;   ///< percent, 100 * Pout / Pin of the retuned network
   /// Over the band asked for; none without one, or where it fails
   /// (trim_failure says why).
   std::optional<trim_ranges> trim;

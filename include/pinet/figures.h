@@ -77,10 +77,10 @@ struct block_figure {
   /// The JSON key within the block, dotted where nested ("C1.peak_V"); the
   /// CSV column is the block's name, a dot and this key.
   std::string_view key;
-  std::string_view unit;  ///< the display unit
-  double scale;           ///< from the SI value to the display unit
-  label_pair label;       ///< with the unit, as a table's row heading
-  int precision;          ///< significant digits where a table rounds
+  std::string_view unit;           ///< the display unit
+  double scale;                    ///< from the SI value to the display unit
+  label_pair label;                ///< with the unit, as a table's row heading
+  int precision;                   ///< significant digits where a table rounds
   figure_value (*read)(const T&);  ///< the value in the display unit
 };
 

@@ -16,6 +16,7 @@
 /// \endcode
 #pragma once
 
+#include "pinet/as_built.h"
 #include "pinet/complex.h"
 #include "pinet/curves.h"
 #include "pinet/design.h"
@@ -26,7 +27,10 @@
 #include "pinet/limits.h"
 #include "pinet/optimise.h"
 #include "pinet/optimum_figures.h"
+#include "pinet/parts_figures.h"
+#include "pinet/ratings.h"
 #include "pinet/response.h"
 #include "pinet/result.h"
 #include "pinet/spurious.h"
+#include "pinet/standard_values.h"
 #include "pinet/version.h"

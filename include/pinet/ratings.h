@@ -52,8 +52,8 @@ struct loaded_network {
 
 /// A source: an EMF behind a resistance.
 struct drive_source {
-  cplx E;         ///< V rms
-  double R = 0;   ///< ohm
+  cplx E;        ///< V rms
+  double R = 0;  ///< ohm
 };
 
 /// The network of `network` (its elements and Qs, at its F) with the load

@@ -27,6 +27,7 @@ from . import _pinet
 from ._map import design_map
 from ._network import to_network
 from ._optimise import Constraint, Optimum, optimise
+from ._parts import AsBuilt, Ratings, Retune, as_built, ratings, retune, standard_values
 from ._result import (
     BandEdges,
     Bands,
@@ -46,10 +47,11 @@ from ._sweep import Sweep, frequencies_of
 __version__: str = _pinet.version
 
 __all__ = [
-    "BandEdges", "Bands", "Constraint", "Elements", "Extras", "Harmonics", "Inputs", "Match",
-    "Optimum", "PeakVoltages", "Result", "Stress", "Stresses", "Sweep", "check_inputs",
-    "default_sweep", "design", "design_map", "figure_table", "limits", "optimise", "response",
-    "spice_netlist", "to_network", "touchstone",
+    "AsBuilt", "BandEdges", "Bands", "Constraint", "Elements", "Extras", "Harmonics", "Inputs",
+    "Match", "Optimum", "PeakVoltages", "Ratings", "Result", "Retune", "Stress", "Stresses",
+    "Sweep", "as_built", "check_inputs", "default_sweep", "design", "design_map", "figure_table",
+    "limits", "optimise", "ratings", "response", "retune", "spice_netlist", "standard_values",
+    "to_network", "touchstone",
 ]
 
 

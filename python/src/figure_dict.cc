@@ -50,8 +50,12 @@ py::dict dict_at(py::dict root, std::string_view path) {
 }  // namespace
 
 py::dict figure_dict(const design_with_extras& design) {
+  return keyed_dict(figure_values(design.result, design.extras));
+}
+
+py::dict keyed_dict(const std::vector<keyed_value>& values) {
   py::dict root;
-  for (const keyed_value& figure : figure_values(design.result, design.extras)) {
+  for (const keyed_value& figure : values) {
     const std::size_t dot = figure.key.rfind('.');
     const std::string_view parent =
         dot == std::string_view::npos ? std::string_view() : figure.key.substr(0, dot);

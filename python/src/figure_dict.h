@@ -4,12 +4,18 @@
 
 #include <pybind11/pybind11.h>
 
+#include <vector>
+
 #include "pinet/design.h"
+#include "pinet/figures.h"
 
 namespace pinet::python {
 
 // Nested dicts by the dotted keys of figure_values(), with JSON's values:
 // None for a figure that is absent or not finite (JSON has no infinity).
 pybind11::dict figure_dict(const design_with_extras& design);
+
+// The same for the keyed values of a block (as_built_values, ...).
+pybind11::dict keyed_dict(const std::vector<keyed_value>& values);
 
 }  // namespace pinet::python

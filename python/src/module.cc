@@ -12,6 +12,7 @@
 #include "design_map.h"
 #include "figure_dict.h"
 #include "optimise_dict.h"
+#include "parts_objects.h"
 #include "pinet/ordered_pool.h"
 #include "pinet/pinet.h"
 #include "result_fields.h"
@@ -159,6 +160,32 @@ PYBIND11_MODULE(_pinet, m) {
         py::arg("max_s11"), py::arg("min_C1"), py::arg("max_C2"), py::arg("max_peak_V"),
         py::arg("min_efficiency"), py::arg("spurious"), py::arg("drive"), py::arg("pa_h2"),
         py::arg("pa_h3"), py::arg("threads"));
+  py::class_<as_built_network>(m, "AsBuilt", "A network built from parts, analysed.")
+      .def("design", &as_built_design, "The as-built network as a design of its own.")
+      .def(
+          "figures", [](const as_built_network& n) { return keyed_dict(as_built_values(n)); },
+          "The figures as pinet-design's as_built block has them.")
+      .def_readonly("Pin", &as_built_network::Pin)
+      .def_readonly("C1_parts", &as_built_network::C1_parts)
+      .def_readonly("C2_parts", &as_built_network::C2_parts);
+  m.def(
+      "standard_values",
+      [](const std::string& series) {
+        const std::optional<e_series> s = series_named(series);
+        if (!s) throw std::invalid_argument("series must be one of E6, E12, E24, E48, E96, E192");
+        const std::span<const int> v = standard_values(*s);
+        return std::vector<int>(v.begin(), v.end());
+      },
+      py::arg("series"));
+  m.def("as_built", &as_built_of, py::arg("design"), py::arg("series"), py::arg("pick"),
+        py::arg("C1"), py::arg("C2"), py::arg("L1"), py::arg("L2"));
+  m.def("retune", &retune_dict, py::arg("as_built"), py::arg("band"));
+  m.def(
+      "ratings",
+      [](const design_with_extras& network, double swr) {
+        return ratings_dict(network.result, swr);
+      },
+      py::arg("network"), py::arg("swr"));
   m.def("limits", &limit_list);
   m.def("figure_table", &figure_list);
 }

@@ -17,11 +17,23 @@ figure_value in_pF(const std::vector<double>& parts) {
 }
 
 const block_figure<as_built_network> kAsBuiltOwn[] = {
-    {"parts.C1", "pF", 1e12, {"C1: детали, пФ", "C1 parts, pF"}, 6,
+    {"parts.C1",
+     "pF",
+     1e12,
+     {"C1: детали, пФ", "C1 parts, pF"},
+     6,
      [](const as_built_network& n) { return in_pF(n.C1_parts); }},
-    {"parts.C2", "pF", 1e12, {"C2: детали, пФ", "C2 parts, pF"}, 6,
+    {"parts.C2",
+     "pF",
+     1e12,
+     {"C2: детали, пФ", "C2 parts, pF"},
+     6,
      [](const as_built_network& n) { return in_pF(n.C2_parts); }},
-    {"Pin_W", "W", 1, {"P вх. в контур, Вт", "Power into the network, W"}, 6,
+    {"Pin_W",
+     "W",
+     1,
+     {"P вх. в контур, Вт", "Power into the network, W"},
+     6,
      [](const as_built_network& n) -> figure_value { return n.Pin; }},
 };
 
@@ -29,10 +41,9 @@ const block_figure<as_built_network> kAsBuiltOwn[] = {
 // prefix ending in a dot takes every key under it), or one of the block's
 // own.
 constexpr std::string_view kAsBuiltOrder[] = {
-    "C1_pF",    "C2_pF",    "L1_uH",    "L2_uH",          "parts.C1",  "parts.C2",
-    "S11",      "S22",      "SWR",      "Pin_W",          "Pout_W",    "loss_W",
-    "efficiency_pct", "KF_U_dB", "KF_I_dB", "KF3_U_dB",   "KF3_I_dB",  "elements.",
-    "bandwidth_exact."};
+    "C1_pF",   "C2_pF",    "L1_uH",    "L2_uH",     "parts.C1",        "parts.C2",       "S11",
+    "S22",     "SWR",      "Pin_W",    "Pout_W",    "loss_W",          "efficiency_pct", "KF_U_dB",
+    "KF_I_dB", "KF3_U_dB", "KF3_I_dB", "elements.", "bandwidth_exact."};
 
 const block_figure<as_built_network>* own_figure(std::string_view key) {
   for (const block_figure<as_built_network>& f : kAsBuiltOwn) {
@@ -67,29 +78,69 @@ figure_value range_pF(const std::optional<trim_ranges>& t, capacitance_range tri
 }
 
 const block_figure<retuned_network> kRetune[] = {
-    {"C1_pF", "pF", 1e12, {"C1 после подстройки, пФ", "C1 retuned, pF"}, 6,
+    {"C1_pF",
+     "pF",
+     1e12,
+     {"C1 после подстройки, пФ", "C1 retuned, pF"},
+     6,
      [](const retuned_network& t) -> figure_value { return t.C1 * 1e12; }},
-    {"C2_pF", "pF", 1e12, {"C2 после подстройки, пФ", "C2 retuned, pF"}, 6,
+    {"C2_pF",
+     "pF",
+     1e12,
+     {"C2 после подстройки, пФ", "C2 retuned, pF"},
+     6,
      [](const retuned_network& t) -> figure_value { return t.C2 * 1e12; }},
-    {"C1_change_pF", "pF", 1e12, {"Изменение C1, пФ", "C1 change, pF"}, 6,
+    {"C1_change_pF",
+     "pF",
+     1e12,
+     {"Изменение C1, пФ", "C1 change, pF"},
+     6,
      [](const retuned_network& t) -> figure_value { return (t.C1 - t.C1_as_built) * 1e12; }},
-    {"C2_change_pF", "pF", 1e12, {"Изменение C2, пФ", "C2 change, pF"}, 6,
+    {"C2_change_pF",
+     "pF",
+     1e12,
+     {"Изменение C2, пФ", "C2 change, pF"},
+     6,
      [](const retuned_network& t) -> figure_value { return (t.C2 - t.C2_as_built) * 1e12; }},
-    {"C1_change_pct", "%", 100, {"Изменение C1, %", "C1 change, %"}, 6,
+    {"C1_change_pct",
+     "%",
+     100,
+     {"Изменение C1, %", "C1 change, %"},
+     6,
      [](const retuned_network& t) -> figure_value {
        return 100 * (t.C1 - t.C1_as_built) / t.C1_as_built;
      }},
-    {"C2_change_pct", "%", 100, {"Изменение C2, %", "C2 change, %"}, 6,
+    {"C2_change_pct",
+     "%",
+     100,
+     {"Изменение C2, %", "C2 change, %"},
+     6,
      [](const retuned_network& t) -> figure_value {
        return 100 * (t.C2 - t.C2_as_built) / t.C2_as_built;
      }},
-    {"S11", "", 1, {"S11 после подстройки", "S11 retuned"}, 6,
+    {"S11",
+     "",
+     1,
+     {"S11 после подстройки", "S11 retuned"},
+     6,
      [](const retuned_network& t) -> figure_value { return t.S11; }},
-    {"efficiency_pct", "%", 1, {"КПД после подстройки, %", "Efficiency retuned, %"}, 6,
+    {"efficiency_pct",
+     "%",
+     1,
+     {"КПД после подстройки, %", "Efficiency retuned, %"},
+     6,
      [](const retuned_network& t) -> figure_value { return t.efficiency; }},
-    {"trim.C1_pF", "pF", 1e12, {"C1: пределы подстройки, пФ", "C1 trim range, pF"}, 6,
+    {"trim.C1_pF",
+     "pF",
+     1e12,
+     {"C1: пределы подстройки, пФ", "C1 trim range, pF"},
+     6,
      [](const retuned_network& t) { return range_pF(t.trim, &trim_ranges::C1); }},
-    {"trim.C2_pF", "pF", 1e12, {"C2: пределы подстройки, пФ", "C2 trim range, pF"}, 6,
+    {"trim.C2_pF",
+     "pF",
+     1e12,
+     {"C2: пределы подстройки, пФ", "C2 trim range, pF"},
+     6,
      [](const retuned_network& t) { return range_pF(t.trim, &trim_ranges::C2); }},
 };
 
@@ -148,18 +199,24 @@ template <source_member S, std::size_t E, std::size_t Q>
 void add_element_quantity(ratings_table& t, std::string_view source) {
   const quantity_words& q = kQuantities[Q];
   const std::string prefix = std::string(source) + "." + std::string(kElements[E]) + ".";
-  const std::string who_en = std::string(kElements[E]) + ", worst, source " +
-                             std::string(source.substr(7));
-  const std::string who_ru = std::string(kElements[E]) + ", худш., ист. " +
-                             std::string(source.substr(7));
-  t.figures.push_back({t.keep(prefix + std::string(q.key)), q.unit, 1,
+  const std::string who_en =
+      std::string(kElements[E]) + ", worst, source " + std::string(source.substr(7));
+  const std::string who_ru =
+      std::string(kElements[E]) + ", худш., ист. " + std::string(source.substr(7));
+  t.figures.push_back({t.keep(prefix + std::string(q.key)),
+                       q.unit,
+                       1,
                        {t.keep(std::string(q.ru) + " " + who_ru + ", " + std::string(q.unit_ru)),
                         t.keep(std::string(q.en) + " " + who_en + ", " + std::string(q.unit))},
-                       6, &element_worst<S, E, kQuantities[Q].member>});
-  t.figures.push_back({t.keep(prefix + std::string(q.key) + "_phase_deg"), "deg", 1,
+                       6,
+                       &element_worst<S, E, kQuantities[Q].member>});
+  t.figures.push_back({t.keep(prefix + std::string(q.key) + "_phase_deg"),
+                       "deg",
+                       1,
                        {t.keep("фаза: " + std::string(q.ru) + " " + who_ru + ", град"),
                         t.keep("phase of " + std::string(q.en) + " " + who_en + ", deg")},
-                       6, &element_phase<S, E, kQuantities[Q].member>});
+                       6,
+                       &element_phase<S, E, kQuantities[Q].member>});
 }
 
 template <source_member S, std::size_t E>
@@ -178,28 +235,44 @@ void add_source(ratings_table& t, std::string_view source) {
   add_element<S, 3>(t, source);
   const std::string name(source.substr(7));
   const std::string prefix = std::string(source) + ".";
-  t.figures.push_back({t.keep(prefix + "loss_W"), "W", 1,
+  t.figures.push_back({t.keep(prefix + "loss_W"),
+                       "W",
+                       1,
                        {t.keep("P потерь, худш., ист. " + name + ", Вт"),
                         t.keep("Total loss, worst, source " + name + ", W")},
-                       6, &total_worst<S, &source_ratings::loss_W>});
-  t.figures.push_back({t.keep(prefix + "loss_W_phase_deg"), "deg", 1,
+                       6,
+                       &total_worst<S, &source_ratings::loss_W>});
+  t.figures.push_back({t.keep(prefix + "loss_W_phase_deg"),
+                       "deg",
+                       1,
                        {t.keep("фаза: P потерь, ист. " + name + ", град"),
                         t.keep("phase of total loss, source " + name + ", deg")},
-                       6, &total_phase<S, &source_ratings::loss_W>});
-  t.figures.push_back({t.keep(prefix + "efficiency_pct"), "%", 1,
+                       6,
+                       &total_phase<S, &source_ratings::loss_W>});
+  t.figures.push_back({t.keep(prefix + "efficiency_pct"),
+                       "%",
+                       1,
                        {t.keep("КПД, худш., ист. " + name + ", %"),
                         t.keep("Efficiency, lowest, source " + name + ", %")},
-                       6, &total_worst<S, &source_ratings::efficiency_pct>});
-  t.figures.push_back({t.keep(prefix + "efficiency_pct_phase_deg"), "deg", 1,
+                       6,
+                       &total_worst<S, &source_ratings::efficiency_pct>});
+  t.figures.push_back({t.keep(prefix + "efficiency_pct_phase_deg"),
+                       "deg",
+                       1,
                        {t.keep("фаза: КПД, ист. " + name + ", град"),
                         t.keep("phase of lowest efficiency, source " + name + ", deg")},
-                       6, &total_phase<S, &source_ratings::efficiency_pct>});
+                       6,
+                       &total_phase<S, &source_ratings::efficiency_pct>});
 }
 
 const ratings_table& the_ratings_table() {
   static const ratings_table table = [] {
     ratings_table t;
-    t.figures.push_back({"load_SWR", "", 1, {"КСВ нагрузки", "Load SWR"}, 6,
+    t.figures.push_back({"load_SWR",
+                         "",
+                         1,
+                         {"КСВ нагрузки", "Load SWR"},
+                         6,
                          [](const mismatch_ratings& m) -> figure_value { return m.load_SWR; }});
     add_source<&mismatch_ratings::source_Rin>(t, "source_Rin");
     add_source<&mismatch_ratings::source_10Rin>(t, "source_10Rin");
@@ -212,24 +285,29 @@ const ratings_table& the_ratings_table() {
 
 std::string_view retune_failure_code(retune_failure f) {
   switch (f) {
-    case retune_failure::none: return "";
-    case retune_failure::no_match: return "retune_no_match";
-    case retune_failure::band_edge: return "trim_band_edge";
+    case retune_failure::none:
+      return "";
+    case retune_failure::no_match:
+      return "retune_no_match";
+    case retune_failure::band_edge:
+      return "trim_band_edge";
   }
   return "";
 }
 
 label_pair retune_failure_text(retune_failure f) {
   switch (f) {
-    case retune_failure::none: return {"", ""};
+    case retune_failure::none:
+      return {"", ""};
     case retune_failure::no_match:
       return {"С этими катушками никакие C1, C2 > 0 не дают Zвх = Rвх: подстройки нет",
               "With these coils no C1, C2 > 0 give Zin = Rin: there is no retuning"};
     case retune_failure::band_edge:
-      return {"Не во всей заданной полосе C1, C2 > 0 восстанавливают согласование: пределов "
-              "подстройки нет",
-              "Not everywhere in the band asked for do C1, C2 > 0 restore the match: there are no "
-              "trim ranges"};
+      return {
+          "Не во всей заданной полосе C1, C2 > 0 восстанавливают согласование: пределов "
+          "подстройки нет",
+          "Not everywhere in the band asked for do C1, C2 > 0 restore the match: there are no "
+          "trim ranges"};
   }
   return {"", ""};
 }
@@ -262,7 +340,8 @@ std::span<const block_column> retune_columns() {
 
 std::vector<keyed_value> retune_values(const retuned_network& t) {
   std::vector<keyed_value> values;
-  for (const keyed_value& v : block_values(std::span<const block_figure<retuned_network>>(kRetune), t)) {
+  for (const keyed_value& v :
+       block_values(std::span<const block_figure<retuned_network>>(kRetune), t)) {
     if (v.key.starts_with("trim.") && !t.trim) continue;
     values.push_back(v);
   }

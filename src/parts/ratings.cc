@@ -17,10 +17,10 @@ double power_of(const cplx& v, const cplx& i) {
 }  // namespace
 
 loaded_network loaded_at_f(const design_result& d, const cplx& load, const drive_source& src) {
-  const element_impedances z = elements_at_harmonic(
-      {d.synthesis.XC1, d.synthesis.XC2, d.synthesis.XL1, d.synthesis.XL2, d.inputs.Q01,
-       d.inputs.Q02},
-      1);
+  const element_impedances z =
+      elements_at_harmonic({d.synthesis.XC1, d.synthesis.XC2, d.synthesis.XL1, d.synthesis.XL2,
+                            d.inputs.Q01, d.inputs.Q02},
+                           1);
   const cplx za = load + z.L2;
   const cplx zb = za * z.C2 / (za + z.C2);
   const cplx zc = zb + z.L1;
@@ -148,9 +148,9 @@ source_ratings rate(const design_result& d, double swr, const drive_source& src)
   source_ratings s;
   std::array<worst_case, kFigures> worst{};
   for (int i = 0; i < kFigures; ++i) {
-    const double phase = refine(
-        [&](double p) { return figures_at(d, swr, src, p)[static_cast<std::size_t>(i)]; },
-        at[i], step);
+    const double phase =
+        refine([&](double p) { return figures_at(d, swr, src, p)[static_cast<std::size_t>(i)]; },
+               at[i], step);
     worst[i] = {figures_at(d, swr, src, phase)[static_cast<std::size_t>(i)], in_turn(phase)};
   }
   for (int e = 0; e < 4; ++e) {

@@ -89,8 +89,8 @@ std::optional<susceptances> solve_match(const tunable_network& n, susceptances s
 }
 
 tunable_network tunable(const design_result& d, double f) {
-  return {f, d.elements.L1, d.elements.L2, d.inputs.Q01, d.inputs.Q02, d.inputs.Rin,
-          d.inputs.Rload};
+  return {
+      f, d.elements.L1, d.elements.L2, d.inputs.Q01, d.inputs.Q02, d.inputs.Rin, d.inputs.Rload};
 }
 
 // Frequencies at which the band is solved, from F outwards on each side so

@@ -22,17 +22,17 @@ constexpr std::array<int, 24> kE24 = {10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27
 // (the formula gives 919); E96 and E48 take every second and every fourth of
 // its values, and meet none of its departures.
 constexpr std::array<int, 192> kE192 = {
-    100, 101, 102, 104, 105, 106, 107, 109, 110, 111, 113, 114, 115, 117, 118, 120, 121, 123, 124,
-    126, 127, 129, 130, 132, 133, 135, 137, 138, 140, 142, 143, 145, 147, 149, 150, 152, 154, 156,
-    158, 160, 162, 164, 165, 167, 169, 172, 174, 176, 178, 180, 182, 184, 187, 189, 191, 193, 196,
-    198, 200, 203, 205, 208, 210, 213, 215, 218, 221, 223, 226, 229, 232, 234, 237, 240, 243, 246,
-    249, 252, 255, 258, 261, 264, 267, 271, 274, 277, 280, 284, 287, 291, 294, 298, 301, 305, 309,
-    312, 316, 320, 324, 328, 332, 336, 340, 344, 348, 352, 357, 361, 365, 370, 374, 379, 383, 388,
-    392, 397, 402, 407, 412, 417, 422, 427, 432, 437, 442, 448, 453, 459, 464, 470, 475, 481, 487,
-    493, 499, 505, 511, 517, 523, 530, 536, 542, 549, 556, 562, 569, 576, 583, 590, 597, 604, 612,
-    619, 626, 634, 642, 649, 657, 665, 673, 681, 690, 698, 706, 715, 723, 732, 741, 750, 759, 768,
-    777, 787, 796, 806, 816, 825, 835, 845, 856, 866, 876, 887, 898, 909, 920, 931, 942, 953, 965,
-    976, 988};
+    100, 101, 102, 104, 105, 106, 107, 109, 110, 111, 113, 114, 115, 117, 118, 120, 121, 123,
+    124, 126, 127, 129, 130, 132, 133, 135, 137, 138, 140, 142, 143, 145, 147, 149, 150, 152,
+    154, 156, 158, 160, 162, 164, 165, 167, 169, 172, 174, 176, 178, 180, 182, 184, 187, 189,
+    191, 193, 196, 198, 200, 203, 205, 208, 210, 213, 215, 218, 221, 223, 226, 229, 232, 234,
+    237, 240, 243, 246, 249, 252, 255, 258, 261, 264, 267, 271, 274, 277, 280, 284, 287, 291,
+    294, 298, 301, 305, 309, 312, 316, 320, 324, 328, 332, 336, 340, 344, 348, 352, 357, 361,
+    365, 370, 374, 379, 383, 388, 392, 397, 402, 407, 412, 417, 422, 427, 432, 437, 442, 448,
+    453, 459, 464, 470, 475, 481, 487, 493, 499, 505, 511, 517, 523, 530, 536, 542, 549, 556,
+    562, 569, 576, 583, 590, 597, 604, 612, 619, 626, 634, 642, 649, 657, 665, 673, 681, 690,
+    698, 706, 715, 723, 732, 741, 750, 759, 768, 777, 787, 796, 806, 816, 825, 835, 845, 856,
+    866, 876, 887, 898, 909, 920, 931, 942, 953, 965, 976, 988};
 
 template <std::size_t step>
 constexpr std::array<int, 192 / step> every(const std::array<int, 192>& all) {
@@ -91,7 +91,8 @@ struct pick_in_units {
 };
 
 pick_in_units nearest(double target, const candidate_values& c) {
-  pick_in_units best{c.units.front(), 0, ratio_distance(in_farads(c.units.front(), c.exponent), target)};
+  pick_in_units best{c.units.front(), 0,
+                     ratio_distance(in_farads(c.units.front(), c.exponent), target)};
   for (const long long v : c.units) {
     const double d = ratio_distance(in_farads(v, c.exponent), target);
     if (d < best.distance || (d == best.distance && v > best.larger)) best = {v, 0, d};
@@ -109,8 +110,8 @@ pick_in_units nearest_or_pair(double target, const candidate_values& c) {
     if (larger >= target) break;  // any pair from here on lies further above
     // The smaller part (at most the larger) nearest the rest of the target,
     // from either side of it.
-    const long long rest = static_cast<long long>(std::llround(
-        (target - larger) / in_farads(1, c.exponent)));
+    const long long rest =
+        static_cast<long long>(std::llround((target - larger) / in_farads(1, c.exponent)));
     const std::size_t above = static_cast<std::size_t>(
         std::lower_bound(u.begin(), u.begin() + static_cast<std::ptrdiff_t>(i + 1), rest) -
         u.begin());
@@ -130,12 +131,18 @@ pick_in_units nearest_or_pair(double target, const candidate_values& c) {
 
 std::span<const int> standard_values(e_series series) {
   switch (series) {
-    case e_series::E6: return kE6;
-    case e_series::E12: return kE12;
-    case e_series::E24: return kE24;
-    case e_series::E48: return kE48;
-    case e_series::E96: return kE96;
-    case e_series::E192: return kE192;
+    case e_series::E6:
+      return kE6;
+    case e_series::E12:
+      return kE12;
+    case e_series::E24:
+      return kE24;
+    case e_series::E48:
+      return kE48;
+    case e_series::E96:
+      return kE96;
+    case e_series::E192:
+      return kE192;
   }
   return kE24;
 }
@@ -167,7 +174,8 @@ std::string_view series_name(e_series series) {
 
 standard_capacitor standard_capacitor_for(double target, e_series series, part_pick pick) {
   const candidate_values c = candidates(target, series);
-  const pick_in_units p = pick == part_pick::nearest ? nearest(target, c) : nearest_or_pair(target, c);
+  const pick_in_units p =
+      pick == part_pick::nearest ? nearest(target, c) : nearest_or_pair(target, c);
   standard_capacitor cap;
   cap.value = in_farads(p.larger + p.smaller, c.exponent);
   cap.parts.push_back(in_farads(p.larger, c.exponent));

@@ -49,8 +49,8 @@ TEST(StandardValues, SeriesAsPublished) {
 }
 
 TEST(StandardValues, NamesRoundTrip) {
-  for (const e_series s : {e_series::E6, e_series::E12, e_series::E24, e_series::E48,
-                           e_series::E96, e_series::E192}) {
+  for (const e_series s :
+       {e_series::E6, e_series::E12, e_series::E24, e_series::E48, e_series::E96, e_series::E192}) {
     EXPECT_EQ(series_named(series_name(s)), s);
   }
   EXPECT_FALSE(series_named("E3"));
@@ -95,7 +95,8 @@ TEST(StandardValues, Picks) {
       sum += part;
     }
     ASSERT_EQ(pF.size(), c.parts_pF.size()) << c.target_pF;
-    for (std::size_t i = 0; i < pF.size(); ++i) EXPECT_DOUBLE_EQ(pF[i], c.parts_pF[i]) << c.target_pF;
+    for (std::size_t i = 0; i < pF.size(); ++i)
+      EXPECT_DOUBLE_EQ(pF[i], c.parts_pF[i]) << c.target_pF;
     EXPECT_EQ(cap.value, sum);
   }
 }

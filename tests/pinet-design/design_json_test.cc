@@ -197,15 +197,19 @@ void expect_keys_as_schema(const json& value, const json& schema, const json& de
     return;
   }
   if (!value.is_object()) return;
-  // Every property is there but the opt-in blocks, which are where asked for.
-  const std::vector<std::string> required = (*s)["required"].get<std::vector<std::string>>();
-  std::vector<std::string> keys, properties;
+  // Every required key, and those of the opt-in blocks asked for, in the
+  // schema's order.
+  std::vector<std::string> keys, properties, required;
   for (const auto& [key, _] : value.items()) keys.push_back(key);
+  const auto required_keys = (*s)["required"].get<std::vector<std::string>>();
   for (const auto& [key, _] : (*s)["properties"].items()) {
-    const bool opt_in = std::find(required.begin(), required.end(), key) == required.end();
-    if (!opt_in || value.contains(key)) properties.push_back(key);
+    const bool is_required =
+        std::find(required_keys.begin(), required_keys.end(), key) != required_keys.end();
+    if (is_required) required.push_back(key);
+    if (is_required || value.contains(key)) properties.push_back(key);
   }
   EXPECT_EQ(keys, properties);
+  EXPECT_EQ(required_keys, required);
   for (const auto& [key, sub] : (*s)["properties"].items()) {
     if (value.contains(key)) expect_keys_as_schema(value[key], sub, defs, where + "/" + key);
   }
@@ -217,16 +221,25 @@ TEST(DesignJson, KeysAsTheSchemaDocumentsThem) {
   const json& defs = schema["$defs"];
   design_record with_all_bands = record_of(testing::typical_inputs());
   design_record without_s11 = record_of({7e6, 2000, 2, 5, 1, 40, 40, 100});
+  block_request parts;
+  parts.parts.build = true;
+  parts.parts.choice.series = e_series::E12;
+  parts.parts.retune_band = frequency_band{6.9e6, 7.3e6};
+  parts.parts.mismatch = 2;
+  design_record with_blocks = make_record(testing::typical_inputs(), parts);
+  parts.parts.choice.L1 = 1e-9;  // no retuning: null
+  design_record without_retune = make_record(testing::typical_inputs(), parts);
   // With the opt-in optimum block, limits and notes in it.
   optimise_problem problem;
   problem.inputs = testing::typical_inputs();
   problem.spurious = spurious_rule::itu;
   problem.limits.min_C1 = 50e-12;
-  design_record with_optimum = with_all_bands;
+  design_record with_optimum = with_blocks;
   with_optimum.optimum = optimise(problem);
   ASSERT_EQ(with_optimum.optimum->constraints.size(), 3u);
   ASSERT_FALSE(with_optimum.optimum->notes.empty());
-  for (const design_record* r : {&with_all_bands, &without_s11, &with_optimum}) {
+  for (const design_record* r :
+       {&with_all_bands, &without_s11, &with_blocks, &without_retune, &with_optimum}) {
     expect_keys_as_schema(written(*r), defs["design"], defs, "");
   }
 }

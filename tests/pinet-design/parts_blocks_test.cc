@@ -55,8 +55,9 @@ TEST(PartsBlocks, OptInAndFromTheLibrary) {
   // --mismatch alone rates the design's own values.
   const json rated = typical_with("--mismatch 2");
   EXPECT_FALSE(rated.contains("as_built"));
-  EXPECT_EQ(rated["ratings"]["source_Rin"]["C2"]["current_A"].get<double>(),
-            ratings(testing::fixed_design(), 2).source_Rin.elements[element_index::C2].current_A.value);
+  EXPECT_EQ(
+      rated["ratings"]["source_Rin"]["C2"]["current_A"].get<double>(),
+      ratings(testing::fixed_design(), 2).source_Rin.elements[element_index::C2].current_A.value);
 }
 
 // No retuning: null, and a warning says why; the run goes on.
@@ -96,6 +97,7 @@ TEST(PartsBlocks, Refusals) {
   const char* refused[] = {
       "--c1-pF 100 --freq 7,14",  // by hand needs one design (the later --freq wins)
       "--c1-pF -5",
+      "--c2-pF 4.9e-324",  // positive, but 0 F
       "--l2-uH x",
       "--standard E7",
       "--pick pair",

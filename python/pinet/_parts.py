@@ -1,0 +1,104 @@
+"""From figures to parts: standard capacitors, the network as built, its
+retuning and the ratings under mismatch."""
+
+from __future__ import annotations
+
+import dataclasses
+from typing import Any, Optional, Union
+
+from . import _pinet
+from ._result import Result, result_of
+
+Range = tuple[float, float]
+
+
+@dataclasses.dataclass(frozen=True)
+class AsBuilt:
+    """A network built from parts and analysed as the design is, driven by
+    the design's EMF behind Rin. ``network`` is its Result (SI units), whose
+    power figures are physical: ``network.power.Pout`` into the load and the
+    efficiency 100 * Pout / Pin, ``Pin`` the power into the network."""
+
+    network: Result
+    Pin: float
+    C1_parts: tuple[float, ...]  # F, the larger first
+    C2_parts: tuple[float, ...]
+    _handle: Any = dataclasses.field(repr=False, compare=False)
+
+    def to_dict(self) -> dict[str, Any]:
+        """The figures as pinet-design's ``as_built`` block has them."""
+        return self._handle.figures()
+
+
+@dataclasses.dataclass(frozen=True)
+class Retune:
+    """C1 and C2 (F) that give Zin = Rin at F with the inductors as built."""
+
+    C1: float
+    C2: float
+    C1_as_built: float
+    C2_as_built: float
+    S11: float
+    efficiency: float  # percent
+    trim: Optional[tuple[Range, Range]]  # ((C1 min, max), (C2 min, max)), F
+    trim_failure: str  # "" or "trim_band_edge"
+    _figures: dict = dataclasses.field(repr=False, compare=False)
+
+    def to_dict(self) -> dict[str, Any]:
+        """The figures as pinet-design's ``retune`` block has them."""
+        return self._figures
+
+
+@dataclasses.dataclass(frozen=True)
+class Ratings:
+    """The worst cases over every phase of a load of SWR ``load_SWR``. For
+    each source, ``source[element][figure]`` is (value, phase in degrees) with
+    figure peak_V, current_A, reactive_VAr (its sign kept) or loss_W, and
+    ``source["loss_W"]``, ``source["efficiency_pct"]`` (the lowest) likewise."""
+
+    load_SWR: float
+    source_Rin: dict[str, Any]
+    source_10Rin: dict[str, Any]
+    _figures: dict = dataclasses.field(repr=False, compare=False)
+
+    def to_dict(self) -> dict[str, Any]:
+        """The figures as pinet-design's ``ratings`` block has them."""
+        return self._figures
+
+
+def standard_values(series: str) -> list[int]:
+    """The values of an IEC 60063 series in one decade, as published:
+    "E6" ... "E24" two figures (10 ... 91), "E48" ... "E192" three."""
+    return _pinet.standard_values(series)
+
+
+def as_built(result: Result, *, series: Optional[str] = None, pick: str = "nearest",
+             C1: Optional[float] = None, C2: Optional[float] = None,
+             L1: Optional[float] = None, L2: Optional[float] = None) -> AsBuilt:
+    """The network of a design built with standard capacitors of `series`
+    (pick "nearest" or "pair") and/or values given by hand (F, H); what is not
+    given keeps the design's value. Raises ValueError for a bad value."""
+    handle = _pinet.as_built(result._design, series or "", pick, C1, C2, L1, L2)
+    return AsBuilt(network=result_of(handle.design()), Pin=handle.Pin,
+                   C1_parts=tuple(handle.C1_parts), C2_parts=tuple(handle.C2_parts),
+                   _handle=handle)
+
+
+def retune(network: AsBuilt, band: Optional[Range] = None) -> Optional[Retune]:
+    """The retuning of an as-built network; with a band (low, high) Hz also
+    the trim ranges over it. None where no C1, C2 > 0 give Zin = Rin."""
+    d = _pinet.retune(network._handle, None if band is None else tuple(band))
+    if d is None:
+        return None
+    return Retune(C1=d["C1"], C2=d["C2"], C1_as_built=d["C1_as_built"],
+                  C2_as_built=d["C2_as_built"], S11=d["S11"], efficiency=d["efficiency"],
+                  trim=d["trim"], trim_failure=d["trim_failure"], _figures=d["figures"])
+
+
+def ratings(network: Union[Result, AsBuilt], swr: float) -> Ratings:
+    """The ratings of a design or an as-built network (not retuned) for loads
+    of SWR swr (1 < swr <= 10), for the sources Rin and 10*Rin."""
+    handle = network._handle.design() if isinstance(network, AsBuilt) else network._design
+    d = _pinet.ratings(handle, swr)
+    return Ratings(load_SWR=d["load_SWR"], source_Rin=d["source_Rin"],
+                   source_10Rin=d["source_10Rin"], _figures=d["figures"])
