@@ -171,10 +171,16 @@ run_output run_in(const work_folder& folder, const std::vector<const char*>& arg
 }
 
 // Exit statuses: 0 done; 2 refused or failed, the reason on standard error
-// and nothing on standard output.
+// and nothing on standard output; 3 no pair of Qs meets the optimiser's
+// limits, the closest design on standard output and the shortfalls on
+// standard error.
 void check_outputs(const run_output& r) {
-  require(r.status == 0 || r.status == 2, "the exit status is 0 or 2");
+  require(r.status == 0 || r.status == 2 || r.status == 3, "the exit status is 0, 2 or 3");
   if (r.status == 0) require(!r.out.empty(), "a run that succeeds writes to standard output");
+  if (r.status == 3) {
+    require(!r.out.empty(), "a run of no feasible pair writes the closest design");
+    require(!r.err.empty(), "a run of no feasible pair names its shortfalls");
+  }
   if (r.status == 2) {
     require(r.out.empty(), "a refused or failed run writes nothing to standard output");
     require(!r.err.empty(), "a refused or failed run gives its reason on standard error");

@@ -179,6 +179,8 @@ point pattern_search(pair_cache& cache, point centre, const q_range& r1, const q
 point best_for_qn1(pair_cache& cache, double q1, double start, const q_range& r2, double h) {
   const double tolerance = kEdgeTolerance * (r2.high - r2.low);
   point centre{q1, start};
+  // Judged even where Qn2 is fixed and no round runs.
+  cache.evaluate({centre});
   for (int round = 0; round < kMaxRounds && h > tolerance; ++round) {
     const std::vector<point> pattern{centre,
                                      {q1, std::clamp(start - h, r2.low, r2.high)},

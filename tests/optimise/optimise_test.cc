@@ -343,15 +343,31 @@ TEST(Optimise, EachBandItsOwnRule) {
   }
 }
 
-// A fixed Qn1 stays as given; the search runs over Qn2 alone.
-TEST(Optimise, FixedQn1) {
+// A fixed Qn1 or Qn2 stays as given and the search runs over the other;
+// both fixed, the answer is that design.
+TEST(Optimise, FixedQs) {
   optimise_problem p = typical();
   p.limits.min_KF2_dB = 40;
   p.Qn1 = q_range{12, 12};
-  const optimum o = optimise(p);
+  optimum o = optimise(p);
   EXPECT_EQ(o.Qn1, 12);
   EXPECT_TRUE(o.feasible);
   EXPECT_GE(o.designs[0].result.harmonics.KF_U, 40);
+
+  p.Qn1.reset();
+  p.Qn2 = q_range{2.5, 2.5};
+  o = optimise(p);
+  EXPECT_EQ(o.Qn2, 2.5);
+  EXPECT_TRUE(o.feasible);
+  EXPECT_GE(o.designs[0].result.harmonics.KF_U, 40);
+
+  p.Qn1 = q_range{8, 8};
+  p.limits.min_KF2_dB = 70;
+  o = optimise(p);
+  EXPECT_EQ(o.Qn1, 8);
+  EXPECT_EQ(o.Qn2, 2.5);
+  EXPECT_FALSE(o.feasible);
+  EXPECT_EQ(o.evaluations, 1u);
 }
 
 // What the optimiser refuses, with a reason.
