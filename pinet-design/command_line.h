@@ -7,6 +7,7 @@
 #include <string>
 
 #include "design_plan.h"
+#include "design_record.h"
 #include "language.h"
 #include "output.h"
 
@@ -21,6 +22,7 @@ struct command_line {
   // The exports, as typed: files, the sweep in MHz and the reference of the
   // Touchstone file (empty when not given).
   std::string spice, touchstone, sweep_csv, sweep, z0;
+  block_request blocks;  // the opt-in blocks asked for, with their options
 };
 
 // Either a command line to run, or the status to exit with: 0 after --help

@@ -68,13 +68,17 @@ const std::vector<std::string>& csv_columns() {
   return columns;
 }
 
-std::string csv_header() {
-  return csv_line(csv_columns());
+std::string csv_header(const std::vector<std::string>& block_columns) {
+  std::vector<std::string> names = csv_columns();
+  names.insert(names.end(), block_columns.begin(), block_columns.end());
+  return csv_line(names);
 }
 
-std::string csv_row(const json& design) {
+std::string csv_row(const json& design, const std::vector<std::string>& block_columns) {
   std::vector<std::string> fields;
   for (const std::string& column : csv_columns())
+    fields.push_back(field_text(column_value(design, column)));
+  for (const std::string& column : block_columns)
     fields.push_back(field_text(column_value(design, column)));
   return csv_line(fields);
 }

@@ -15,12 +15,13 @@ const std::vector<std::string>& csv_columns();
 // is missing or null.
 nlohmann::ordered_json column_value(const nlohmann::ordered_json& design, const std::string& path);
 
-// The header row, CR LF at its end.
-std::string csv_header();
+// The header row, CR LF at its end; the blocks' columns after the design's.
+std::string csv_header(const std::vector<std::string>& block_columns = {});
 
 // One design's row from its design_json, CR LF at its end: numbers as JSON
 // writes them, true/false, warnings joined with ";", empty where the JSON
 // has null (a band without edges leaves its three columns empty).
-std::string csv_row(const nlohmann::ordered_json& design);
+std::string csv_row(const nlohmann::ordered_json& design,
+                    const std::vector<std::string>& block_columns = {});
 
 }  // namespace pinet::designer

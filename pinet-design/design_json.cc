@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "blocks.h"
 #include "pinet/figures.h"
 
 namespace pinet::designer {
@@ -21,6 +22,7 @@ json value_json(const figure_value& value) {
       for (const std::string_view text : texts) items.push_back(std::string(text));
       return items;
     }
+    json operator()(const std::vector<double>& numbers) const { return numbers; }
   };
   return std::visit(to_json{}, value);
 }
@@ -40,13 +42,20 @@ json& object_at(json& root, std::string_view path) {
 
 }  // namespace
 
-json design_json(const design_record& record) {
-  json j = json::object();
-  for (const keyed_value& figure : figure_values(record.result, record.extras)) {
+void put_figures(json& root, std::string_view prefix, const std::vector<keyed_value>& figures) {
+  json& base = prefix.empty() ? root : object_at(root, prefix);
+  for (const keyed_value& figure : figures) {
     const std::size_t dot = figure.key.rfind('.');
-    json& object = dot == std::string_view::npos ? j : object_at(j, figure.key.substr(0, dot));
+    json& object =
+        dot == std::string_view::npos ? base : object_at(base, figure.key.substr(0, dot));
     object[std::string(figure.key.substr(dot + 1))] = value_json(figure.value);  // npos + 1 is 0
   }
+}
+
+json design_json(const design_record& record) {
+  json j = json::object();
+  put_figures(j, "", figure_values(record.result, record.extras));
+  add_blocks(j, record);
   return j;
 }
 

@@ -3,7 +3,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string_view>
+#include <vector>
+
 #include "design_record.h"
+#include "pinet/figures.h"
 
 namespace pinet::designer {
 
@@ -11,5 +15,10 @@ namespace pinet::designer {
 // that every figure rounds to the screen's; numbers dump to the shortest
 // text that reads back to the same double. Depends on the record alone.
 nlohmann::ordered_json design_json(const design_record& record);
+
+// Figures nested into root by their dotted keys, under `prefix` (a block's
+// name, or empty); a value of nothing is null.
+void put_figures(nlohmann::ordered_json& root, std::string_view prefix,
+                 const std::vector<keyed_value>& figures);
 
 }  // namespace pinet::designer

@@ -1,5 +1,6 @@
 #include "labels.h"
 
+#include "blocks.h"
 #include "pinet/figures.h"
 
 namespace pinet::designer {
@@ -13,8 +14,9 @@ std::string_view in(const label_pair& l, language lang) {
 }  // namespace
 
 std::string figure_label(std::string_view key, language lang) {
-  const figure_entry* entry = find_figure(key);
-  return entry ? std::string(in(entry->label, lang)) : std::string();
+  if (const figure_entry* entry = find_figure(key)) return std::string(in(entry->label, lang));
+  if (const std::optional<label_pair> label = block_label(key)) return std::string(in(*label, lang));
+  return {};
 }
 
 std::string_view warning_text(warning w, language lang) {

@@ -20,9 +20,10 @@ struct output_writer {
   language lang = language::ru;
   std::size_t total = 0;  // designs the run will write
   std::ostream* out = nullptr;
+  std::vector<std::string> block_columns;  // of the blocks asked for (block_columns)
   std::size_t written = 0;
   std::vector<std::size_t> block_numbers;
-  std::vector<std::vector<std::string>> block_columns;
+  std::vector<std::vector<std::string>> block_cells;  // a column of cells per design
 };
 
 // The text before the first design: the CSV header, the JSON array's "[".

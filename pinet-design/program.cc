@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "blocks.h"
 #include "command_line.h"
 #include "export_files.h"
 #include "export_messages.h"
@@ -128,6 +129,7 @@ int run_program(int argc, const char* const* argv, std::ostream& out, std::ostre
   writer.lang = cl.lang;
   writer.total = total;
   writer.out = wants_exports(*exports) ? &held : &out;
+  writer.block_columns = block_columns(cl.blocks);
   progress_bar bar;
   bar.shown = err_is_terminal && total > kProgressFrom;
   bar.total = total;
@@ -141,7 +143,7 @@ int run_program(int argc, const char* const* argv, std::ostream& out, std::ostre
         write_design(writer, index + 1, record);
         draw(bar, writer.written, cl.lang, err);
       },
-      cl.threads);
+      cl.threads, cl.blocks);
   end_output(writer);
   if (bar.shown) err << "\n";
   if (exported) return finish_exports(*exports, *exported, held.str(), cl.lang, out, err);

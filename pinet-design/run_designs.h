@@ -15,9 +15,10 @@ namespace pinet::designer {
 // thread and more than one design, the library's pool (run_ordered) of that
 // many threads, the calling thread among them, designs ahead of the sink, by
 // at most a bounded window of designs, so that memory stays bounded however
-// long the run; the sink runs on the calling thread.
+// long the run; the sink runs on the calling thread. Each record holds the
+// blocks of `request`.
 void run_designs(const design_plan& plan, const std::vector<bool>& selected,
                  const std::function<void(std::size_t, const design_record&)>& sink,
-                 unsigned threads = 1);
+                 unsigned threads = 1, const block_request& request = {});
 
 }  // namespace pinet::designer

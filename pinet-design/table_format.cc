@@ -67,9 +67,16 @@ std::string heading(const char* title, std::size_t rule) {
   return text;
 }
 
-std::size_t label_width(language lang) {
+// The chart's rows: the design's columns, then the blocks'.
+std::vector<std::string> chart_rows(const std::vector<std::string>& block_columns) {
+  std::vector<std::string> rows = csv_columns();
+  rows.insert(rows.end(), block_columns.begin(), block_columns.end());
+  return rows;
+}
+
+std::size_t label_width(language lang, const std::vector<std::string>& block_columns = {}) {
   std::size_t width = 0;
-  for (const std::string& column : csv_columns()) {
+  for (const std::string& column : chart_rows(block_columns)) {
     width = std::max(width, display_width(figure_label(column, lang)));
   }
   return width + 2;
@@ -101,9 +108,10 @@ std::string table_single(const json& design, language lang) {
   return text;
 }
 
-std::vector<std::string> chart_column(const json& design, language lang) {
+std::vector<std::string> chart_column(const json& design, language lang,
+                                      const std::vector<std::string>& block_columns) {
   std::vector<std::string> cells;
-  for (const std::string& column : csv_columns()) {
+  for (const std::string& column : chart_rows(block_columns)) {
     cells.push_back(column == "warnings" ? warning_tags(design, lang)
                                          : cell(column_value(design, column), lang));
   }
@@ -111,8 +119,9 @@ std::vector<std::string> chart_column(const json& design, language lang) {
 }
 
 std::string chart_block(const std::vector<std::size_t>& numbers,
-                        const std::vector<std::vector<std::string>>& columns, language lang) {
-  const std::size_t first_width = label_width(lang);
+                        const std::vector<std::vector<std::string>>& columns, language lang,
+                        const std::vector<std::string>& block_columns) {
+  const std::size_t first_width = label_width(lang, block_columns);
   std::vector<std::size_t> widths;
   for (std::size_t c = 0; c < columns.size(); ++c) {
     std::size_t w = display_width(std::to_string(numbers[c]));
@@ -124,7 +133,7 @@ std::string chart_block(const std::vector<std::size_t>& numbers,
     text += padded_left(std::to_string(numbers[c]), widths[c]);
   }
   text += "\n";
-  const std::vector<std::string>& names = csv_columns();
+  const std::vector<std::string> names = chart_rows(block_columns);
   for (std::size_t row = 0; row < names.size(); ++row) {
     std::string line = padded_right(figure_label(names[row], lang), first_width);
     for (std::size_t c = 0; c < columns.size(); ++c)

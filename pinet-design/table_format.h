@@ -20,11 +20,14 @@ std::string table_single(const nlohmann::ordered_json& design, language lang);
 
 // One design's column of a chart: a cell per column of csv_columns(), numbers
 // to six significant digits, "-" for a band without edges.
-std::vector<std::string> chart_column(const nlohmann::ordered_json& design, language lang);
+// The blocks' columns (block_columns) follow the design's.
+std::vector<std::string> chart_column(const nlohmann::ordered_json& design, language lang,
+                                      const std::vector<std::string>& block_columns = {});
 
 // Columns side by side under their designs' numbers, labels on the left; a
 // blank line after.
 std::string chart_block(const std::vector<std::size_t>& numbers,
-                        const std::vector<std::vector<std::string>>& columns, language lang);
+                        const std::vector<std::vector<std::string>>& columns, language lang,
+                        const std::vector<std::string>& block_columns = {});
 
 }  // namespace pinet::designer

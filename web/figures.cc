@@ -21,6 +21,11 @@ val value_of(const figure_value& value) {
       for (const std::string_view text : texts) items.call<void>("push", std::string(text));
       return items;
     }
+    val operator()(const std::vector<double>& numbers) const {
+      val items = val::array();
+      for (const double number : numbers) items.call<void>("push", number);
+      return items;
+    }
   };
   return std::visit(to_val{}, value);
 }

@@ -18,9 +18,10 @@ namespace pinet {
 
 /// A figure's value as the outputs carry it: nothing (a band that does not
 /// exist: null in JSON, an empty CSV cell), a number in the display unit, a
-/// yes or no, a text, or a list of texts.
-using figure_value =
-    std::variant<std::monostate, double, bool, std::string_view, std::vector<std::string_view>>;
+/// yes or no, a text, a list of texts, or a list of numbers in the display
+/// unit (the parts of a capacitor made up of several).
+using figure_value = std::variant<std::monostate, double, bool, std::string_view,
+                                  std::vector<std::string_view>, std::vector<double>>;
 
 /// One figure of the outputs.
 struct figure_entry {
@@ -66,6 +67,32 @@ struct keyed_value {
 /// their dotted keys. An object that is absent as a whole (an exact band that
 /// does not exist) comes once, under its own key, with nothing.
 std::vector<keyed_value> figure_values(const design_result& d, const design_extras& x);
+
+/// One figure of an opt-in block of the outputs (the as-built network, its
+/// retuning, the ratings, the coils, the optimum), read from the block's own
+/// result type T: the same description as figure_entry, for a block that
+/// appears only when asked for.
+template <typename T>
+struct block_figure {
+  /// The JSON key within the block, dotted where nested ("C1.peak_V"); the
+  /// CSV column is the block's name, a dot and this key.
+  std::string_view key;
+  std::string_view unit;  ///< the display unit
+  double scale;           ///< from the SI value to the display unit
+  label_pair label;       ///< with the unit, as a table's row heading
+  int precision;          ///< significant digits where a table rounds
+  figure_value (*read)(const T&);  ///< the value in the display unit
+};
+
+/// A block's figures of one result, in its table's order, keyed within the
+/// block.
+template <typename T>
+std::vector<keyed_value> block_values(std::span<const block_figure<T>> table, const T& value) {
+  std::vector<keyed_value> values;
+  values.reserve(table.size());
+  for (const block_figure<T>& entry : table) values.push_back({entry.key, entry.read(value)});
+  return values;
+}
 
 /// The figure as the results screen shows it, in its display unit.
 double screen_value(const figure_entry& entry, const design_result& d);

@@ -25,6 +25,11 @@ py::object value_object(const figure_value& value) {
       for (const std::string_view text : texts) items.append(py::str(std::string(text)));
       return items;
     }
+    py::object operator()(const std::vector<double>& numbers) const {
+      py::list items;
+      for (const double number : numbers) items.append((*this)(number));
+      return items;
+    }
   };
   return std::visit(to_object{}, value);
 }
