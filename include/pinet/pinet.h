@@ -16,6 +16,7 @@
 /// \endcode
 #pragma once
 
+#include "pinet/coil_figures.h"
 #include "pinet/coils.h"
 #include "pinet/complex.h"
 #include "pinet/curves.h"
