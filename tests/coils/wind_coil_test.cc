@@ -169,5 +169,31 @@ TEST(CoilWinding, RefusesWhatCannotBeWound) {
   }
 }
 
+// Two loading coils with published measurements (E. Phillips, W6IZJ,
+// "coil design validation", Lowfer mailing list, 16 March 2003): 5.2 mH
+// close wound, measured Q about 600 (220 turns of AWG 18 on a 7.5 inch
+// former) and about 300 (240 turns of AWG 24 on 5.25 inches), near 180 kHz.
+// Their wire is only 3 to 7 skin depths thick, below the regime of
+// Medhurst's measurements, so the estimate must say so and lie below the
+// measured Q, yet not by more than a factor of three.
+TEST(CoilWinding, PublishedLowFrequencyCoilsAreEstimatedLowWithTheWarning) {
+  struct row {
+    double former_inches, wire, enamelled, turns, measured_Q;
+  };
+  const row rows[] = {{7.5, 1.024e-3, 1.09e-3, 220, 600}, {5.25, 0.511e-3, 0.56e-3, 240, 300}};
+  for (const row& r : rows) {
+    coil_options o = with_former(r.former_inches * 0.0254);
+    o.wire_diameter = r.wire;
+    o.pitch_wires = r.enamelled / r.wire;
+    const double L = helix_inductance({*o.former_diameter + r.wire, r.enamelled, r.turns, r.wire});
+    const coil_winding w = wind_coil({L, 180e3, 0.1}, o);
+    EXPECT_NEAR(w.turns, r.turns, 1e-6);
+    EXPECT_NEAR(L, 5.2e-3, 0.2e-3);
+    EXPECT_TRUE(testing::has_warning(w, coil_warning::wire_thin));
+    EXPECT_LT(*w.Q_estimated, r.measured_Q);
+    EXPECT_GT(*w.Q_estimated, r.measured_Q / 3);
+  }
+}
+
 }  // namespace
 }  // namespace pinet
