@@ -41,6 +41,19 @@ TEST(CoilEstimatedQ, ReachesTheFixedPointOfItsOwnCoils) {
   EXPECT_EQ(design_with_estimated_q(other, {}).Q01_used, e.Q01_used);
 }
 
+TEST(CoilEstimatedQ, AWireCycleKeepsTheLargerWireAndSaysSo) {
+  // At this current density L1's current sits on the edge between 2.5 and
+  // 2.8 mm: the thicker wire raises Q, which lowers the current, which
+  // takes the thinner wire, and so on.
+  coil_options o;
+  o.current_density = 1.86329128e6;
+  const estimated_q_design e = design_with_estimated_q(testing::typical_inputs(), o);
+  EXPECT_EQ(e.note, "the wire of L1 cycled between 2.5 mm and 2.8 mm: the larger is kept");
+  EXPECT_DOUBLE_EQ(e.coils.L1.wire_diameter, 0.0028);
+  EXPECT_NEAR(*e.coils.L1.Q_estimated / e.Q01_used, 1, 1e-6);
+  EXPECT_NEAR(*e.coils.L2.Q_estimated / e.Q02_used, 1, 1e-6);
+}
+
 TEST(CoilEstimatedQ, RefusesAQOutsideTheBoxNamingTheCoil) {
   // At 1500 W, L1 wants 5 mm wire, whose Q is above 1000.1.
   design_inputs in = testing::typical_inputs();
