@@ -21,8 +21,10 @@ constexpr coil_warning_words kWords[] = {
       "the apparent inductance at F differs from L by more than 2 %"}},
     {coil_warning::wire_does_not_fit,
      "wire_does_not_fit",
-     {"провод не помещается: шаг меньше диаметра провода",
-      "the wire does not fit: the pitch is below the wire diameter"}},
+     {"провод не помещается: шаг меньше диаметра провода (на кольце - витки не входят в "
+      "отверстие)",
+      "the wire does not fit: the pitch is below the wire diameter (on a toroid, the turns "
+      "overfill its hole)"}},
     {coil_warning::shape_out_of_range,
      "shape_out_of_range",
      {"длина/диаметр вне 0.05...20, где формулы верны",
