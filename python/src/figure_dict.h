@@ -4,6 +4,7 @@
 
 #include <pybind11/pybind11.h>
 
+#include "pinet/coil_figures.h"
 #include "pinet/design.h"
 
 namespace pinet::python {
@@ -11,5 +12,8 @@ namespace pinet::python {
 // Nested dicts by the dotted keys of figure_values(), with JSON's values:
 // None for a figure that is absent or not finite (JSON has no infinity).
 pybind11::dict figure_dict(const design_with_extras& design);
+
+// The coils block as pinet-design's JSON has it: {"L1": {...}, "L2": {...}}.
+pybind11::dict coils_dict(const coils_block& block);
 
 }  // namespace pinet::python
