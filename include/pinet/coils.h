@@ -185,9 +185,20 @@ double proximity_factor(double pitch_wires, double shape);
 /// Medhurst's self-capacitance of a single-layer coil, F.
 double self_capacitance(double mean_diameter, double length);
 
-/// The winding of one coil. Throws std::invalid_argument where the choices
-/// leave nothing free, the wire table holds no wire for the current, or the
-/// inductance cannot be wound (less than one turn).
+/// A winding, or why the coil cannot be wound.
+struct coil_outcome {
+  std::optional<coil_winding> winding;  ///< the winding, when there is one
+  std::string refusal;                  ///< the reason there is none, in English
+};
+
+/// The winding of one coil, or the reason there is none: the choices leave
+/// nothing free, the wire table holds no wire for the current, or the
+/// inductance cannot be wound (less than one turn). Throws nothing, for
+/// callers without exceptions (the page).
+coil_outcome try_wind_coil(const coil_request& request, const coil_options& options);
+
+/// The winding of one coil. Throws std::invalid_argument with the reason
+/// where try_wind_coil() gives none.
 coil_winding wind_coil(const coil_request& request, const coil_options& options);
 
 /// The two coils of a design with the design's own currents.

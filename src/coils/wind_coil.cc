@@ -5,6 +5,7 @@
 #include <numbers>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "pinet/coils.h"
 
@@ -18,6 +19,13 @@ constexpr double kDefaultPitchWires = 2;  // pitch in wire diameters
 constexpr double kShapeLow = 0.05;        // where the formulas are held to their accuracy
 constexpr double kShapeHigh = 20;
 
+// A value, or the reason there is none.
+template <typename T>
+struct outcome {
+  std::optional<T> value;
+  std::string refusal;
+};
+
 std::string number(double v) {
   char text[32];
   std::snprintf(text, sizeof text, "%.6g", v);
@@ -28,45 +36,44 @@ bool positive(double v) {
   return v > 0 && std::isfinite(v);
 }
 
-void check_request(const coil_request& r) {
-  if (!positive(r.L)) throw std::invalid_argument("coil: the inductance must be above 0");
-  if (!positive(r.F)) throw std::invalid_argument("coil: the frequency must be above 0");
-  if (!(r.current >= 0) || !std::isfinite(r.current)) {
-    throw std::invalid_argument("coil: the current must be 0 or more");
-  }
+// What the request breaks; empty when nothing.
+std::string request_refusal(const coil_request& r) {
+  if (!positive(r.L)) return "coil: the inductance must be above 0";
+  if (!positive(r.F)) return "coil: the frequency must be above 0";
+  if (!(r.current >= 0) || !std::isfinite(r.current)) return "coil: the current must be 0 or more";
+  return {};
 }
 
-void check_choice(const std::optional<double>& v, const char* what) {
-  if (v && !positive(*v)) {
-    std::string message = "coil: ";
-    message.append(what).append(" must be above 0");
-    throw std::invalid_argument(message);
-  }
+std::string choice_refusal(const std::optional<double>& v, const char* what) {
+  if (!v || positive(*v)) return {};
+  std::string message = "coil: ";
+  return message.append(what).append(" must be above 0");
 }
 
-void check_options(const coil_options& o) {
-  check_choice(o.former_diameter, "the former diameter");
-  check_choice(o.wire_diameter, "the wire diameter");
-  check_choice(o.shape, "length/diameter");
-  check_choice(o.pitch_wires, "the pitch");
-  if (!positive(o.current_density)) {
-    throw std::invalid_argument("coil: the current density must be above 0");
+std::string options_refusal(const coil_options& o) {
+  for (const std::string& why :
+       {choice_refusal(o.former_diameter, "the former diameter"),
+        choice_refusal(o.wire_diameter, "the wire diameter"),
+        choice_refusal(o.shape, "length/diameter"), choice_refusal(o.pitch_wires, "the pitch")}) {
+    if (!why.empty()) return why;
   }
+  if (!positive(o.current_density)) return "coil: the current density must be above 0";
+  return {};
 }
 
 // The wire: the one given, or the smallest of the table that carries the
 // current at F.
-double choose_wire(const coil_request& r, const coil_options& o) {
-  if (o.wire_diameter) return *o.wire_diameter;
+outcome<double> choose_wire(const coil_request& r, const coil_options& o) {
+  if (o.wire_diameter) return {*o.wire_diameter, {}};
   for (double d : wire_diameters()) {
-    if (wire_capacity(d, r.F, o.current_density) >= r.current) return d;
+    if (wire_capacity(d, r.F, o.current_density) >= r.current) return {d, {}};
   }
   std::string message = "coil: no wire of the table (up to 5 mm) carries ";
   message.append(number(r.current))
       .append(" A at ")
       .append(number(r.F / 1e6))
       .append(" MHz; give the wire diameter or a higher current density");
-  throw std::invalid_argument(message);
+  return {std::nullopt, message};
 }
 
 // x where g(x) = target, g monotonic on [lo, hi] with g(lo) - target and
@@ -86,10 +93,10 @@ std::optional<double> solve(G g, double lo, double hi, double target) {
   return std::sqrt(lo * hi);
 }
 
-[[noreturn]] void cannot_wind(const coil_request& r, const char* why) {
+outcome<helix> cannot_wind(const coil_request& r, const char* why) {
   std::string message = "coil: ";
   message.append(number(r.L * 1e6)).append(" uH cannot be wound: ").append(why);
-  throw std::invalid_argument(message);
+  return {std::nullopt, message};
 }
 
 // The whole turns to try for N turns: the nearest first, then the other
@@ -102,7 +109,7 @@ std::array<double, 2> whole_turns(double N) {
 }
 
 // The helix that gives L: what the options leave free follows.
-helix air_geometry(const coil_request& r, const coil_options& o, double d) {
+outcome<helix> air_geometry(const coil_request& r, const coil_options& o, double d) {
   const bool whole = o.turns == turns_rule::whole;
   constexpr double kMaxTurns = 1e5;
   if (!o.former_diameter) {
@@ -111,15 +118,15 @@ helix air_geometry(const coil_request& r, const coil_options& o, double d) {
     const double pitch = o.pitch_wires.value_or(kDefaultPitchWires) * d;
     auto by_turns = [&](double N) { return helix_inductance({N * pitch / shape, pitch, N, d}); };
     const std::optional<double> N = solve(by_turns, 1, kMaxTurns, r.L);
-    if (!N) cannot_wind(r, "it needs less than one turn at this wire and pitch");
-    if (!whole) return {*N * pitch / shape, pitch, *N, d};
+    if (!N) return cannot_wind(r, "it needs less than one turn at this wire and pitch");
+    if (!whole) return {helix{*N * pitch / shape, pitch, *N, d}, {}};
     for (const double turns : whole_turns(*N)) {
       auto by_pitch = [&](double p) { return helix_inductance({turns * p / shape, p, turns, d}); };
       if (const std::optional<double> p = solve(by_pitch, pitch / 10, pitch * 10, r.L)) {
-        return {turns * *p / shape, *p, turns, d};
+        return {helix{turns * *p / shape, *p, turns, d}, {}};
       }
     }
-    cannot_wind(r, "no pitch meets it with whole turns");
+    return cannot_wind(r, "no pitch meets it with whole turns");
   }
   const double D = *o.former_diameter + d;
   if (!o.shape) {
@@ -127,43 +134,47 @@ helix air_geometry(const coil_request& r, const coil_options& o, double d) {
     const double pitch = o.pitch_wires.value_or(kDefaultPitchWires) * d;
     auto by_turns = [&](double N) { return helix_inductance({D, pitch, N, d}); };
     const std::optional<double> N = solve(by_turns, 1, kMaxTurns, r.L);
-    if (!N) cannot_wind(r, "it needs less than one turn on this former");
-    if (!whole) return {D, pitch, *N, d};
+    if (!N) return cannot_wind(r, "it needs less than one turn on this former");
+    if (!whole) return {helix{D, pitch, *N, d}, {}};
     for (const double turns : whole_turns(*N)) {
       auto by_pitch = [&](double p) { return helix_inductance({D, p, turns, d}); };
       // Up to a length of 50 diameters: few turns may need a long coil.
       const double longest = std::max(pitch * 10, 50 * D / turns);
       if (const std::optional<double> p = solve(by_pitch, pitch / 10, longest, r.L)) {
-        return {D, *p, turns, d};
+        return {helix{D, *p, turns, d}, {}};
       }
     }
-    cannot_wind(r, "no pitch meets it with whole turns");
+    return cannot_wind(r, "no pitch meets it with whole turns");
   }
   // The diameter and the shape are held; the pitch follows.
   const double length = *o.shape * D;
   auto by_turns = [&](double N) { return helix_inductance({D, length / N, N, d}); };
   const std::optional<double> N = solve(by_turns, 1, kMaxTurns, r.L);
-  if (!N) cannot_wind(r, "it needs less than one turn on this former and shape");
-  return {D, length / *N, *N, d};
+  if (!N) return cannot_wind(r, "it needs less than one turn on this former and shape");
+  return {helix{D, length / *N, *N, d}, {}};
 }
 
 void add(coil_winding& w, coil_warning warning, bool when) {
   if (when) w.warnings.push_back(warning);
 }
 
-coil_winding wind_air(const coil_request& r, const coil_options& o) {
+coil_outcome wind_air(const coil_request& r, const coil_options& o) {
   if (o.former_diameter && o.shape && o.pitch_wires) {
-    throw std::invalid_argument(
-        "coil: the former diameter, the shape and the pitch are all given: nothing is left free "
-        "to meet L");
+    return {std::nullopt,
+            "coil: the former diameter, the shape and the pitch are all given: nothing is left "
+            "free to meet L"};
   }
   if (o.former_diameter && o.shape && o.turns == turns_rule::whole) {
-    throw std::invalid_argument(
-        "coil: with the former diameter and the shape given, whole turns leave nothing free to "
-        "meet L");
+    return {std::nullopt,
+            "coil: with the former diameter and the shape given, whole turns leave nothing free "
+            "to meet L"};
   }
-  const double d = choose_wire(r, o);
-  const helix h = air_geometry(r, o, d);
+  const outcome<double> wire = choose_wire(r, o);
+  if (!wire.value) return {std::nullopt, wire.refusal};
+  const double d = *wire.value;
+  const outcome<helix> geometry = air_geometry(r, o, d);
+  if (!geometry.value) return {std::nullopt, geometry.refusal};
+  const helix& h = *geometry.value;
   coil_winding w;
   w.kind = coil_kind::air;
   w.turns = h.turns;
@@ -193,22 +204,25 @@ coil_winding wind_air(const coil_request& r, const coil_options& o) {
   add(w, coil_warning::wire_thin, d < 10 * skin_depth(r.F));
   add(w, coil_warning::wire_over_current,
       o.wire_diameter && wire_capacity(d, r.F, o.current_density) < r.current);
-  return w;
+  return {w, {}};
 }
 
-coil_winding wind_toroid(const coil_request& r, const coil_options& o) {
+coil_outcome wind_toroid(const coil_request& r, const coil_options& o) {
   if (o.former_diameter || o.shape || o.pitch_wires) {
-    throw std::invalid_argument(
-        "coil: the former diameter, the shape and the pitch are for air-core coils, not toroids");
+    return {std::nullopt,
+            "coil: the former diameter, the shape and the pitch are for air-core coils, not "
+            "toroids"};
   }
   const coil_core* core = find_coil_core(o.core);
   if (!core) {
     std::string message = "coil: no core named \"";
     message.append(o.core).append("\"; the cores are");
     for (const coil_core& c : coil_cores()) message.append(" ").append(c.name);
-    throw std::invalid_argument(message);
+    return {std::nullopt, message};
   }
-  const double d = choose_wire(r, o);
+  const outcome<double> wire = choose_wire(r, o);
+  if (!wire.value) return {std::nullopt, wire.refusal};
+  const double d = *wire.value;
   const double exact_turns = std::sqrt(r.L / core->AL);
   const double turns =
       o.turns == turns_rule::whole ? std::max(1.0, std::round(exact_turns)) : exact_turns;
@@ -234,19 +248,25 @@ coil_winding wind_toroid(const coil_request& r, const coil_options& o) {
   add(w, coil_warning::flux_above_limit, !core->ferrite && *w.B_peak > flux_density_limit(r.F));
   add(w, coil_warning::ferrite_core, core->ferrite);
   add(w, coil_warning::outside_mix_range, r.F < core->f_low || r.F > core->f_high);
-  return w;
+  return {w, {}};
 }
 
 }  // namespace
 
-coil_winding wind_coil(const coil_request& request, const coil_options& options) {
-  check_request(request);
-  check_options(options);
-  if (options.kind == coil_kind::toroid) return wind_toroid(request, options);
-  if (!options.core.empty()) {
-    throw std::invalid_argument("coil: a core is for toroids, not air-core coils");
+coil_outcome try_wind_coil(const coil_request& request, const coil_options& options) {
+  for (const std::string& why : {request_refusal(request), options_refusal(options)}) {
+    if (!why.empty()) return {std::nullopt, why};
   }
+  if (options.kind == coil_kind::toroid) return wind_toroid(request, options);
+  if (!options.core.empty())
+    return {std::nullopt, "coil: a core is for toroids, not air-core coils"};
   return wind_air(request, options);
+}
+
+coil_winding wind_coil(const coil_request& request, const coil_options& options) {
+  coil_outcome o = try_wind_coil(request, options);
+  if (!o.winding) throw std::invalid_argument(o.refusal);
+  return std::move(*o.winding);
 }
 
 coil_pair wind_coils(const design_result& d, const coil_options& options) {
