@@ -3,6 +3,7 @@
 
 #include <emscripten/val.h>
 
+#include "pinet/coils.h"
 #include "pinet/extras.h"
 #include "pinet/result.h"
 
@@ -13,5 +14,9 @@ namespace pinet::web {
 // the same figure table of the library, so that the page and the program
 // agree.
 emscripten::val figures_object(const design_result& d, const design_extras& x);
+
+// One winding with the keys and display units of pinet-design's coils block
+// (turns, wire_mm, L_uH, ...), from the library's table of the block.
+emscripten::val coil_object(const coil_winding& w);
 
 }  // namespace pinet::web

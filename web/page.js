@@ -13,6 +13,7 @@
   const fullCaption = document.getElementById("plot-full-caption");
   const marksLegend = document.getElementById("marks-legend");
   const tuningChart = document.getElementById("tuning-chart");
+  const coilView = document.getElementById("coil-view");
 
   // A number as typed: a decimal point or comma, an optional exponent.
   function parseNumber(text) {
@@ -164,6 +165,7 @@
       document.body.dataset.state = ready ? "ready" : "refused";
       for (const b of exportButtons) b.disabled = !ready;
       pinetFiguresView.show(figuresBox, state.result && state.result.figures, t);
+      pinetCoilsView.show(coilView, state.result && state.result.coils, t);
       drawPlots(reasons);
       showReasons(reasons);
     }
@@ -199,6 +201,7 @@
     const exportButtons = [...document.querySelectorAll("[data-export]")];
     for (const b of exportButtons) b.addEventListener("click", () => saveExport(b.dataset.export));
     pinetFiguresView.build(figuresBox);
+    pinetCoilsView.build(coilView);
     document.querySelector(".version").textContent = module.version;
     form.addEventListener("input", update);
     document.getElementById("plots").addEventListener("input", update);

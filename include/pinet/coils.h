@@ -79,6 +79,14 @@ enum class coil_warning {
   outside_mix_range,       ///< F outside the frequency range of the core's mix
 };
 
+/// Every coil warning, in the order of the enum.
+inline constexpr coil_warning kEveryCoilWarning[] = {
+    coil_warning::srf_below_3F,           coil_warning::apparent_L_differs,
+    coil_warning::wire_does_not_fit,      coil_warning::shape_out_of_range,
+    coil_warning::proximity_out_of_table, coil_warning::wire_thin,
+    coil_warning::wire_over_current,      coil_warning::flux_above_limit,
+    coil_warning::ferrite_core,           coil_warning::outside_mix_range};
+
 /// A stable name for data: "srf_below_3F", "wire_does_not_fit", ...
 std::string_view coil_warning_code(coil_warning w);
 
