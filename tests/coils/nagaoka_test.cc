@@ -45,8 +45,8 @@ double nagaoka_by_quadrature(double shape) {
 TEST(CoilNagaoka, MatchesEllipticIntegralsByQuadratureOverTheWholeRange) {
   // 0.05 <= length/diameter <= 20 on a logarithmic grid; the bound asked of
   // the formula is 1e-4, and the exact coefficient keeps far inside it. What
-  // is left is the quadrature's own rounding, amplified for short coils by
-  // the cancellation in E - k.
+  // is left is rounding, amplified by the cancellations in K - E (long coils)
+  // and E - k (short ones).
   double worst = 0;
   for (int i = 0; i <= 400; ++i) {
     const double shape = 0.05 * std::pow(400.0, i / 400.0);
