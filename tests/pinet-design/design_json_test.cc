@@ -224,7 +224,17 @@ TEST(DesignJson, KeysAsTheSchemaDocumentsThem) {
   design_record with_blocks = make_record(testing::typical_inputs(), parts);
   parts.parts.choice.L1 = 1e-9;  // no retuning: null
   design_record without_retune = make_record(testing::typical_inputs(), parts);
-  for (const design_record* r : {&with_all_bands, &without_s11, &with_blocks, &without_retune}) {
+  block_request coils;
+  coils.coils = coils_request{};
+  design_record air = make_record(testing::typical_inputs(), coils);
+  coils.coils->estimated_q = true;
+  design_record estimated = make_record(testing::typical_inputs(), coils);
+  coils.coils->estimated_q = false;
+  coils.coils->options.kind = coil_kind::toroid;
+  coils.coils->options.core = "T-200-2";
+  design_record toroid = make_record(testing::typical_inputs(), coils);
+  for (const design_record* r : {&with_all_bands, &without_s11, &with_blocks, &without_retune, &air,
+                                 &estimated, &toroid}) {
     expect_keys_as_schema(written(*r), defs["design"], defs, "");
   }
 }
