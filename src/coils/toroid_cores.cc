@@ -38,33 +38,34 @@ constexpr coil_core ferrite(std::string_view name, double al, double od, double 
 // makers' catalogues. Two ferrite cores (Fair-Rite mixes 43 and 61) are here
 // only so that naming one brings its warning.
 constexpr std::array<coil_core, 21> kCores = {
-    iron("T-50-2", 4.9, 0.500, 0.303, 0.190, 0.25, 10),
-    iron("T-68-2", 5.7, 0.690, 0.370, 0.190, 0.25, 10),
-    iron("T-80-2", 5.5, 0.795, 0.495, 0.250, 0.25, 10),
-    iron("T-94-2", 8.4, 0.942, 0.560, 0.312, 0.25, 10),
-    iron("T-106-2", 13.5, 1.060, 0.570, 0.437, 0.25, 10),
-    iron("T-130-2", 11.0, 1.300, 0.780, 0.437, 0.25, 10),
-    iron("T-157-2", 14.0, 1.570, 0.950, 0.570, 0.25, 10),
-    iron("T-184-2", 24.0, 1.840, 0.950, 0.710, 0.25, 10),
-    iron("T-200-2", 12.0, 2.000, 1.250, 0.550, 0.25, 10),
-    iron("T-200A-2", 21.8, 2.000, 1.250, 1.000, 0.25, 10),
-    iron("T-50-6", 4.0, 0.500, 0.303, 0.190, 2, 30),
-    iron("T-68-6", 4.7, 0.690, 0.370, 0.190, 2, 30),
-    iron("T-80-6", 4.5, 0.795, 0.495, 0.250, 2, 30),
-    iron("T-94-6", 7.0, 0.942, 0.560, 0.312, 2, 30),
-    iron("T-106-6", 11.6, 1.060, 0.570, 0.437, 2, 30),
-    iron("T-130-6", 9.6, 1.300, 0.780, 0.437, 2, 30),
-    iron("T-157-6", 11.5, 1.570, 0.950, 0.570, 2, 30),
-    iron("T-184-6", 19.5, 1.840, 0.950, 0.710, 2, 30),
-    iron("T-200-6", 10.0, 2.000, 1.250, 0.550, 2, 30),
+    iron("T-50-2", 49, 0.500, 0.303, 0.190, 0.25, 10),
+    iron("T-68-2", 57, 0.690, 0.370, 0.190, 0.25, 10),
+    iron("T-80-2", 55, 0.795, 0.495, 0.250, 0.25, 10),
+    iron("T-94-2", 84, 0.942, 0.560, 0.312, 0.25, 10),
+    iron("T-106-2", 135, 1.060, 0.570, 0.437, 0.25, 10),
+    iron("T-130-2", 110, 1.300, 0.780, 0.437, 0.25, 10),
+    iron("T-157-2", 140, 1.570, 0.950, 0.570, 0.25, 10),
+    iron("T-184-2", 240, 1.840, 0.950, 0.710, 0.25, 10),
+    iron("T-200-2", 120, 2.000, 1.250, 0.550, 0.25, 10),
+    iron("T-200A-2", 218, 2.000, 1.250, 1.000, 0.25, 10),
+    iron("T-50-6", 40, 0.500, 0.303, 0.190, 2, 30),
+    iron("T-68-6", 47, 0.690, 0.370, 0.190, 2, 30),
+    iron("T-80-6", 45, 0.795, 0.495, 0.250, 2, 30),
+    iron("T-94-6", 70, 0.942, 0.560, 0.312, 2, 30),
+    iron("T-106-6", 116, 1.060, 0.570, 0.437, 2, 30),
+    iron("T-130-6", 96, 1.300, 0.780, 0.437, 2, 30),
+    iron("T-157-6", 115, 1.570, 0.950, 0.570, 2, 30),
+    iron("T-184-6", 195, 1.840, 0.950, 0.710, 2, 30),
+    iron("T-200-6", 100, 2.000, 1.250, 0.550, 2, 30),
     ferrite("FT-240-43", 1075, 2.400, 1.400, 0.500, 0.01, 1),
     ferrite("FT-240-61", 171, 2.400, 1.400, 0.500, 0.2, 10),
 };
 
-// Amidon's recommended operating limits of the flux density in iron-powder
-// toroids, to keep their heating low: frequency (MHz) and gauss.
-constexpr std::array<double, 5> kLimitMHz = {1, 7, 14, 21, 28};
-constexpr std::array<double, 5> kLimitGauss = {20, 9, 7, 5, 4};
+// Amidon's recommended operating limits of the AC flux density in its
+// toroids, to keep their heating low (the iron-powder catalogue's guide:
+// "at 7 MHz not more than 57 gauss"): frequency (MHz) and gauss.
+constexpr std::array<double, 6> kLimitMHz = {0.1, 1, 7, 14, 21, 28};
+constexpr std::array<double, 6> kLimitGauss = {250, 150, 57, 42, 36, 30};
 constexpr double kGauss = 1e-4;
 
 }  // namespace

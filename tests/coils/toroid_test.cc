@@ -18,10 +18,11 @@ coil_options on_core(const char* name) {
 }
 
 TEST(CoilToroid, TurnsFromAlAndTheFluxDensity) {
-  // T-200-2: AL 12 uH per 100 turns; 8 uH needs sqrt(8e-6 / 1.2e-9) turns.
+  // T-200-2: AL 120 uH per 100 turns; 8 uH needs 100 sqrt(8/120) = 25.8
+  // turns.
   const coil_request r{8e-6, 7e6, 1.8};
   const coil_winding w = wind_coil(r, on_core("T-200-2"));
-  EXPECT_NEAR(w.turns, std::sqrt(8e-6 / 12e-10), 1e-9);
+  EXPECT_NEAR(w.turns, 100 * std::sqrt(8.0 / 120), 1e-9);
   EXPECT_NEAR(w.L, 8e-6, 1e-15);
   EXPECT_EQ(w.core, "T-200-2");
   EXPECT_DOUBLE_EQ(*w.AL_spread, 0.1);
@@ -32,8 +33,11 @@ TEST(CoilToroid, TurnsFromAlAndTheFluxDensity) {
   const double v_rms = r.current * 2 * std::numbers::pi * r.F * r.L;
   EXPECT_NEAR(*w.B_peak, v_rms / (std::numbers::sqrt2 * std::numbers::pi * r.F * w.turns * area),
               1e-12);
-  // 1.9 mT at 7 MHz is past the 0.9 mT that the mix stands.
+  // 5.93 mT at 7 MHz is past the 5.7 mT (57 gauss) that the core stands.
+  EXPECT_NEAR(*w.B_peak, 5.93e-3, 0.01e-3);
   EXPECT_TRUE(testing::has_warning(w, coil_warning::flux_above_limit));
+  EXPECT_FALSE(testing::has_warning(wind_coil({8e-6, 7e6, 1.6}, on_core("T-200-2")),
+                                    coil_warning::flux_above_limit));
   EXPECT_FALSE(testing::has_warning(w, coil_warning::ferrite_core));
 }
 
@@ -41,8 +45,8 @@ TEST(CoilToroid, WholeTurnsMixRangeAndFerrite) {
   coil_options whole = on_core("T-50-6");
   whole.turns = turns_rule::whole;
   const coil_winding w = wind_coil({1.1e-6, 14e6, 0.1}, whole);
-  EXPECT_EQ(w.turns, 52);  // sqrt(1.1e-6 / 4e-10) = 52.4
-  EXPECT_NEAR(w.L, 4e-10 * 52 * 52, 1e-18);
+  EXPECT_EQ(w.turns, 17);  // 100 sqrt(1.1 / 40) = 16.6, AL 40 uH per 100 turns
+  EXPECT_NEAR(w.L, 4e-9 * 17 * 17, 1e-18);
   EXPECT_FALSE(testing::has_warning(w, coil_warning::flux_above_limit));
   EXPECT_FALSE(testing::has_warning(w, coil_warning::outside_mix_range));
   EXPECT_TRUE(testing::has_warning(wind_coil({1e-6, 50e6, 0.1}, on_core("T-50-6")),
@@ -57,10 +61,13 @@ TEST(CoilToroid, WholeTurnsMixRangeAndFerrite) {
 }
 
 TEST(CoilToroid, FluxLimitFollowsThePublishedPoints) {
-  EXPECT_NEAR(flux_density_limit(1e6), 2e-3, 1e-15);
-  EXPECT_NEAR(flux_density_limit(7e6), 0.9e-3, 1e-15);
-  EXPECT_NEAR(flux_density_limit(28e6), 0.4e-3, 1e-15);
-  EXPECT_NEAR(flux_density_limit(0.1e6), 2e-3, 1e-15);  // held below 1 MHz
+  // Amidon's guide: 250, 150, 57, 42, 36 and 30 gauss at 0.1, 1, 7, 14, 21
+  // and 28 MHz.
+  EXPECT_NEAR(flux_density_limit(1e6), 15e-3, 1e-15);
+  EXPECT_NEAR(flux_density_limit(7e6), 5.7e-3, 1e-15);
+  EXPECT_NEAR(flux_density_limit(14e6), 4.2e-3, 1e-15);
+  EXPECT_NEAR(flux_density_limit(28e6), 3.0e-3, 1e-15);
+  EXPECT_NEAR(flux_density_limit(0.05e6), 25e-3, 1e-15);  // held below 0.1 MHz
   double previous = 1;
   for (double f = 0.1e6; f <= 60e6; f *= 1.05) {
     EXPECT_LE(flux_density_limit(f), previous);
