@@ -1,8 +1,10 @@
 #include "blocks.h"
 
+#include "coil_table.h"
 #include "design_json.h"
 #include "optimum_block.h"
 #include "parts_table.h"
+#include "pinet/coil_figures.h"
 #include "pinet/parts_figures.h"
 
 namespace pinet::designer {
@@ -48,6 +50,8 @@ figure_value retune_warnings(const design_record& r) {
   return codes;
 }
 
+constexpr std::string_view kCoils = "coils.";
+
 }  // namespace
 
 std::vector<std::string> block_columns(const block_request& request) {
@@ -58,6 +62,16 @@ std::vector<std::string> block_columns(const block_request& request) {
     add_columns(columns, kRetune);
   }
   if (request.parts.mismatch) add_columns(columns, kRatings);
+  if (request.coils) {
+    for (const block_figure<coils_block>& entry : coil_figures()) {
+      columns.push_back(std::string(kCoils).append(entry.key));
+    }
+    if (request.coils->estimated_q) {
+      for (const block_figure<coils_block>& entry : coil_loop_figures()) {
+        columns.push_back(std::string(kCoils).append(entry.key));
+      }
+    }
+  }
   if (request.optimum) {
     const std::vector<std::string> optimum = optimum_columns();
     columns.insert(columns.end(), optimum.begin(), optimum.end());
@@ -83,6 +97,14 @@ std::string block_label(std::string_view column, language lang) {
       if (c.key == key) return std::string(in(block.title, lang)) + std::string(in(c.label, lang));
     }
   }
+  if (column.starts_with(kCoils)) {
+    const std::string_view key = column.substr(kCoils.size());
+    for (const auto table : {coil_figures(), coil_loop_figures()}) {
+      for (const block_figure<coils_block>& entry : table) {
+        if (entry.key == key) return std::string(in(entry.label, lang));
+      }
+    }
+  }
   return {};
 }
 
@@ -97,11 +119,18 @@ void add_blocks(json& design, const design_record& record) {
     }
   }
   if (record.ratings) put_figures(design, kRatings.name, ratings_values(*record.ratings));
+  if (record.coils) {
+    put_figures(design, "coils", block_values(coil_figures(), *record.coils));
+    if (record.coils->loop) {
+      put_figures(design, "coils", block_values(coil_loop_figures(), *record.coils));
+    }
+  }
   add_optimum(design, record);
 }
 
 std::string block_tables(const design_record& record, language lang) {
   std::string text = parts_table(record, lang);
+  if (record.coils) text.append(winding_table(*record.coils, lang));
   if (record.optimum) text.append("\n").append(optimum_sentence(*record.optimum, lang));
   return text;
 }

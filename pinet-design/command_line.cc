@@ -1,8 +1,10 @@
 #include "command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <array>
 #include <string_view>
 
+#include "coil_options.h"
 #include "help_format.h"
 #include "messages.h"
 #include "pinet/ordered_pool.h"
@@ -45,7 +47,6 @@ command_line_outcome read_command_line(int argc, const char* const* argv, std::o
                     "values given.",
                "pinet-design");
   use_help_format(app, lang);
-  app.footer(values_help(lang));
   app.set_version_flag("--version", std::string(kVersion),
                        ru ? "Показать версию и выйти" : "Show the version and exit");
   app.set_help_flag("-h,--help", ru ? "Показать эту справку и выйти" : "Show this help and exit");
@@ -53,12 +54,14 @@ command_line_outcome read_command_line(int argc, const char* const* argv, std::o
   command_line cl;
   // The optimiser chooses the loaded Qs; they may still be narrowed.
   const bool optimising = optimise_in(argc, argv);
+  std::array<CLI::Option*, kOptionCount> given{};
   for (int i = 0; i < kOptionCount; ++i) {
     const quantity q = kOptionQuantities[i];
+    given[i] = app.add_option(option_name(q), cl.values[i], option_help(q, lang))
+                   ->type_name(ru ? "ЗНАЧЕНИЯ" : "VALUES");
+    // Q01 and Q02 may come from the coils (--q0 estimated): checked below.
     const bool chosen = optimising && (q == quantity::Qn1 || q == quantity::Qn2);
-    app.add_option(option_name(q), cl.values[i], option_help(q, lang))
-        ->required(!chosen)
-        ->type_name(ru ? "ЗНАЧЕНИЯ" : "VALUES");
+    if (q != quantity::Q01 && q != quantity::Q02 && !chosen) given[i]->required();
   }
   std::string format = "table";
   app.add_option("--format", format,
@@ -115,6 +118,9 @@ command_line_outcome read_command_line(int argc, const char* const* argv, std::o
 
   add_optimise_options(app, cl.optimise, lang);
   add_parts_options(app, cl.parts, lang);
+  coil_command_line coils;
+  add_coil_options(app, coils, lang);
+  app.footer(values_help(lang) + "\n\n" + coil_help(lang));
 
   try {
     app.parse(argc, argv);
@@ -124,6 +130,31 @@ command_line_outcome read_command_line(int argc, const char* const* argv, std::o
     return {std::nullopt, status == 0 ? 0 : 2};
   }
   cl.optimise.asked = app.count("--optimise") > 0;
+  bool q0_given = false;
+  for (int i = 0; i < kOptionCount; ++i) {
+    const quantity q = kOptionQuantities[i];
+    if (q == quantity::Q01 || q == quantity::Q02) q0_given = q0_given || given[i]->count() > 0;
+  }
+  const coil_reading reading = read_coil_request(coils, q0_given, lang);
+  if (!reading.refusal.empty()) {
+    err << reading.refusal << "\n";
+    return {std::nullopt, 2};
+  }
+  cl.blocks.coils = reading.request;
+  const bool estimated = cl.blocks.coils && cl.blocks.coils->estimated_q;
+  for (int i = 0; i < kOptionCount; ++i) {
+    const quantity q = kOptionQuantities[i];
+    if (q != quantity::Q01 && q != quantity::Q02) continue;
+    if (estimated) {
+      cl.values[i] = "200";  // where the iteration starts; the coils give the Q used
+    } else if (given[i]->count() == 0) {
+      err << option_name(q)
+          << (ru ? ": обязателен (или --q0 estimated с --coil air)"
+                 : " is required (or --q0 estimated with --coil air)")
+          << "\n";
+      return {std::nullopt, 2};
+    }
+  }
   cl.format = format_named(format);
   const std::optional<parts_request> parts = read_parts_request(cl.parts, cl.lang, err);
   if (!parts) return {std::nullopt, 2};

@@ -143,6 +143,14 @@ int run_optimise(const command_line& cl, std::ostream& out, std::ostream& err) {
         << "\n";
     return 2;
   }
+  // The coils' own Qs would change with every pair tried: the optimiser
+  // takes Q01 and Q02 as given.
+  if (cl.blocks.coils && cl.blocks.coils->estimated_q) {
+    err << (ru(lang) ? "--optimise: --q0 estimated с ним не задается; задайте --q01 и --q02"
+                     : "--optimise: --q0 estimated is not taken with it; give --q01 and --q02")
+        << "\n";
+    return 2;
+  }
   if (!cl.spice.empty() || !cl.touchstone.empty() || !cl.sweep_csv.empty()) {
     err << (ru(lang) ? "--optimise: выгрузки (--spice, --touchstone, --sweep-csv) с ним не "
                        "задаются; выгрузите найденную пару отдельным запуском"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -127,14 +128,16 @@ int run_program(int argc, const char* const* argv, std::ostream& out, std::ostre
     return 2;
   }
 
-  // With exports the one design waits until every file is in place: a run
-  // that fails writes nothing to standard output.
+  // With exports the one design waits until every file is in place, and
+  // with coils the whole run until every coil is wound: a run that fails
+  // writes nothing to standard output.
   std::ostringstream held;
+  const bool coils = cl.blocks.coils.has_value();
   output_writer writer;
   writer.format = cl.format;
   writer.lang = cl.lang;
   writer.total = total;
-  writer.out = wants_exports(*exports) ? &held : &out;
+  writer.out = wants_exports(*exports) || coils ? &held : &out;
   writer.block_columns = block_columns(cl.blocks);
   progress_bar bar;
   bar.shown = err_is_terminal && total > kProgressFrom;
@@ -142,17 +145,27 @@ int run_program(int argc, const char* const* argv, std::ostream& out, std::ostre
   begin_output(writer);
   draw(bar, 0, cl.lang, err);
   std::optional<design_result> exported;
-  run_designs(
-      *plan, s.selected,
-      [&](std::size_t index, const design_record& record) {
-        if (wants_exports(*exports)) exported = record.network();
-        write_design(writer, index + 1, record);
-        draw(bar, writer.written, cl.lang, err);
-      },
-      cl.threads, cl.blocks);
+  try {
+    run_designs(
+        *plan, s.selected,
+        [&](std::size_t index, const design_record& record) {
+          if (wants_exports(*exports)) exported = record.network();
+          write_design(writer, index + 1, record);
+          draw(bar, writer.written, cl.lang, err);
+        },
+        cl.threads, cl.blocks);
+  } catch (const std::exception& e) {
+    // A coil that cannot be wound, or estimated Qs outside the box or
+    // unsettled; the design itself was screened above.
+    if (!coils) throw;
+    if (bar.shown) err << "\n";
+    err << e.what() << "\n";
+    return 2;
+  }
   end_output(writer);
   if (bar.shown) err << "\n";
   if (exported) return finish_exports(*exports, *exported, held.str(), cl.lang, out, err);
+  if (coils) out << held.str() << std::flush;
   return 0;
 }
 

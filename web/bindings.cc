@@ -4,6 +4,7 @@
 #include <emscripten/val.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "figures.h"
@@ -90,6 +91,16 @@ val texts() {
     set(retune_failure_code(f), retune_failure_text(f));
   }
   for (const warning w : kEveryWarning) set(warning_code(w), warning_text(w));
+  // The coils: each figure's label without its coil ("coil.turns"), and the
+  // warnings by their codes.
+  for (const block_figure<coils_block>& entry : coil_figures()) {
+    if (!entry.key.starts_with("L1.")) continue;
+    label_pair words = entry.label;
+    words.ru.remove_prefix(4);  // "L1: "
+    words.en.remove_prefix(4);
+    set(std::string("coil.").append(entry.key.substr(3)), words);
+  }
+  for (const coil_warning w : kEveryCoilWarning) set(coil_warning_code(w), coil_warning_text(w));
   for (const input_descriptor& d : input_descriptors()) {
     if (d.option.empty()) continue;
     set(d.option, find_figure(d.figure)->label);
@@ -102,8 +113,30 @@ val texts() {
   return o;
 }
 
+// The air-core windings of L1 and L2 with the calculation's own choices
+// (pinet-design's --coil air): {L1, L2}, each the figures of coil_object or
+// {refusal} where it cannot be wound.
+val coils(const design_result& d) {
+  val o = val::object();
+  const std::pair<const char*, element_index> which[] = {{"L1", element_index::L1},
+                                                         {"L2", element_index::L2}};
+  for (const auto& [name, index] : which) {
+    const double L = index == element_index::L1 ? d.elements.L1 : d.elements.L2;
+    const coil_outcome c = try_wind_coil({L, d.inputs.F, d.stresses[index].current}, {});
+    if (c.winding) {
+      o.set(name, coil_object(*c.winding));
+    } else {
+      val refused = val::object();
+      refused.set("refusal", c.refusal);
+      o.set(name, refused);
+    }
+  }
+  return o;
+}
+
 // The check, and when it passes the figures and the plotted sweeps:
-// {breaches, figures, sweeps}, figures and sweeps null for refused inputs.
+// {breaches, figures, sweeps, coils}, all but breaches null for refused
+// inputs.
 val calculate(const design_inputs& in) {
   const std::vector<limit_breach> found = check_inputs(in);
   val o = val::object();
@@ -111,6 +144,7 @@ val calculate(const design_inputs& in) {
   if (!found.empty()) {
     o.set("figures", val::null());
     o.set("sweeps", val::null());
+    o.set("coils", val::null());
     return o;
   }
   const design_with_extras both = design_and_extras(in);
@@ -118,6 +152,7 @@ val calculate(const design_inputs& in) {
   const design_extras& x = both.extras;
   o.set("figures", figures_object(d, x));
   o.set("sweeps", plot_sweeps(d, x));
+  o.set("coils", coils(d));
   return o;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "pinet/coil_figures.h"
 #include "pinet/figures.h"
 
 namespace pinet::web {
@@ -54,6 +55,16 @@ val keyed_object(const std::vector<keyed_value>& values) {
     const std::size_t dot = figure.key.rfind('.');
     val object = dot == std::string_view::npos ? o : object_at(o, figure.key.substr(0, dot));
     object.set(std::string(figure.key.substr(dot + 1)), value_of(figure.value));  // npos + 1 is 0
+  }
+  return o;
+}
+
+val coil_object(const coil_winding& w) {
+  val o = val::object();
+  const coils_block block{{w, w}, std::nullopt};
+  for (const block_figure<coils_block>& entry : coil_figures()) {
+    if (!entry.key.starts_with("L1.")) continue;  // the same winding as L2
+    o.set(std::string(entry.key.substr(3)), value_of(entry.read(block)));
   }
   return o;
 }

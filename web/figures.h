@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "pinet/coils.h"
 #include "pinet/extras.h"
 #include "pinet/figures.h"
 #include "pinet/result.h"
@@ -20,5 +21,8 @@ emscripten::val figures_object(const design_result& d, const design_extras& x);
 // An object of keyed values nested by their dotted keys, as pinet-design
 // nests a block of its JSON; a key with nothing is null.
 emscripten::val keyed_object(const std::vector<keyed_value>& values);
+// One winding with the keys and display units of pinet-design's coils block
+// (turns, wire_mm, L_uH, ...), from the library's table of the block.
+emscripten::val coil_object(const coil_winding& w);
 
 }  // namespace pinet::web

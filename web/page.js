@@ -15,6 +15,7 @@
   const tuningChart = document.getElementById("tuning-chart");
   const partsForm = document.getElementById("parts-form");
   const partsBox = document.getElementById("parts-view");
+  const coilView = document.getElementById("coil-view");
 
   // A number as typed: a decimal point or comma, an optional exponent.
   function parseNumber(text) {
@@ -206,6 +207,7 @@
       for (const b of exportButtons) b.disabled = !ready || !parts.options;
       pinetPartsView.show(partsBox, state.result && state.result.figures,
         ready && parts.options ? module.parts(inputs, parts.options) : null, t);
+      pinetCoilsView.show(coilView, state.result && state.result.coils, t);
       drawPlots(reasons);
       showReasons(reasons);
     }
@@ -242,6 +244,7 @@
     const exportButtons = [...document.querySelectorAll("[data-export]")];
     for (const b of exportButtons) b.addEventListener("click", () => saveExport(b.dataset.export));
     pinetFiguresView.build(figuresBox);
+    pinetCoilsView.build(coilView);
     document.querySelector(".version").textContent = module.version;
     form.addEventListener("input", update);
     partsForm.addEventListener("input", update);

@@ -17,6 +17,8 @@
 #pragma once
 
 #include "pinet/as_built.h"
+#include "pinet/coil_figures.h"
+#include "pinet/coils.h"
 #include "pinet/complex.h"
 #include "pinet/curves.h"
 #include "pinet/design.h"

@@ -49,9 +49,9 @@ __version__: str = _pinet.version
 __all__ = [
     "AsBuilt", "BandEdges", "Bands", "Constraint", "Elements", "Extras", "Harmonics", "Inputs",
     "Match", "Optimum", "PeakVoltages", "Ratings", "Result", "Retune", "Stress", "Stresses",
-    "Sweep", "as_built", "check_inputs", "default_sweep", "design", "design_map", "figure_table",
-    "limits", "optimise", "ratings", "response", "retune", "spice_netlist", "standard_values",
-    "to_network", "touchstone",
+    "Sweep", "as_built", "check_inputs", "coils", "default_sweep", "design", "design_map",
+    "figure_table", "limits", "optimise", "ratings", "response", "retune", "spice_netlist",
+    "standard_values", "to_network", "touchstone",
 ]
 
 
@@ -63,6 +63,34 @@ def design(*, F: float, Rin: float, Rload: float, Qn1: float, Qn2: float, Q01: f
     when the inputs lie outside the accepted box."""
     return result_of(_pinet.design(F=F, Rin=Rin, Rload=Rload, Qn1=Qn1, Qn2=Qn2, Q01=Q01,
                                    Q02=Q02, Pin=Pin))
+
+
+def coils(design: Optional[Result] = None, *, L: Optional[float] = None,
+          F: Optional[float] = None, current: Optional[float] = None, kind: str = "air",
+          former_diameter: Optional[float] = None, wire_diameter: Optional[float] = None,
+          shape: Optional[float] = None, pitch_wires: Optional[float] = None,
+          turns: str = "any", core: str = "",
+          current_density: Optional[float] = None) -> dict[str, Any]:
+    """Windings of coils, as pinet-design's ``coils`` block has them (mm, uH,
+    pF, MHz, mT). Given a design, its L1 and L2 with the design's own rms
+    currents: ``{"L1": {...}, "L2": {...}}``; given L (H), F (Hz) and current
+    (A rms) instead, that one coil's figures. kind is "air" (a single-layer
+    air-core coil) or "toroid" (on the iron-powder core named by core, e.g.
+    "T-200-2"); former_diameter and wire_diameter in m, shape = length /
+    diameter, pitch_wires = pitch in wire diameters, turns "any" or "whole",
+    current_density in A/m^2 (default 700 circular mils per ampere). Raises
+    ValueError where the coil cannot be wound or the options leave nothing
+    free."""
+    options = dict(kind=kind, former_diameter=former_diameter, wire_diameter=wire_diameter,
+                   shape=shape, pitch_wires=pitch_wires, turns=turns, core=core,
+                   current_density=current_density)
+    if design is not None:
+        if L is not None or F is not None or current is not None:
+            raise ValueError("give a design, or L, F and current, not both")
+        return _pinet.coils(design._design, **options)
+    if L is None or F is None or current is None:
+        raise ValueError("give a design, or L, F and current")
+    return _pinet.coil(L=float(L), F=float(F), current=float(current), **options)
 
 
 def check_inputs(*, F: float, Rin: float, Rload: float, Qn1: float, Qn2: float, Q01: float,

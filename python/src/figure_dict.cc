@@ -65,4 +65,14 @@ py::dict keyed_dict(const std::vector<keyed_value>& values) {
   return root;
 }
 
+py::dict coils_dict(const coils_block& block) {
+  py::dict root;
+  for (const keyed_value& figure : block_values(coil_figures(), block)) {
+    const std::size_t dot = figure.key.rfind('.');
+    py::dict object = dict_at(root, figure.key.substr(0, dot));
+    object[py::str(std::string(figure.key.substr(dot + 1)))] = value_object(figure.value);
+  }
+  return root;
+}
+
 }  // namespace pinet::python

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "pinet/coil_figures.h"
 #include "pinet/design.h"
 #include "pinet/figures.h"
 
@@ -17,5 +18,7 @@ pybind11::dict figure_dict(const design_with_extras& design);
 
 // The same for the keyed values of a block (as_built_values, ...).
 pybind11::dict keyed_dict(const std::vector<keyed_value>& values);
+// The coils block as pinet-design's JSON has it: {"L1": {...}, "L2": {...}}.
+pybind11::dict coils_dict(const coils_block& block);
 
 }  // namespace pinet::python

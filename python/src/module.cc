@@ -76,6 +76,25 @@ py::list figure_list() {
   return figures;
 }
 
+// The winding options as the Python function takes them.
+coil_options coil_options_of(const std::string& kind, std::optional<double> former_diameter,
+                             std::optional<double> wire_diameter, std::optional<double> shape,
+                             std::optional<double> pitch_wires, const std::string& turns,
+                             const std::string& core, std::optional<double> current_density) {
+  if (kind != "air" && kind != "toroid") throw py::value_error("kind must be 'air' or 'toroid'");
+  if (turns != "any" && turns != "whole") throw py::value_error("turns must be 'any' or 'whole'");
+  coil_options o;
+  o.kind = kind == "air" ? coil_kind::air : coil_kind::toroid;
+  o.former_diameter = former_diameter;
+  o.wire_diameter = wire_diameter;
+  o.shape = shape;
+  o.pitch_wires = pitch_wires;
+  o.turns = turns == "whole" ? turns_rule::whole : turns_rule::any;
+  o.core = core;
+  if (current_density) o.current_density = *current_density;
+  return o;
+}
+
 }  // namespace
 
 }  // namespace pinet::python
@@ -186,6 +205,34 @@ PYBIND11_MODULE(_pinet, m) {
         return ratings_dict(network.result, swr);
       },
       py::arg("network"), py::arg("swr"));
+  m.def(
+      "coils",
+      [](const design_with_extras& d, const std::string& kind,
+         std::optional<double> former_diameter, std::optional<double> wire_diameter,
+         std::optional<double> shape, std::optional<double> pitch_wires, const std::string& turns,
+         const std::string& core, std::optional<double> current_density) {
+        const coil_options o = coil_options_of(kind, former_diameter, wire_diameter, shape,
+                                               pitch_wires, turns, core, current_density);
+        return coils_dict({wind_coils(d.result, o), std::nullopt});
+      },
+      py::arg("design"), py::arg("kind"), py::arg("former_diameter"), py::arg("wire_diameter"),
+      py::arg("shape"), py::arg("pitch_wires"), py::arg("turns"), py::arg("core"),
+      py::arg("current_density"));
+  m.def(
+      "coil",
+      [](double L, double F, double current, const std::string& kind,
+         std::optional<double> former_diameter, std::optional<double> wire_diameter,
+         std::optional<double> shape, std::optional<double> pitch_wires, const std::string& turns,
+         const std::string& core, std::optional<double> current_density) {
+        const coil_options o = coil_options_of(kind, former_diameter, wire_diameter, shape,
+                                               pitch_wires, turns, core, current_density);
+        const coil_winding w = wind_coil({L, F, current}, o);
+        py::dict both = coils_dict({{w, w}, std::nullopt});
+        return both["L1"].cast<py::dict>();
+      },
+      py::arg("L"), py::arg("F"), py::arg("current"), py::arg("kind"),
+      py::arg("former_diameter"), py::arg("wire_diameter"), py::arg("shape"),
+      py::arg("pitch_wires"), py::arg("turns"), py::arg("core"), py::arg("current_density"));
   m.def("limits", &limit_list);
   m.def("figure_table", &figure_list);
 }

@@ -229,6 +229,15 @@ TEST(DesignJson, KeysAsTheSchemaDocumentsThem) {
   design_record with_blocks = make_record(testing::typical_inputs(), parts);
   parts.parts.choice.L1 = 1e-9;  // no retuning: null
   design_record without_retune = make_record(testing::typical_inputs(), parts);
+  block_request coils;
+  coils.coils = coils_request{};
+  design_record air = make_record(testing::typical_inputs(), coils);
+  coils.coils->estimated_q = true;
+  design_record estimated = make_record(testing::typical_inputs(), coils);
+  coils.coils->estimated_q = false;
+  coils.coils->options.kind = coil_kind::toroid;
+  coils.coils->options.core = "T-200-2";
+  design_record toroid = make_record(testing::typical_inputs(), coils);
   // With the opt-in optimum block, limits and notes in it.
   optimise_problem problem;
   problem.inputs = testing::typical_inputs();
@@ -238,8 +247,8 @@ TEST(DesignJson, KeysAsTheSchemaDocumentsThem) {
   with_optimum.optimum = optimise(problem);
   ASSERT_EQ(with_optimum.optimum->constraints.size(), 3u);
   ASSERT_FALSE(with_optimum.optimum->notes.empty());
-  for (const design_record* r :
-       {&with_all_bands, &without_s11, &with_blocks, &without_retune, &with_optimum}) {
+  for (const design_record* r : {&with_all_bands, &without_s11, &with_blocks, &without_retune, &air,
+                                 &estimated, &toroid, &with_optimum}) {
     expect_keys_as_schema(written(*r), defs["design"], defs, "");
   }
 }

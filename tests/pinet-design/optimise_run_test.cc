@@ -161,6 +161,8 @@ TEST(OptimiseRun, Refusals) {
            {"--freq 7 --optimise --spice x.cir" + kRest, "the exports"},
            {"--freq 7 --optimise bogus" + kRest, ""},
            {"--freq 7 --optimise --spurious eu" + kRest, ""},
+           {"--freq 7 --rin 2000 --rload 50 --pin 100 --optimise --coil air --q0 estimated",
+            "--q0 estimated is not taken with it"},
        }) {
     const run_output r = run(c.args);
     EXPECT_EQ(r.status, 2) << c.args;

@@ -2,10 +2,12 @@
 // --retune-band and --mismatch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "pinet/as_built.h"
+#include "pinet/coils.h"
 #include "pinet/exports.h"
 #include "pinet/ratings.h"
 #include "program_run.h"
@@ -91,6 +93,23 @@ TEST(PartsBlocks, ExportsDescribeTheNetworkAsBuilt) {
   parts_choice choice;
   choice.C1 = 100e-12;
   EXPECT_EQ(r.out, spice_netlist(as_built(testing::fixed_design(), choice).result));
+}
+
+// With --mismatch, each coil's wire carries the worst current of either
+// source; with values by hand, the coil is the one built.
+TEST(PartsBlocks, CoilsTakeTheWorstCurrentAndTheBuiltValue) {
+  const json d = typical_with("--coil air --mismatch 2 --l2-uH 3.3");
+  parts_choice choice;
+  choice.L2 = 3.3e-6;
+  const mismatch_ratings m = ratings(as_built(testing::fixed_design(), choice).result, 2);
+  using enum element_index;
+  const double worst_L1 = std::max(m.source_Rin.elements[L1].current_A.value,
+                                   m.source_10Rin.elements[L1].current_A.value);
+  const coil_winding L1_coil =
+      wind_coil({testing::fixed_design().elements.L1, 7e6, worst_L1}, coil_options{});
+  EXPECT_EQ(d["coils"]["L1"]["wire_mm"].get<double>(), L1_coil.wire_diameter * 1e3);
+  EXPECT_GT(L1_coil.wire_diameter, wind_coils(testing::fixed_design(), {}).L1.wire_diameter);
+  EXPECT_NEAR(d["coils"]["L2"]["L_uH"].get<double>(), 3.3, 3.3e-3);
 }
 
 TEST(PartsBlocks, Refusals) {

@@ -12,6 +12,7 @@
 #include "labels.h"
 #include "pinet/design.h"
 #include "support/fixed_design.h"
+#include "support/text_lines.h"
 
 namespace pinet::designer {
 namespace {
@@ -25,12 +26,7 @@ json typical_json() {
   return design_json(r);
 }
 
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
+using testing::lines_of;
 
 std::size_t width_of(const std::string& line) {
   std::size_t w = 0;

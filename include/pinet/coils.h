@@ -1,0 +1,244 @@
+/// \file
+/// The coils L1 and L2 as windings: an air-core single-layer coil or a
+/// winding on an iron-powder toroid, from the inductance, the frequency and
+/// the rms current; the unloaded Q estimated from the winding; and the design
+/// recomputed with the Qs the coils will really have. SI units throughout.
+///
+/// The sources of the formulas and the data are named where they are used and
+/// in the README: Nagaoka's coefficient by complete elliptic integrals (the
+/// arithmetic-geometric mean), Rosa's round-wire corrections in their
+/// high-frequency form, Medhurst's proximity factors and self-capacitance,
+/// the round wire's internal impedance by Kelvin's functions, the IEC 60317
+/// wire diameters, and the iron-powder cores' published data.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pinet/design.h"
+#include "pinet/inputs.h"
+
+namespace pinet {
+
+/// The kind of winding.
+enum class coil_kind {
+  air,     ///< single-layer air-core solenoid
+  toroid,  ///< winding on a toroidal core of the core table
+};
+
+/// Whether the turns may be any number or only whole ones.
+enum class turns_rule {
+  any,    ///< any number of turns (shown to 0.01 turn)
+  whole,  ///< whole turns; the pitch is adjusted to meet L
+};
+
+/// Copper's resistivity at 20 degrees C, the International Annealed Copper
+/// Standard (IEC 60028), ohm m.
+inline constexpr double kCopperResistivity = 1.7241e-8;
+
+/// The default current density for the wire: 700 circular mils per ampere,
+/// the current capacity of the copper wire tables of the ARRL Handbook, in
+/// A/m^2 (2.82 A/mm^2).
+inline constexpr double kDefaultCurrentDensity = 1.0 / (700 * 5.067074790974977e-10);
+
+/// How a coil is to be wound: the user's choices. An unset choice is the
+/// calculation's own (by default length/diameter 1 and pitch 2 wire
+/// diameters, the wire from the current, the mean diameter following).
+struct coil_options {
+  coil_kind kind = coil_kind::air;        ///< air-core solenoid or toroid
+  std::optional<double> former_diameter;  ///< of the former, m (air)
+  std::optional<double> wire_diameter;    ///< of the bare wire, m
+  std::optional<double> shape;            ///< winding length / mean diameter (air)
+  std::optional<double> pitch_wires;      ///< pitch in wire diameters (air)
+  turns_rule turns = turns_rule::any;     ///< any or whole turns
+  std::string_view core;                  ///< the core's name (toroid), as in coil_cores()
+  double current_density = kDefaultCurrentDensity;  ///< wire's DC rating, A/m^2
+};
+
+/// What one coil must be.
+struct coil_request {
+  double L = 0;        ///< inductance, H
+  double F = 0;        ///< operating frequency, Hz
+  double current = 0;  ///< rms current the wire must carry, A
+};
+
+/// Something a user of a winding should know about.
+enum class coil_warning {
+  srf_below_3F,            ///< self-resonance below 3F: the harmonics see no coil
+  apparent_L_differs,      ///< L at F with the self-capacitance differs from L by over 2 %
+  wire_does_not_fit,       ///< pitch below the wire diameter (or a toroid's hole too small)
+  shape_out_of_range,      ///< length/diameter outside 0.05 to 20, where the formulas hold
+  proximity_out_of_table,  ///< pitch or shape outside Medhurst's table
+  wire_thin,               ///< wire under 10 skin depths: Medhurst's factors overstate the loss
+  wire_over_current,       ///< the wire given carries less than the current at F
+  flux_above_limit,        ///< a toroid's flux density above the core's limit at F
+  ferrite_core,            ///< ferrite is for transformers and chokes, not tank coils
+  outside_mix_range,       ///< F outside the frequency range of the core's mix
+};
+
+/// Every coil warning, in the order of the enum.
+inline constexpr coil_warning kEveryCoilWarning[] = {
+    coil_warning::srf_below_3F,           coil_warning::apparent_L_differs,
+    coil_warning::wire_does_not_fit,      coil_warning::shape_out_of_range,
+    coil_warning::proximity_out_of_table, coil_warning::wire_thin,
+    coil_warning::wire_over_current,      coil_warning::flux_above_limit,
+    coil_warning::ferrite_core,           coil_warning::outside_mix_range};
+
+/// A stable name for data: "srf_below_3F", "wire_does_not_fit", ...
+std::string_view coil_warning_code(coil_warning w);
+
+/// A coil warning in a sentence, in the two languages of the outputs.
+label_pair coil_warning_text(coil_warning w);
+
+/// One winding. Fields that do not apply to its kind are not set.
+struct coil_winding {
+  coil_kind kind = coil_kind::air;        ///< air or toroid
+  double turns = 0;                       ///< number of turns
+  std::optional<double> former_diameter;  ///< m (air)
+  std::optional<double> mean_diameter;    ///< to the wire centres, m (air)
+  double wire_diameter = 0;               ///< bare wire, m
+  int wire_awg = 0;                       ///< the nearest AWG size
+  std::optional<double> pitch;            ///< m (air)
+  std::optional<double> length;           ///< winding length, turns times pitch, m (air)
+  double wire_length = 0;                 ///< of the winding, leads not included, m
+  double L = 0;                           ///< the winding's own inductance at F by the formula, H
+  /// The inductance the network sees at F with the self-capacitance,
+  /// L / (1 - (F/SRF)^2), H (air); L for a toroid.
+  double L_apparent = 0;
+  std::optional<double> Q_estimated;   ///< unloaded Q at F (air)
+  std::optional<double> C_self;        ///< Medhurst's self-capacitance, F (air)
+  std::optional<double> SRF;           ///< self-resonant frequency with C_self, Hz (air)
+  std::optional<double> B_peak;        ///< peak flux density in the core, T (toroid)
+  std::string_view core;               ///< the core's name (toroid)
+  std::optional<double> AL_spread;     ///< published AL spread, fraction: 0.1 for +-10 % (toroid)
+  std::vector<coil_warning> warnings;  ///< in the order of the enum
+};
+
+/// One core of the toroid table.
+struct coil_core {
+  std::string_view name;  ///< "T-200-2"
+  double AL;              ///< inductance per turn squared, H
+  double outer_diameter;  ///< m
+  double inner_diameter;  ///< m
+  double height;          ///< m
+  double f_low;           ///< the low end of the mix's frequency range, Hz
+  double f_high;          ///< the high end, Hz
+  double AL_spread;       ///< the published spread of AL, fraction (0.1 for +-10 %)
+  bool ferrite;           ///< a ferrite mix rather than iron powder
+};
+
+/// The toroid cores that `--core` may name.
+std::span<const coil_core> coil_cores();
+
+/// The core of that name; nullptr where there is none.
+const coil_core* find_coil_core(std::string_view name);
+
+/// The core's cross-section, m^2, from its dimensions (rectangular).
+double core_area(const coil_core& core);
+
+/// The recommended limit of the peak flux density in an iron-powder core at
+/// f, T: the published operating limits for iron-powder toroids (Amidon's
+/// table, 20 gauss at 1 MHz to 4 gauss at 28 MHz), interpolated on log
+/// scales, held below 1 MHz and extended above 28 MHz along its last slope.
+double flux_density_limit(double f);
+
+/// Nagaoka's coefficient of a current sheet of length / diameter `shape`,
+/// exactly, by complete elliptic integrals computed with the
+/// arithmetic-geometric mean. Throws std::invalid_argument unless shape > 0.
+double nagaoka(double shape);
+
+/// A helix of round wire.
+struct helix {
+  double mean_diameter = 0;  ///< to the wire centres, m
+  double pitch = 0;          ///< m
+  double turns = 0;          ///< at least 1
+  double wire_diameter = 0;  ///< m
+};
+
+/// The inductance of the helix at radio frequency, H: the current sheet
+/// (Nagaoka) at the mean diameter and length turns times pitch, less Rosa's
+/// round-wire corrections with the self-inductance term in its
+/// high-frequency form, 3/2 - ln(2 p/d), since the wire's internal
+/// inductance is gone when the skin is thin.
+double helix_inductance(const helix& h);
+
+/// Skin depth in copper at f, m: sqrt(rho / (pi f mu0)).
+double skin_depth(double f);
+
+/// The ratio of the AC to the DC resistance of an isolated straight round
+/// copper wire of diameter d at f: from the exact internal impedance
+/// (Kelvin's ber and bei) up to d = 20 skin depths, above that from its
+/// asymptotic series, which is within 2e-5 of it there.
+double wire_ac_ratio(double d, double f);
+
+/// The rms current a round copper wire of diameter d carries at f at the
+/// current density J: J times its area, divided by sqrt(R_ac/R_dc), A.
+double wire_capacity(double d, double f, double J);
+
+/// The nominal diameters of the wire table, m: the R20 series of IEC 60317
+/// from 0.1 to 5 mm.
+std::span<const double> wire_diameters();
+
+/// The AWG size nearest to diameter d on a logarithmic scale (0 to 40).
+int nearest_awg(double d);
+
+/// Medhurst's proximity factor: the resistance of the winding over that of
+/// the same wire straight, at a pitch of p wire diameters and length /
+/// diameter `shape`, interpolated in his table.
+double proximity_factor(double pitch_wires, double shape);
+
+/// Medhurst's self-capacitance of a single-layer coil, F.
+double self_capacitance(double mean_diameter, double length);
+
+/// A winding, or why the coil cannot be wound.
+struct coil_outcome {
+  std::optional<coil_winding> winding;  ///< the winding, when there is one
+  std::string refusal;                  ///< the reason there is none, in English
+};
+
+/// The winding of one coil, or the reason there is none: the choices leave
+/// nothing free, the wire table holds no wire for the current, or the
+/// inductance cannot be wound (less than one turn). Throws nothing, for
+/// callers without exceptions (the page).
+coil_outcome try_wind_coil(const coil_request& request, const coil_options& options);
+
+/// The winding of one coil. Throws std::invalid_argument with the reason
+/// where try_wind_coil() gives none.
+coil_winding wind_coil(const coil_request& request, const coil_options& options);
+
+/// The two coils of a design with the design's own currents.
+struct coil_pair {
+  coil_winding L1;  ///< the coil of the Pi section
+  coil_winding L2;  ///< the coil of the L section
+};
+
+/// The windings of a design's L1 and L2 at F with their currents of
+/// design_result::stresses.
+coil_pair wind_coils(const design_result& d, const coil_options& options);
+
+/// A design whose Q01 and Q02 are the estimated unloaded Qs of its own coils.
+struct estimated_q_design {
+  design_with_extras design;  ///< the design with Q01_used and Q02_used
+  coil_pair coils;            ///< its coils
+  double Q01_used = 0;        ///< the estimated Q of L1 the design used
+  double Q02_used = 0;        ///< the estimated Q of L2
+  int iterations = 0;         ///< designs computed to reach the fixed point
+  /// What happened on the way, in English: the wire cycle, when one happened;
+  /// empty otherwise.
+  std::string note;
+};
+
+/// The design whose unloaded Qs are those its coils give: iterated from Q 200
+/// until both Qs change by less than 1e-6 relative, at most 50 designs.
+/// Where the discrete wires cycle between two sizes, the larger is kept and
+/// the note says so. The inputs' Q01 and Q02 are not read. Throws
+/// std::invalid_argument for a toroid (no Q estimate), for inputs outside
+/// the box, or when an estimated Q breaks a limit of the box (naming the
+/// coil and the Q); std::runtime_error when 50 designs do not settle.
+estimated_q_design design_with_estimated_q(const design_inputs& inputs,
+                                           const coil_options& options);
+
+}  // namespace pinet

@@ -1,0 +1,277 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "pinet/coils.h"
+
+namespace pinet {
+
+namespace {
+
+constexpr double kTwoPi = 2 * std::numbers::pi;
+constexpr double kDefaultShape = 1;  // length/diameter: a single-layer coil's Q is near its best
+constexpr double kDefaultPitchWires = 2;  // pitch in wire diameters
+constexpr double kShapeLow = 0.05;        // where the formulas are held to their accuracy
+constexpr double kShapeHigh = 20;
+
+// A value, or the reason there is none.
+template <typename T>
+struct outcome {
+  std::optional<T> value;
+  std::string refusal;
+};
+
+std::string number(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6g", v);
+  return text;
+}
+
+bool positive(double v) {
+  return v > 0 && std::isfinite(v);
+}
+
+// What the request breaks; empty when nothing.
+std::string request_refusal(const coil_request& r) {
+  if (!positive(r.L)) return "coil: the inductance must be above 0";
+  if (!positive(r.F)) return "coil: the frequency must be above 0";
+  if (!(r.current >= 0) || !std::isfinite(r.current)) return "coil: the current must be 0 or more";
+  return {};
+}
+
+std::string choice_refusal(const std::optional<double>& v, const char* what) {
+  if (!v || positive(*v)) return {};
+  std::string message = "coil: ";
+  return message.append(what).append(" must be above 0");
+}
+
+std::string options_refusal(const coil_options& o) {
+  for (const std::string& why :
+       {choice_refusal(o.former_diameter, "the former diameter"),
+        choice_refusal(o.wire_diameter, "the wire diameter"),
+        choice_refusal(o.shape, "length/diameter"), choice_refusal(o.pitch_wires, "the pitch")}) {
+    if (!why.empty()) return why;
+  }
+  if (!positive(o.current_density)) return "coil: the current density must be above 0";
+  return {};
+}
+
+// The wire: the one given, or the smallest of the table that carries the
+// current at F.
+outcome<double> choose_wire(const coil_request& r, const coil_options& o) {
+  if (o.wire_diameter) return {*o.wire_diameter, {}};
+  for (double d : wire_diameters()) {
+    if (wire_capacity(d, r.F, o.current_density) >= r.current) return {d, {}};
+  }
+  std::string message = "coil: no wire of the table (up to 5 mm) carries ";
+  message.append(number(r.current))
+      .append(" A at ")
+      .append(number(r.F / 1e6))
+      .append(" MHz; give the wire diameter or a higher current density");
+  return {std::nullopt, message};
+}
+
+// x where g(x) = target, g monotonic on [lo, hi] with g(lo) - target and
+// g(hi) - target of opposite signs; bisection on a logarithmic scale.
+template <typename G>
+std::optional<double> solve(G g, double lo, double hi, double target) {
+  const bool rising = g(hi) > g(lo);
+  if ((g(lo) - target) * (g(hi) - target) > 0) return std::nullopt;
+  for (int i = 0; i < 200 && hi / lo > 1 + 1e-14; ++i) {
+    const double mid = std::sqrt(lo * hi);
+    if ((g(mid) < target) == rising) {
+      lo = mid;
+    } else {
+      hi = mid;
+    }
+  }
+  return std::sqrt(lo * hi);
+}
+
+outcome<helix> cannot_wind(const coil_request& r, const char* why) {
+  std::string message = "coil: ";
+  message.append(number(r.L * 1e6)).append(" uH cannot be wound: ").append(why);
+  return {std::nullopt, message};
+}
+
+// The whole turns to try for N turns: the nearest first, then the other
+// neighbour (one turn of round wire has the same inductance at any pitch, so
+// rounding down to it can leave L out of reach).
+std::array<double, 2> whole_turns(double N) {
+  const double nearest = std::max(1.0, std::round(N));
+  const double other = nearest > N ? std::max(1.0, nearest - 1) : nearest + 1;
+  return {nearest, other};
+}
+
+// The helix that gives L: what the options leave free follows.
+outcome<helix> air_geometry(const coil_request& r, const coil_options& o, double d) {
+  const bool whole = o.turns == turns_rule::whole;
+  constexpr double kMaxTurns = 1e5;
+  if (!o.former_diameter) {
+    // The shape and the pitch are held; the diameter follows.
+    const double shape = o.shape.value_or(kDefaultShape);
+    const double pitch = o.pitch_wires.value_or(kDefaultPitchWires) * d;
+    auto by_turns = [&](double N) { return helix_inductance({N * pitch / shape, pitch, N, d}); };
+    const std::optional<double> N = solve(by_turns, 1, kMaxTurns, r.L);
+    if (!N) return cannot_wind(r, "it needs less than one turn at this wire and pitch");
+    if (!whole) return {helix{*N * pitch / shape, pitch, *N, d}, {}};
+    for (const double turns : whole_turns(*N)) {
+      auto by_pitch = [&](double p) { return helix_inductance({turns * p / shape, p, turns, d}); };
+      if (const std::optional<double> p = solve(by_pitch, pitch / 10, pitch * 10, r.L)) {
+        return {helix{turns * *p / shape, *p, turns, d}, {}};
+      }
+    }
+    return cannot_wind(r, "no pitch meets it with whole turns");
+  }
+  const double D = *o.former_diameter + d;
+  if (!o.shape) {
+    // The diameter and the pitch are held; the length follows.
+    const double pitch = o.pitch_wires.value_or(kDefaultPitchWires) * d;
+    auto by_turns = [&](double N) { return helix_inductance({D, pitch, N, d}); };
+    const std::optional<double> N = solve(by_turns, 1, kMaxTurns, r.L);
+    if (!N) return cannot_wind(r, "it needs less than one turn on this former");
+    if (!whole) return {helix{D, pitch, *N, d}, {}};
+    for (const double turns : whole_turns(*N)) {
+      auto by_pitch = [&](double p) { return helix_inductance({D, p, turns, d}); };
+      // Up to a length of 50 diameters: few turns may need a long coil.
+      const double longest = std::max(pitch * 10, 50 * D / turns);
+      if (const std::optional<double> p = solve(by_pitch, pitch / 10, longest, r.L)) {
+        return {helix{D, *p, turns, d}, {}};
+      }
+    }
+    return cannot_wind(r, "no pitch meets it with whole turns");
+  }
+  // The diameter and the shape are held; the pitch follows.
+  const double length = *o.shape * D;
+  auto by_turns = [&](double N) { return helix_inductance({D, length / N, N, d}); };
+  const std::optional<double> N = solve(by_turns, 1, kMaxTurns, r.L);
+  if (!N) return cannot_wind(r, "it needs less than one turn on this former and shape");
+  return {helix{D, length / *N, *N, d}, {}};
+}
+
+void add(coil_winding& w, coil_warning warning, bool when) {
+  if (when) w.warnings.push_back(warning);
+}
+
+coil_outcome wind_air(const coil_request& r, const coil_options& o) {
+  if (o.former_diameter && o.shape && o.pitch_wires) {
+    return {std::nullopt,
+            "coil: the former diameter, the shape and the pitch are all given: nothing is left "
+            "free to meet L"};
+  }
+  if (o.former_diameter && o.shape && o.turns == turns_rule::whole) {
+    return {std::nullopt,
+            "coil: with the former diameter and the shape given, whole turns leave nothing free "
+            "to meet L"};
+  }
+  const outcome<double> wire = choose_wire(r, o);
+  if (!wire.value) return {std::nullopt, wire.refusal};
+  const double d = *wire.value;
+  const outcome<helix> geometry = air_geometry(r, o, d);
+  if (!geometry.value) return {std::nullopt, geometry.refusal};
+  const helix& h = *geometry.value;
+  coil_winding w;
+  w.kind = coil_kind::air;
+  w.turns = h.turns;
+  w.mean_diameter = h.mean_diameter;
+  w.former_diameter = h.mean_diameter - d;
+  w.wire_diameter = d;
+  w.wire_awg = nearest_awg(d);
+  w.pitch = h.pitch;
+  w.length = h.turns * h.pitch;
+  w.wire_length = h.turns * std::hypot(std::numbers::pi * h.mean_diameter, h.pitch);
+  w.L = helix_inductance(h);
+  w.C_self = self_capacitance(h.mean_diameter, *w.length);
+  w.SRF = 1 / (kTwoPi * std::sqrt(w.L * *w.C_self));
+  const double ratio = r.F / *w.SRF;
+  w.L_apparent = w.L / (1 - ratio * ratio);
+  const double shape = *w.length / h.mean_diameter;
+  const double pitch_wires = h.pitch / d;
+  const double r_dc = kCopperResistivity * w.wire_length / (std::numbers::pi * d * d / 4);
+  const double r_ac = r_dc * wire_ac_ratio(d, r.F) * proximity_factor(pitch_wires, shape);
+  w.Q_estimated = kTwoPi * r.F * w.L / r_ac;
+  add(w, coil_warning::srf_below_3F, *w.SRF < 3 * r.F);
+  add(w, coil_warning::apparent_L_differs, !(std::abs(w.L_apparent / w.L - 1) <= 0.02));
+  add(w, coil_warning::wire_does_not_fit, h.pitch < d);
+  add(w, coil_warning::shape_out_of_range, shape < kShapeLow || shape > kShapeHigh);
+  add(w, coil_warning::proximity_out_of_table, pitch_wires < 1 || pitch_wires > 10);
+  // Medhurst measured wires many skin depths thick.
+  add(w, coil_warning::wire_thin, d < 10 * skin_depth(r.F));
+  add(w, coil_warning::wire_over_current,
+      o.wire_diameter && wire_capacity(d, r.F, o.current_density) < r.current);
+  return {w, {}};
+}
+
+coil_outcome wind_toroid(const coil_request& r, const coil_options& o) {
+  if (o.former_diameter || o.shape || o.pitch_wires) {
+    return {std::nullopt,
+            "coil: the former diameter, the shape and the pitch are for air-core coils, not "
+            "toroids"};
+  }
+  const coil_core* core = find_coil_core(o.core);
+  if (!core) {
+    std::string message = "coil: no core named \"";
+    message.append(o.core).append("\"; the cores are");
+    for (const coil_core& c : coil_cores()) message.append(" ").append(c.name);
+    return {std::nullopt, message};
+  }
+  const outcome<double> wire = choose_wire(r, o);
+  if (!wire.value) return {std::nullopt, wire.refusal};
+  const double d = *wire.value;
+  const double exact_turns = std::sqrt(r.L / core->AL);
+  const double turns =
+      o.turns == turns_rule::whole ? std::max(1.0, std::round(exact_turns)) : exact_turns;
+  coil_winding w;
+  w.kind = coil_kind::toroid;
+  w.turns = turns;
+  w.wire_diameter = d;
+  w.wire_awg = nearest_awg(d);
+  const double width = (core->outer_diameter - core->inner_diameter) / 2;
+  // Each turn goes round the core's section, its centre line d/2 off it.
+  w.wire_length = turns * (2 * (width + core->height) + std::numbers::pi * d);
+  w.L = core->AL * turns * turns;
+  w.L_apparent = w.L;
+  const double omega = kTwoPi * r.F;
+  const double v_peak = std::numbers::sqrt2 * r.current * omega * w.L;
+  w.B_peak = v_peak / (omega * turns * core_area(*core));
+  w.core = core->name;
+  w.AL_spread = core->AL_spread;
+  add(w, coil_warning::wire_does_not_fit,
+      turns * d > std::numbers::pi * (core->inner_diameter - d));
+  add(w, coil_warning::wire_over_current,
+      o.wire_diameter && wire_capacity(d, r.F, o.current_density) < r.current);
+  add(w, coil_warning::flux_above_limit, !core->ferrite && *w.B_peak > flux_density_limit(r.F));
+  add(w, coil_warning::ferrite_core, core->ferrite);
+  add(w, coil_warning::outside_mix_range, r.F < core->f_low || r.F > core->f_high);
+  return {w, {}};
+}
+
+}  // namespace
+
+coil_outcome try_wind_coil(const coil_request& request, const coil_options& options) {
+  for (const std::string& why : {request_refusal(request), options_refusal(options)}) {
+    if (!why.empty()) return {std::nullopt, why};
+  }
+  if (options.kind == coil_kind::toroid) return wind_toroid(request, options);
+  if (!options.core.empty())
+    return {std::nullopt, "coil: a core is for toroids, not air-core coils"};
+  return wind_air(request, options);
+}
+
+coil_winding wind_coil(const coil_request& request, const coil_options& options) {
+  coil_outcome o = try_wind_coil(request, options);
+  if (!o.winding) throw std::invalid_argument(o.refusal);
+  return std::move(*o.winding);
+}
+
+coil_pair wind_coils(const design_result& d, const coil_options& options) {
+  return {wind_coil({d.elements.L1, d.inputs.F, d.stresses[element_index::L1].current}, options),
+          wind_coil({d.elements.L2, d.inputs.F, d.stresses[element_index::L2].current}, options)};
+}
+
+}  // namespace pinet

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <stdexcept>
+#include <string>
+
+#include "coils/coil_warnings.h"
+#include "pinet/coils.h"
+#include "pinet/design.h"
+#include "support/fixed_design.h"
+
+namespace pinet {
+namespace {
+
+helix helix_of(const coil_winding& w) {
+  return {*w.mean_diameter, *w.pitch, w.turns, w.wire_diameter};
+}
+
+coil_options with_former(double former) {
+  coil_options o;
+  o.former_diameter = former;
+  return o;
+}
+
+// Every way of choosing what gives way, over the range of the calculation:
+// the winding's inductance is L, and what was held is held.
+TEST(CoilWinding, MeetsTheInductanceWhateverGivesWay) {
+  struct request_row {
+    double L, F, current;
+  };
+  const request_row requests[] = {{8.117e-6, 7e6, 1.8},
+                                  {3.4e-6, 7e6, 5.3},
+                                  {30e-6, 1.85e6, 2},
+                                  {0.2e-6, 50e6, 1},
+                                  {500e-6, 0.1e6, 0.3}};
+  for (const request_row& rq : requests) {
+    const coil_request r{rq.L, rq.F, rq.current};
+    for (turns_rule turns : {turns_rule::any, turns_rule::whole}) {
+      coil_options by_default;
+      coil_options on_former = with_former(0.05);
+      coil_options shaped_former = with_former(0.05);
+      shaped_former.shape = 1.5;
+      coil_options* cases[] = {&by_default, &on_former, &shaped_former};
+      for (coil_options* o : cases) {
+        if (turns == turns_rule::whole && o == &shaped_former) continue;  // refused below
+        o->turns = turns;
+        const coil_winding w = wind_coil(r, *o);
+        const std::string where = std::to_string(rq.L) + " H at " + std::to_string(rq.F) + " Hz";
+        EXPECT_NEAR(helix_inductance(helix_of(w)) / rq.L, 1, 1e-9) << where;
+        EXPECT_NEAR(w.L / rq.L, 1, 1e-9) << where;
+        EXPECT_NEAR(*w.length, w.turns * *w.pitch, 1e-15) << where;
+        EXPECT_NEAR(*w.mean_diameter - *w.former_diameter, w.wire_diameter, 1e-15) << where;
+        if (turns == turns_rule::whole) {
+          EXPECT_EQ(w.turns, std::round(w.turns)) << where;
+        }
+        if (o == &by_default) {
+          EXPECT_NEAR(*w.length / *w.mean_diameter, 1, 1e-12) << where;
+          if (turns == turns_rule::any) {
+            EXPECT_NEAR(*w.pitch, 2 * w.wire_diameter, 1e-15);
+          }
+        } else {
+          EXPECT_NEAR(*w.former_diameter, 0.05, 1e-15) << where;
+        }
+        if (o == &shaped_former) {
+          EXPECT_NEAR(*w.length / *w.mean_diameter, 1.5, 1e-12);
+        }
+        if (o == &on_former && turns == turns_rule::any) {
+          EXPECT_NEAR(*w.pitch, 2 * w.wire_diameter, 1e-15);
+        }
+      }
+    }
+  }
+}
+
+TEST(CoilWinding, TypicalDesignsCoilsAtOneHundredWatts) {
+  // The typical design's L1 (8.117 uH at 7 MHz, 1.83 A): 2 mm wire, l/D 1,
+  // pitch 4 mm.
+  const design_result d = testing::fixed_design();
+  const coil_pair c = wind_coils(d, {});
+  EXPECT_DOUBLE_EQ(c.L1.wire_diameter, 0.002);
+  EXPECT_EQ(c.L1.wire_awg, 12);
+  EXPECT_NEAR(c.L1.L, d.elements.L1, 1e-9 * d.elements.L1);
+  EXPECT_NEAR(c.L2.L, d.elements.L2, 1e-9 * d.elements.L2);
+  // The wire is the smallest that carries the current.
+  for (const coil_winding* w : {&c.L1, &c.L2}) {
+    const double current =
+        w == &c.L1 ? d.stresses[element_index::L1].current : d.stresses[element_index::L2].current;
+    EXPECT_GE(wire_capacity(w->wire_diameter, d.inputs.F, kDefaultCurrentDensity), current);
+    const auto sizes = wire_diameters();
+    const auto it = std::find(sizes.begin(), sizes.end(), w->wire_diameter);
+    ASSERT_NE(it, sizes.begin());
+    EXPECT_LT(wire_capacity(*(it - 1), d.inputs.F, kDefaultCurrentDensity), current);
+    // The helix's wire and the apparent inductance, from their definitions.
+    EXPECT_NEAR(w->wire_length,
+                w->turns * std::hypot(std::numbers::pi * *w->mean_diameter, *w->pitch), 1e-12);
+    const double srf = 1 / (2 * std::numbers::pi * std::sqrt(w->L * *w->C_self));
+    EXPECT_NEAR(*w->SRF, srf, 1e-6 * srf);
+    const double x = d.inputs.F / srf;
+    EXPECT_NEAR(w->L_apparent, w->L / (1 - x * x), 1e-9 * w->L);
+    EXPECT_GT(*w->Q_estimated, 200);
+    EXPECT_LT(*w->Q_estimated, 2000);
+  }
+}
+
+TEST(CoilWinding, WarningsWhereTheyApply) {
+  struct row {
+    const char* what;
+    coil_request r;
+    coil_options o;
+    coil_warning expected;
+  };
+  coil_options tight;
+  tight.pitch_wires = 0.8;
+  coil_options long_thin;
+  long_thin.shape = 30;
+  coil_options wide;
+  wide.pitch_wires = 12;
+  coil_options thin_given;
+  thin_given.wire_diameter = 0.0002;
+  const row rows[] = {
+      {"self-resonance near F", {100e-6, 20e6, 0.5}, {}, coil_warning::srf_below_3F},
+      {"apparent L", {100e-6, 20e6, 0.5}, {}, coil_warning::apparent_L_differs},
+      {"pitch below the wire", {8e-6, 7e6, 1}, tight, coil_warning::wire_does_not_fit},
+      {"pitch below the wire", {8e-6, 7e6, 1}, tight, coil_warning::proximity_out_of_table},
+      {"long coil", {8e-6, 7e6, 1}, long_thin, coil_warning::shape_out_of_range},
+      {"wide pitch", {8e-6, 7e6, 1}, wide, coil_warning::proximity_out_of_table},
+      {"thin wire given", {8e-6, 7e6, 5}, thin_given, coil_warning::wire_over_current},
+      {"wire of few skin depths", {500e-6, 0.1e6, 0.3}, {}, coil_warning::wire_thin},
+  };
+  for (const row& r : rows)
+    EXPECT_TRUE(testing::has_warning(wind_coil(r.r, r.o), r.expected)) << r.what;
+  // The typical L2 at 100 W has none.
+  const coil_pair c = wind_coils(testing::fixed_design(), {});
+  EXPECT_TRUE(c.L2.warnings.empty());
+}
+
+TEST(CoilWinding, RefusesWhatCannotBeWound) {
+  const coil_request r{8e-6, 7e6, 2};
+  coil_options all_three = with_former(0.05);
+  all_three.shape = 1;
+  all_three.pitch_wires = 2;
+  coil_options whole_on_shaped_former = with_former(0.05);
+  whole_on_shaped_former.shape = 1;
+  whole_on_shaped_former.turns = turns_rule::whole;
+  coil_options air_with_core;
+  air_with_core.core = "T-200-2";
+  coil_options toroid_with_former = with_former(0.05);
+  toroid_with_former.kind = coil_kind::toroid;
+  toroid_with_former.core = "T-200-2";
+  coil_options unknown_core;
+  unknown_core.kind = coil_kind::toroid;
+  unknown_core.core = "T-999-9";
+  coil_options negative_wire;
+  negative_wire.wire_diameter = -0.001;
+  coil_options no_density;
+  no_density.current_density = 0;
+  coil_options huge_former = with_former(3.0);  // one turn is more than 8 uH
+  const coil_options* refused[] = {
+      &all_three,    &whole_on_shaped_former, &air_with_core, &toroid_with_former,
+      &unknown_core, &negative_wire,          &no_density,    &huge_former};
+  for (const coil_options* o : refused) EXPECT_THROW(wind_coil(r, *o), std::invalid_argument);
+  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+  for (const coil_request& bad : {coil_request{0, 7e6, 1}, coil_request{8e-6, nan, 1},
+                                  coil_request{8e-6, 7e6, -1}, coil_request{8e-6, 7e6, 1e6}}) {
+    EXPECT_THROW(wind_coil(bad, {}), std::invalid_argument) << bad.L << " " << bad.current;
+  }
+}
+
+// Two loading coils with published measurements (E. Phillips, W6IZJ,
+// "coil design validation", Lowfer mailing list, 16 March 2003): 5.2 mH
+// close wound, measured Q about 600 (220 turns of AWG 18 on a 7.5 inch
+// former) and about 300 (240 turns of AWG 24 on 5.25 inches), near 180 kHz.
+// Their wire is only 3 to 7 skin depths thick, below the regime of
+// Medhurst's measurements, so the estimate must say so and lie below the
+// measured Q, yet not by more than a factor of three.
+TEST(CoilWinding, PublishedLowFrequencyCoilsAreEstimatedLowWithTheWarning) {
+  struct row {
+    double former_inches, wire, enamelled, turns, measured_Q;
+  };
+  const row rows[] = {{7.5, 1.024e-3, 1.09e-3, 220, 600}, {5.25, 0.511e-3, 0.56e-3, 240, 300}};
+  for (const row& r : rows) {
+    coil_options o = with_former(r.former_inches * 0.0254);
+    o.wire_diameter = r.wire;
+    o.pitch_wires = r.enamelled / r.wire;
+    const double L = helix_inductance({*o.former_diameter + r.wire, r.enamelled, r.turns, r.wire});
+    const coil_winding w = wind_coil({L, 180e3, 0.1}, o);
+    EXPECT_NEAR(w.turns, r.turns, 1e-6);
+    EXPECT_NEAR(L, 5.2e-3, 0.2e-3);
+    EXPECT_TRUE(testing::has_warning(w, coil_warning::wire_thin));
+    EXPECT_LT(*w.Q_estimated, r.measured_Q);
+    EXPECT_GT(*w.Q_estimated, r.measured_Q / 3);
+  }
+}
+
+}  // namespace
+}  // namespace pinet

@@ -1,0 +1,73 @@
+// The page's coils against pinet-design's --coil air, their drawings to
+// scale, and a coil that no wire of the table can carry.
+"use strict";
+
+const { test, before, after } = require("node:test");
+const assert = require("node:assert/strict");
+const { execFileSync } = require("node:child_process");
+const web = require("./browser.js");
+
+const typical = { freq: "7", rin: "2000", rload: "50", qn1: "12", qn2: "3", q01: "200", q02: "200", pin: "100" };
+
+function designerCoils(d) {
+  const args = Object.entries(d).flatMap(([o, v]) => [`--${o}`, v]);
+  const out = execFileSync(web.required("PINET_DESIGN"), [...args, "--coil", "air", "--format", "json"], {
+    encoding: "utf8",
+  });
+  return JSON.parse(out)[0].coils;
+}
+
+async function shownCoils(page) {
+  return page.evaluate(() => {
+    const shown = {};
+    for (const e of document.querySelectorAll("[data-coil-figure]")) shown[e.dataset.coilFigure] = e.textContent;
+    const drawings = [...document.querySelectorAll(".coil-drawing svg")].map((svg) => {
+      const former = svg.querySelector(".former");
+      const bar = svg.querySelector(".scale-bar");
+      return {
+        viewBox: svg.getAttribute("viewBox"),
+        formerWidth: Number(former.getAttribute("width")),
+        formerHeight: Number(former.getAttribute("height")),
+        turns: svg.querySelectorAll(".turn").length,
+        bar: Number(bar.getAttribute("x2")) - Number(bar.getAttribute("x1")),
+      };
+    });
+    const warnings = [...document.querySelectorAll("[data-coil-warnings] li")].map((e) => e.textContent);
+    return { shown, drawings, warnings };
+  });
+}
+
+let page;
+web.openForTests(before, after, (opened) => {
+  page = opened;
+});
+
+test("the typical design's coils: pinet-design's figures, drawn to one scale", async () => {
+  await web.typeInputs(page, typical);
+  const { shown, drawings } = await shownCoils(page);
+  const expected = designerCoils(typical);
+  for (const [key, text] of Object.entries(shown)) {
+    const [coil, figure] = key.split(".");
+    assert.ok(web.agrees(key, text, expected[coil][figure]), `${key}: shown ${text}, pinet-design ${expected[coil][figure]}`);
+  }
+  assert.equal(drawings.length, 2);
+  assert.equal(drawings[0].viewBox, drawings[1].viewBox, "both coils at one scale");
+  ["L1", "L2"].forEach((coil, i) => {
+    const c = expected[coil];
+    assert.ok(Math.abs(drawings[i].formerWidth - c.length_mm) < 1e-9, "the former as long as the winding");
+    assert.ok(Math.abs(drawings[i].formerHeight - c.former_mm) < 1e-9, "and as wide as the former");
+    assert.equal(drawings[i].turns, Math.ceil(c.turns), "a stroke per turn");
+    assert.equal(drawings[i].bar, 10, "the bar is 10 mm");
+  });
+  assert.deepEqual(page.errors, []);
+});
+
+test("a current no wire of the table carries: the reason, no drawing, and the page goes on", async () => {
+  await web.typeInputs(page, { pin: "25000" });
+  const { drawings, warnings } = await shownCoils(page);
+  assert.equal(drawings.length < 2, true);
+  assert.ok(warnings.some((w) => w.includes("no wire of the table")), warnings.join("; "));
+  await web.typeInputs(page, { pin: "100" });
+  assert.equal((await shownCoils(page)).drawings.length, 2);
+  assert.deepEqual(page.errors, []);
+});
