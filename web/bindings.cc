@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "design_space.h"
 #include "figures.h"
 #include "parts.h"
 #include "pinet/parts_figures.h"
@@ -198,6 +199,10 @@ EMSCRIPTEN_BINDINGS(pinet) {
   emscripten::function("texts", &texts);
   emscripten::function("calculate", &calculate);
   emscripten::function("parts", &parts);
+  emscripten::function("optimisationRefusal", &optimisation_refusal);
+  emscripten::function("designSpaceLimits", &design_space_limits_of);
+  emscripten::function("designSpaceRow", &design_space_row_of);
+  emscripten::function("optimum", &optimum_of);
   emscripten::function("spiceNetlist", &spice_file);
   emscripten::function("touchstone", &touchstone_file);
   emscripten::function("sweepCsv", &sweep_csv_file);

@@ -23,7 +23,7 @@ foreach(tag IN LISTS scripts)
   # "</script" would end the element early; "<\/script" means the same in
   # a script's strings, patterns and comments.
   string(REPLACE "</script" "<\\/script" js "${js}")
-  string(REPLACE "${tag}" "<script>\n${js}\n</script>" page "${page}")
+  string(REPLACE "${tag}" "<script data-source=\"${name}\">\n${js}\n</script>" page "${page}")
 endforeach()
 
 list(LENGTH links link_count)

@@ -239,7 +239,23 @@
       state.lang = lang;
       applyTexts();
       update();
+      space.relabel();
     }
+
+    // The design-space map: from the inputs as typed (the Qs aside), and a
+    // click loads a pair into the fields.
+    const space = pinetDesignSpace.create(document.getElementById("space"), {
+      inputs: () => {
+        const { inputs, unreadable } = readInputs();
+        return unreadable.length ? null : inputs;
+      },
+      pick: (Qn1, Qn2) => {
+        form.elements.qn1.value = String(Qn1);
+        form.elements.qn2.value = String(Qn2);
+        update();
+      },
+      texts,
+    });
 
     const exportButtons = [...document.querySelectorAll("[data-export]")];
     for (const b of exportButtons) b.addEventListener("click", () => saveExport(b.dataset.export));
@@ -265,6 +281,7 @@
       update,
       calculate: (inputs) => module.calculate(inputs),
       parts: (inputs, options) => module.parts(inputs, { ...noParts, ...options }),
+      designSpace: space.state,
       // The text a button saves, with the Parts section's choice.
       exportText: (kind, inputs) => exportFiles[kind].text(inputs, state.parts || noParts),
     };

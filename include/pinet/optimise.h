@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -140,6 +141,10 @@ struct optimum {
 /// when the inputs, an interval of Qs or a limit lie outside what is
 /// accepted.
 optimum optimise(const optimise_problem& problem);
+
+/// Why optimise() would refuse the problem, in the words of its exception;
+/// empty when it would not. For callers that cannot catch (WebAssembly).
+std::string optimise_refusal(const optimise_problem& problem);
 
 /// Every Qn1 that the limits table accepts with these Q01: from just above
 /// 4.9 to the smaller of 35.1 and Q01/1.1.

@@ -26,6 +26,7 @@
 #include "pinet/extras.h"
 #include "pinet/figures.h"
 #include "pinet/inputs.h"
+#include "pinet/design_space.h"
 #include "pinet/limits.h"
 #include "pinet/optimise.h"
 #include "pinet/optimum_figures.h"

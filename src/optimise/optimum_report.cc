@@ -13,11 +13,6 @@ namespace {
 // the limit (of 10 dB for the limits in dB).
 constexpr double kBindingFraction = 1e-3;
 
-double relative_slack(const limit_check& c) {
-  const bool dB = c.kind == constraint_kind::min_KF2 || c.kind == constraint_kind::min_KF3;
-  return dB ? c.slack / 10 : c.slack / std::abs(c.limit);
-}
-
 std::vector<optimum_note> notes_of(const optimise_problem& problem,
                                    const std::vector<double>& bands) {
   std::vector<optimum_note> notes;

@@ -38,6 +38,13 @@ struct limit_check {
   double shortfall = 0;  // the slack's breach as a fraction of the limit (dB/10 for dB)
 };
 
+// The slack as a fraction of the limit (in dB/10 for the limits in dB): how
+// the bands of one limit are compared.
+inline double relative_slack(const limit_check& c) {
+  const bool dB = c.kind == constraint_kind::min_KF2 || c.kind == constraint_kind::min_KF3;
+  return dB ? c.slack / 10 : c.slack / (c.limit < 0 ? -c.limit : c.limit);
+}
+
 // Every limit of the problem that applies, on one band, in the order of
 // constraint_kind.
 std::vector<limit_check> limit_checks(const optimise_problem& problem, const band_figures& f);

@@ -2,6 +2,7 @@
 // checked.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "pinet/optimise.h"
@@ -23,5 +24,12 @@ inline constexpr std::size_t kMaxBands = 24;
 // outside the accepted box or reversed, a limit not a positive number (any
 // finite number for the dB limits), or an amplifier level positive.
 search_box search_box_of(const optimise_problem& problem);
+
+// The box, or why there is none (refusal, empty when there is one).
+struct checked_search_box {
+  search_box box;
+  std::string refusal;
+};
+checked_search_box check_search_box(const optimise_problem& problem);
 
 }  // namespace pinet

@@ -1,0 +1,241 @@
+// The Design space section: a map of the chosen objective over Qn1 x Qn2,
+// the region that breaks a limit shaded, each limit's boundary drawn and
+// the optimiser's answer marked; clicking a cell loads that pair into the
+// page. The map and the optimiser run in a web worker started from the
+// page's own copy of the library, so the page stays responsive.
+"use strict";
+
+const pinetDesignSpace = (() => {
+  const steps = 60;
+  const size = 480;  // canvas pixels, square
+  const limitColours = ["#d62728", "#1f77b4", "#ff7f0e", "#9467bd", "#8c564b", "#e377c2", "#17becf", "#bcbd22"];
+
+  // The worker: the library, then this function, in one Blob. It answers a
+  // problem with its limits, each row of the map as it is done, and the
+  // optimum.
+  function workerMain() {
+    const ready = Pinet();
+    onmessage = async (e) => {
+      const module = await ready;
+      const { id, problem, steps } = e.data;
+      const refusal = module.optimisationRefusal(problem);
+      if (refusal) {
+        postMessage({ id, refusal });
+        return;
+      }
+      postMessage({ id, limits: module.designSpaceLimits(problem) });
+      for (let row = 0; row < steps; ++row) {
+        postMessage({ id, row, cells: module.designSpaceRow(problem, steps, row) });
+      }
+      postMessage({ id, optimum: module.optimum(problem) });
+    };
+  }
+
+  function startWorker() {
+    const library = document.querySelector('script[data-source="pinet.js"]').textContent;
+    const body = `${library}\n(${workerMain.toString()})();\n`;
+    return new Worker(URL.createObjectURL(new Blob([body], { type: "text/javascript" })));
+  }
+
+  // Colour of a value between the worst (0) and the best (1): dark blue to
+  // yellow.
+  function colour(t) {
+    const stops = [[48, 18, 59], [40, 110, 180], [30, 180, 140], [160, 210, 60], [250, 230, 40]];
+    const x = Math.min(Math.max(t, 0), 1) * (stops.length - 1);
+    const i = Math.min(Math.floor(x), stops.length - 2);
+    const f = x - i;
+    const c = stops[i].map((v, k) => Math.round(v + (stops[i + 1][k] - v) * f));
+    return `rgb(${c[0]},${c[1]},${c[2]})`;
+  }
+
+  // Larger is better for these objectives; smaller for loss and peak-v.
+  const largerIsBetter = (objective) => objective === "kf2" || objective === "band";
+
+  function draw(canvas, map) {
+    const g = canvas.getContext("2d");
+    const cell = size / steps;
+    const values = map.cells.flat().map((c) => c.value).filter(Number.isFinite);
+    const lo = Math.min(...values);
+    const hi = Math.max(...values);
+    const better = largerIsBetter(map.objective);
+    g.clearRect(0, 0, size, size);
+    map.cells.forEach((row, j) => {
+      row.forEach((c, i) => {
+        const t = hi > lo ? (c.value - lo) / (hi - lo) : 1;
+        g.fillStyle = Number.isFinite(c.value) ? colour(better ? t : 1 - t) : "#888";
+        // Row 0 is the smallest Qn2, drawn at the bottom.
+        g.fillRect(i * cell, size - (j + 1) * cell, cell + 0.5, cell + 0.5);
+        if (!c.feasible) {
+          g.fillStyle = "rgba(255,255,255,0.55)";
+          g.fillRect(i * cell, size - (j + 1) * cell, cell + 0.5, cell + 0.5);
+        }
+      });
+    });
+    // Each limit's boundary: the cell edges across which its slack changes
+    // sign.
+    g.lineWidth = 2;
+    map.limits.forEach((limit, k) => {
+      g.strokeStyle = limitColours[k % limitColours.length];
+      g.beginPath();
+      map.cells.forEach((row, j) => {
+        row.forEach((c, i) => {
+          const holds = c.slack[k] >= 0;
+          const right = row[i + 1];
+          if (right && holds !== right.slack[k] >= 0) {
+            g.moveTo((i + 1) * cell, size - (j + 1) * cell);
+            g.lineTo((i + 1) * cell, size - j * cell);
+          }
+          const above = map.cells[j + 1] && map.cells[j + 1][i];
+          if (above && holds !== above.slack[k] >= 0) {
+            g.moveTo(i * cell, size - (j + 1) * cell);
+            g.lineTo((i + 1) * cell, size - (j + 1) * cell);
+          }
+        });
+      });
+      g.stroke();
+    });
+    if (map.optimum) {
+      const x = ((map.optimum.Qn1 - map.Qn1[0]) / (map.Qn1[1] - map.Qn1[0])) * (size - cell) + cell / 2;
+      const y = size - (((map.optimum.Qn2 - map.Qn2[0]) / (map.Qn2[1] - map.Qn2[0])) * (size - cell) + cell / 2);
+      g.beginPath();
+      g.arc(x, y, 7, 0, 2 * Math.PI);
+      g.fillStyle = map.optimum.feasible ? "#fff" : "#f88";
+      g.fill();
+      g.lineWidth = 2.5;
+      g.strokeStyle = "#000";
+      g.stroke();
+    }
+  }
+
+  function numberOrNull(field, scale = 1) {
+    const s = field.value.trim().replace(",", ".");
+    if (s === "") return null;
+    return /^[+-]?(\d+\.?\d*|\.\d+)(e[+-]?\d+)?$/i.test(s) ? Number(s) * scale : NaN;
+  }
+
+  // The section: form, canvas, legend. `inputs()` gives the page's inputs
+  // (SI) or null; `pick(Qn1, Qn2)` loads a pair into the page.
+  function create(section, { inputs, pick, texts }) {
+    const form = section.querySelector("form");
+    const canvas = section.querySelector("canvas");
+    const progress = section.querySelector("progress");
+    const reason = section.querySelector("[data-space-reason]");
+    const legend = section.querySelector("[data-space-legend]");
+    const answer = section.querySelector("[data-space-optimum]");
+    canvas.width = size;
+    canvas.height = size;
+    let worker = null;
+    let id = 0;
+    const state = { map: null, seconds: null, busy: false };
+
+    function problemOf(t) {
+      const f = form.elements;
+      const limits = {
+        min_KF2_dB: numberOrNull(f.min_kf2),
+        min_KF3_dB: numberOrNull(f.min_kf3),
+        min_band_U: numberOrNull(f.min_band_kHz, 1000),
+        max_S11: numberOrNull(f.max_s11),
+        min_C1: numberOrNull(f.min_c1_pF, 1e-12),
+        max_C2: numberOrNull(f.max_c2_pF, 1e-12),
+        max_peak_V: numberOrNull(f.max_peak_v),
+        min_efficiency: numberOrNull(f.min_efficiency),
+      };
+      const pa_H2_dBc = numberOrNull(f.pa_h2);
+      const pa_H3_dBc = numberOrNull(f.pa_h3);
+      if ([...Object.values(limits), pa_H2_dBc, pa_H3_dBc].some(Number.isNaN)) return { error: t.not_a_number };
+      const i = inputs();
+      if (!i) return { error: t.space_needs_inputs };
+      return {
+        problem: {
+          inputs: { F: i.F, Rin: i.Rin, Rload: i.Rload, Q01: i.Q01, Q02: i.Q02, Pin: i.Pin },
+          objective: f.objective.value,
+          drive: f.drive.value,
+          spurious: f.spurious.value,
+          limits,
+          pa_H2_dBc,
+          pa_H3_dBc,
+        },
+      };
+    }
+
+    function showLegend(t) {
+      legend.replaceChildren();
+      if (!state.map) return;
+      state.map.limits.forEach((limit, k) => {
+        const item = document.createElement("li");
+        const swatch = document.createElement("span");
+        swatch.className = "swatch";
+        swatch.style.background = limitColours[k % limitColours.length];
+        item.append(swatch, ` ${limit.label[t.lang]}`);
+        legend.append(item);
+      });
+      const o = state.map.optimum;
+      if (!o) {
+        answer.textContent = "";
+        return;
+      }
+      const shown = (v) => pinetFiguresView.numberText(v);
+      answer.textContent =
+        `${o.feasible ? t.space_optimum : t.space_closest}: Qn1 ${shown(o.Qn1)}, Qn2 ${shown(o.Qn2)}; ` +
+        `${t[`space_objective_${o.objective}`]} ${shown(o.value)} ${o.unit}` +
+        (state.seconds !== null ? ` (${state.seconds.toFixed(2)} s)` : "");
+    }
+
+    function run(t) {
+      const { problem, error } = problemOf(t);
+      reason.textContent = error || "";
+      if (error) return;
+      if (!worker) worker = startWorker();
+      const mine = ++id;
+      const started = performance.now();
+      const map = { objective: problem.objective, limits: [], cells: [], optimum: null, Qn1: null, Qn2: null };
+      state.busy = true;
+      section.dataset.state = "running";
+      progress.value = 0;
+      worker.onmessage = (e) => {
+        const m = e.data;
+        if (m.id !== mine) return;
+        if (m.refusal) {
+          reason.textContent = m.refusal;
+          state.busy = false;
+          section.dataset.state = "refused";
+          return;
+        }
+        if (m.limits) map.limits = m.limits;
+        if (m.cells) {
+          map.cells[m.row] = m.cells;
+          progress.value = (m.row + 1) / (steps + 1);
+        }
+        if (m.optimum) {
+          map.optimum = m.optimum;
+          map.Qn1 = [map.cells[0][0].Qn1, map.cells[0][steps - 1].Qn1];
+          map.Qn2 = [map.cells[0][0].Qn2, map.cells[steps - 1][0].Qn2];
+          state.map = map;
+          state.seconds = (performance.now() - started) / 1000;
+          state.busy = false;
+          progress.value = 1;
+          draw(canvas, map);
+          showLegend(texts());
+          section.dataset.state = "done";
+        }
+      };
+      worker.postMessage({ id: mine, problem, steps });
+    }
+
+    form.addEventListener("submit", (e) => {
+      e.preventDefault();
+      run(texts());
+    });
+    canvas.addEventListener("click", (e) => {
+      if (!state.map) return;
+      const box = canvas.getBoundingClientRect();
+      const i = Math.floor(((e.clientX - box.left) / box.width) * steps);
+      const j = steps - 1 - Math.floor(((e.clientY - box.top) / box.height) * steps);
+      const c = state.map.cells[j] && state.map.cells[j][i];
+      if (c) pick(c.Qn1, c.Qn2);
+    });
+    return { run: () => run(texts()), state, relabel: () => showLegend(texts()) };
+  }
+
+  return { create, steps };
+})();
