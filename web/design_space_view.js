@@ -177,7 +177,8 @@ const pinetDesignSpace = (() => {
       const shown = (v) => pinetFiguresView.numberText(v);
       answer.textContent =
         `${o.feasible ? t.space_optimum : t.space_closest}: Qn1 ${shown(o.Qn1)}, Qn2 ${shown(o.Qn2)}; ` +
-        `${t[`space_objective_${o.objective}`]} ${shown(o.value)} ${o.unit}` +
+        // The objective's words without their unit, which follows the value.
+        `${t[`space_objective_${o.objective}`].split(",")[0]} ${shown(o.value)} ${o.unit}` +
         (state.seconds !== null ? ` (${state.seconds.toFixed(2)} s)` : "");
     }
 
