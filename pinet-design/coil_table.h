@@ -5,8 +5,8 @@
 #include <string>
 
 #include "language.h"
-#include "pinet/coils.h"
 #include "pinet/coil_figures.h"
+#include "pinet/coils.h"
 
 namespace pinet::designer {
 

@@ -27,7 +27,7 @@ struct block_request {
   // The optimum: not computed per design but once for the run
   // (optimise_run.h), and carried by each design of its tuning chart.
   bool optimum = false;
-  parts_request parts;  // as_built, retune, ratings
+  parts_request parts;                 // as_built, retune, ratings
   std::optional<coils_request> coils;  // --coil
 };
 
@@ -41,7 +41,7 @@ struct design_record {
   retune_failure retune_failed = retune_failure::none;  // why there is no retune
   std::optional<mismatch_ratings> ratings;              // with --mismatch
 
-  std::optional<coils_block> coils;                     // with --coil
+  std::optional<coils_block> coils;  // with --coil
 
   // The network the exports describe: the as-built one where there is one.
   const design_result& network() const { return as_built ? as_built->result : result; }

@@ -32,7 +32,8 @@ optimise_problem problem_of(const val& p) {
     if (objective_code(o) == objective) problem.objective = o;
   }
   const std::string drive = p["drive"].as<std::string>();
-  for (const harmonic_drive d : {harmonic_drive::rin, harmonic_drive::ten_rin, harmonic_drive::both}) {
+  for (const harmonic_drive d :
+       {harmonic_drive::rin, harmonic_drive::ten_rin, harmonic_drive::both}) {
     if (drive_code(d) == drive) problem.drive = d;
   }
   const val l = p["limits"];

@@ -230,9 +230,9 @@ PYBIND11_MODULE(_pinet, m) {
         py::dict both = coils_dict({{w, w}, std::nullopt});
         return both["L1"].cast<py::dict>();
       },
-      py::arg("L"), py::arg("F"), py::arg("current"), py::arg("kind"),
-      py::arg("former_diameter"), py::arg("wire_diameter"), py::arg("shape"),
-      py::arg("pitch_wires"), py::arg("turns"), py::arg("core"), py::arg("current_density"));
+      py::arg("L"), py::arg("F"), py::arg("current"), py::arg("kind"), py::arg("former_diameter"),
+      py::arg("wire_diameter"), py::arg("shape"), py::arg("pitch_wires"), py::arg("turns"),
+      py::arg("core"), py::arg("current_density"));
   m.def("limits", &limit_list);
   m.def("figure_table", &figure_list);
 }

@@ -133,8 +133,7 @@ py::dict optimise_dict(const std::vector<double>& bands, double Rin, double Rloa
   for (const optimum_note n : o.notes) notes.append(std::string(note_code(n)));
   py::list designs;
   for (const design_with_extras& d : o.designs) designs.append(py::cast(d));
-  return py::dict(py::arg("feasible") = o.feasible, py::arg("Qn1") = o.Qn1,
-                  py::arg("Qn2") = o.Qn2,
+  return py::dict(py::arg("feasible") = o.feasible, py::arg("Qn1") = o.Qn1, py::arg("Qn2") = o.Qn2,
                   py::arg("objective") = std::string(objective_code(o.objective)),
                   py::arg("drive") = std::string(drive_code(o.drive)), py::arg("value") = o.value,
                   py::arg("constraints") = constraints, py::arg("notes") = notes,

@@ -18,14 +18,13 @@ using q_pair = std::pair<double, double>;
 // the optimum's fields in SI, "designs" (a Design per band) and "block",
 // the `optimum` block as pinet-design's JSON has it. Raises ValueError with
 // the library's message for a problem outside what is accepted.
-pybind11::dict optimise_dict(const std::vector<double>& bands, double Rin, double Rload,
-                             double Q01, double Q02, double Pin, std::optional<q_pair> Qn1,
+pybind11::dict optimise_dict(const std::vector<double>& bands, double Rin, double Rload, double Q01,
+                             double Q02, double Pin, std::optional<q_pair> Qn1,
                              std::optional<q_pair> Qn2, const std::string& objective,
                              std::optional<double> min_kf2, std::optional<double> min_kf3,
                              std::optional<double> min_band, std::optional<double> max_s11,
                              std::optional<double> min_C1, std::optional<double> max_C2,
-                             std::optional<double> max_peak_V,
-                             std::optional<double> min_efficiency,
+                             std::optional<double> max_peak_V, std::optional<double> min_efficiency,
                              std::optional<std::string> spurious, std::optional<std::string> drive,
                              std::optional<double> pa_h2, std::optional<double> pa_h3,
                              unsigned threads);

@@ -48,8 +48,8 @@ design_space_cell cell_at(const optimise_problem& problem, const search_box& box
 std::vector<constraint_kind> design_space_limits(const optimise_problem& problem) {
   const search_box box = search_box_of(problem);
   std::vector<constraint_kind> kinds;
-  for (const limit_check& c : limit_checks(problem, figures_of_band(problem, box.bands.front(),
-                                                                     box.Qn1.low, box.Qn2.low))) {
+  for (const limit_check& c : limit_checks(
+           problem, figures_of_band(problem, box.bands.front(), box.Qn1.low, box.Qn2.low))) {
     kinds.push_back(c.kind);
   }
   return kinds;
@@ -64,7 +64,8 @@ std::vector<design_space_cell> design_space_row(const optimise_problem& problem,
   const double Qn2 = grid_value(box.Qn2, row, steps);
   std::vector<design_space_cell> cells;
   cells.reserve(static_cast<std::size_t>(steps));
-  for (int i = 0; i < steps; ++i) cells.push_back(cell_at(problem, box, grid_value(box.Qn1, i, steps), Qn2));
+  for (int i = 0; i < steps; ++i)
+    cells.push_back(cell_at(problem, box, grid_value(box.Qn1, i, steps), Qn2));
   return cells;
 }
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
-#include <stdexcept>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -25,7 +25,8 @@ using refusal = std::optional<std::string>;
 
 refusal narrowed(const std::optional<q_range>& given, const q_range& box, std::string_view name,
                  q_range& out) {
-  if (box.low > box.high) return std::string(name).append(": no value is accepted with these inputs");
+  if (box.low > box.high)
+    return std::string(name).append(": no value is accepted with these inputs");
   out = box;
   if (!given) return std::nullopt;
   const q_range r = *given;

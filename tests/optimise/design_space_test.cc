@@ -23,7 +23,8 @@ optimise_problem typical_with_limits() {
 TEST(DesignSpace, CellsSpanTheBoxAndTheOptimumBeatsThem) {
   const optimise_problem p = typical_with_limits();
   const std::vector<constraint_kind> kinds = design_space_limits(p);
-  ASSERT_EQ(kinds, (std::vector<constraint_kind>{constraint_kind::min_KF2, constraint_kind::min_C1}));
+  ASSERT_EQ(kinds,
+            (std::vector<constraint_kind>{constraint_kind::min_KF2, constraint_kind::min_C1}));
   const optimum o = optimise(p);
   ASSERT_TRUE(o.feasible);
   const q_range box1 = qn1_box(p.inputs), box2 = qn2_box(p.inputs);
