@@ -11,7 +11,22 @@ namespace py = pybind11;
 
 namespace {
 
-py::object value_object(const figure_value& value) {
+// The dict at a dotted path, made on the way where missing.
+py::dict dict_at(py::dict root, std::string_view path) {
+  py::dict node = root;
+  while (!path.empty()) {
+    const std::size_t dot = path.find('.');
+    const py::str part(std::string(path.substr(0, dot)));
+    if (!node.contains(part)) node[part] = py::dict();
+    node = node[part].cast<py::dict>();
+    path.remove_prefix(dot == std::string_view::npos ? path.size() : dot + 1);
+  }
+  return node;
+}
+
+}  // namespace
+
+py::object figure_object(const figure_value& value) {
   struct to_object {
     py::object operator()(std::monostate) const { return py::none(); }
     py::object operator()(double number) const {
@@ -34,21 +49,6 @@ py::object value_object(const figure_value& value) {
   return std::visit(to_object{}, value);
 }
 
-// The dict at a dotted path, made on the way where missing.
-py::dict dict_at(py::dict root, std::string_view path) {
-  py::dict node = root;
-  while (!path.empty()) {
-    const std::size_t dot = path.find('.');
-    const py::str part(std::string(path.substr(0, dot)));
-    if (!node.contains(part)) node[part] = py::dict();
-    node = node[part].cast<py::dict>();
-    path.remove_prefix(dot == std::string_view::npos ? path.size() : dot + 1);
-  }
-  return node;
-}
-
-}  // namespace
-
 py::dict figure_dict(const design_with_extras& design) {
   return keyed_dict(figure_values(design.result, design.extras));
 }
@@ -60,7 +60,7 @@ py::dict keyed_dict(const std::vector<keyed_value>& values) {
     const std::string_view parent =
         dot == std::string_view::npos ? std::string_view() : figure.key.substr(0, dot);
     py::dict object = dict_at(root, parent);
-    object[py::str(std::string(figure.key.substr(dot + 1)))] = value_object(figure.value);
+    object[py::str(std::string(figure.key.substr(dot + 1)))] = figure_object(figure.value);
   }
   return root;
 }
@@ -70,7 +70,7 @@ py::dict coils_dict(const coils_block& block) {
   for (const keyed_value& figure : block_values(coil_figures(), block)) {
     const std::size_t dot = figure.key.rfind('.');
     py::dict object = dict_at(root, figure.key.substr(0, dot));
-    object[py::str(std::string(figure.key.substr(dot + 1)))] = value_object(figure.value);
+    object[py::str(std::string(figure.key.substr(dot + 1)))] = figure_object(figure.value);
   }
   return root;
 }

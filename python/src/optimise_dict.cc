@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "figure_dict.h"
 #include "pinet/optimise.h"
 #include "pinet/optimum_figures.h"
 
@@ -14,34 +15,11 @@ namespace py = pybind11;
 
 namespace {
 
-py::object value_object(const figure_value& value) {
-  struct to_object {
-    py::object operator()(std::monostate) const { return py::none(); }
-    py::object operator()(double number) const {
-      if (!std::isfinite(number)) return py::none();
-      return py::float_(number);
-    }
-    py::object operator()(bool flag) const { return py::bool_(flag); }
-    py::object operator()(std::string_view text) const { return py::str(std::string(text)); }
-    py::object operator()(const std::vector<std::string_view>& texts) const {
-      py::list items;
-      for (const std::string_view text : texts) items.append(py::str(std::string(text)));
-      return items;
-    }
-    py::object operator()(const std::vector<double>& numbers) const {
-      py::list items;
-      for (const double number : numbers) items.append((*this)(number));
-      return items;
-    }
-  };
-  return std::visit(to_object{}, value);
-}
-
 template <typename T>
 py::dict block_dict(std::span<const block_figure<T>> table, const T& value) {
   py::dict d;
   for (const keyed_value& figure : block_values(table, value)) {
-    d[py::str(std::string(figure.key))] = value_object(figure.value);
+    d[py::str(std::string(figure.key))] = figure_object(figure.value);
   }
   return d;
 }
@@ -58,7 +36,7 @@ py::dict block_of(const optimum& o) {
       }
       block["constraints"] = limits;
     }
-    block[py::str(std::string(figure.key))] = value_object(figure.value);
+    block[py::str(std::string(figure.key))] = figure_object(figure.value);
   }
   return block;
 }
