@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "design/extras.h"
-#include "pinet/limits.h"
 #include "design/pipeline.h"
+#include "pinet/limits.h"
 
 namespace pinet {
 

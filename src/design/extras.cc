@@ -19,7 +19,8 @@ design_extras extras(const design_result& d) {
   return extras_after_walk(d, {});
 }
 
-design_extras extras_after_walk(const design_result& d, const peak_walk& I_walk) {
+design_extras extras_after_walk(const design_result& d, const peak_walk& I_walk,
+                                const walk_plan& plan) {
   design_extras x;
   x.peak_voltage = peak_voltages(d);
   const input_match match = input_match_of(d.match.S11);
@@ -27,9 +28,9 @@ design_extras extras_after_walk(const design_result& d, const peak_walk& I_walk)
   x.return_loss_dB = match.return_loss_dB;
   x.KF3_U = harmonic_suppression(d, 3, d.inputs.Rin);
   x.KF3_I = harmonic_suppression(d, 3, 10 * d.inputs.Rin);
-  x.exact_U = exact_band_U(d);
-  x.exact_I = exact_band_I(d, I_walk);
-  x.exact_S11 = exact_band_S11(d);
+  x.exact_U = exact_band_U(d, plan);
+  x.exact_I = exact_band_I(d, I_walk, plan);
+  x.exact_S11 = exact_band_S11(d, plan);
 
   if (d.synthesis.Qn1_raised) x.warnings.push_back(warning::qn1_raised);
   if (d.match.S11 > kMismatchS11) x.warnings.push_back(warning::input_mismatch);

@@ -75,12 +75,12 @@ void analyse_at_f(design_result& r, const std::optional<cplx>& E) {
   r.stresses = h.stresses;
 }
 
-void run_sweeps(design_result& r, const lane_kernels& k, peak_walk* I_walk) {
+void run_sweeps(design_result& r, const lane_kernels& k, peak_walk* I_walk, const walk_plan& plan) {
   const double F = r.inputs.F;
   const driven_elements d{element_values_of(r), r.match.E, {r.inputs.Rin, r.inputs.Rload}};
   const sweep_grid response =
       sweep_grid_for(F, kGridOrigin, response_upper_edge(F, r.synthesis.Qn1));
-  const response_bandwidths bands = response_bands(d, response, r.match.V_load, k, I_walk);
+  const response_bandwidths bands = response_bands(d, response, r.match.V_load, k, I_walk, plan);
   r.bands.I = bands.I;
   r.bands.U = bands.U;
 
@@ -89,7 +89,7 @@ void run_sweeps(design_result& r, const lane_kernels& k, peak_walk* I_walk) {
   const frequency_span s11 = s11_sweep_span(F);
   const sweep_grid reflection = sweep_grid_for(F, kGridOrigin, s11.upper);
   const int n = reflection_point_count(s11.lower, s11.upper, reflection.K);
-  r.bands.S11 = s11_band(d.v, d.t, {s11.lower, reflection.df, n}, k);
+  r.bands.S11 = s11_band(d.v, d.t, {s11.lower, reflection.df, n}, k, plan);
 }
 
 void derive_figures(design_result& r) {
@@ -100,9 +100,10 @@ void derive_figures(design_result& r) {
   r.power.efficiency = 100 * r.power.Pout / r.inputs.Pin;
 }
 
-design_result run_calculation(const design_inputs& in, const lane_kernels& k, peak_walk* I_walk) {
+design_result run_calculation(const design_inputs& in, const lane_kernels& k, peak_walk* I_walk,
+                              const walk_plan& plan) {
   design_result r = synthesize_and_analyse(in);
-  run_sweeps(r, k, I_walk);
+  run_sweeps(r, k, I_walk, plan);
   derive_figures(r);
   return r;
 }

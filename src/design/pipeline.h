@@ -7,6 +7,7 @@
 #include "pinet/inputs.h"
 #include "pinet/result.h"
 #include "sweeps/response_peak.h"
+#include "sweeps/skipping.h"
 #include "sweeps/sweep_blocks.h"
 
 namespace pinet {
@@ -30,9 +31,10 @@ design_result synthesize_and_analyse(const design_inputs& in);
 void analyse_at_f(design_result& r, const std::optional<cplx>& E);
 
 // The three bandwidths of a result of synthesize_and_analyse, swept with the
-// kernels k. With I_walk, the response sweep also hands over its walk of the
+// kernels k and the walks of plan. With I_walk, the response sweep also hands over its walk of the
 // I response load voltage for the search of its maximum (exact_band_I).
-void run_sweeps(design_result& r, const lane_kernels& k, peak_walk* I_walk = nullptr);
+void run_sweeps(design_result& r, const lane_kernels& k, peak_walk* I_walk = nullptr,
+                const walk_plan& plan = {});
 
 // The figures derived from the element stresses: the loss, Pout and the
 // efficiency. They do not depend on the sweeps, so a caller that needs no
@@ -42,6 +44,6 @@ void derive_figures(design_result& r);
 // Every stage and the derived figures, the sweeps with the kernels k. No
 // check of the inputs.
 design_result run_calculation(const design_inputs& in, const lane_kernels& k = widest_kernels(),
-                              peak_walk* I_walk = nullptr);
+                              peak_walk* I_walk = nullptr, const walk_plan& plan = {});
 
 }  // namespace pinet

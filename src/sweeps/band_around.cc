@@ -1,5 +1,6 @@
 #include "sweeps/band_around.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "sweeps/sweep_blocks.h"
@@ -22,19 +23,42 @@ double bisect_edge(double inside, double outside, double resolution,
 
 namespace {
 
+// The longest stretch of points tried on a bound at once.
+constexpr long kLongestStretch = 64 * kSweepBlock;
+
 // One edge, the walk's points tested kSweepBlock at a time: direction -1
 // walks down to range.low, +1 up to range.high.
 std::optional<double> edge_in_blocks(double center, const search_range& range, int direction,
                                      const block_test& in_block,
-                                     const std::function<bool(double)>& in_band) {
+                                     const std::function<bool(double)>& in_band,
+                                     const stretch_test& in_stretch) {
   const double end = direction < 0 ? range.low : range.high;
+  const auto point = [&](long k) {
+    return center + static_cast<double>(direction) * static_cast<double>(k) * range.step;
+  };
   double inside = center;
   bool past_end = false;
+  long stretch = kSweepBlock;
   for (long k = 1; !past_end;) {
+    // The points are monotone in k, so a stretch's points lie between its
+    // first and its last. A stretch that reaches the end is walked.
+    while (in_stretch) {
+      const double first = point(k), last = point(k + stretch - 1);
+      const bool reaches_end = direction < 0 ? last <= end : last >= end;
+      if (!reaches_end && in_stretch(std::min(first, last), std::max(first, last))) {
+        inside = last;
+        k += stretch;
+        stretch = std::min(2 * stretch, kLongestStretch);
+      } else if (stretch > kSweepBlock) {
+        stretch /= 2;
+      } else {
+        break;
+      }
+    }
     double f[kSweepBlock];
     int n = 0;
     while (n < kSweepBlock && !past_end) {
-      f[n] = center + static_cast<double>(direction) * static_cast<double>(k) * range.step;
+      f[n] = point(k);
       past_end = direction < 0 ? f[n] <= end : f[n] >= end;
       if (past_end) f[n] = end;
       ++n;
@@ -53,16 +77,19 @@ std::optional<double> edge_in_blocks(double center, const search_range& range, i
 }  // namespace
 
 std::optional<band_edges> band_around_blocks(double center, const search_range& range,
-                                             const block_test& in_block) {
+                                             const block_test& in_block,
+                                             const stretch_test& in_stretch) {
   const std::function<bool(double)> in_band = [&in_block](double f) {
     bool in = false;
     in_block(&f, 1, &in);
     return in;
   };
   if (!in_band(center)) return std::nullopt;
-  const std::optional<double> low = edge_in_blocks(center, range, -1, in_block, in_band);
+  const std::optional<double> low =
+      edge_in_blocks(center, range, -1, in_block, in_band, in_stretch);
   if (!low) return std::nullopt;
-  const std::optional<double> high = edge_in_blocks(center, range, +1, in_block, in_band);
+  const std::optional<double> high =
+      edge_in_blocks(center, range, +1, in_block, in_band, in_stretch);
   if (!high) return std::nullopt;
   return band_edges{*low, *high};
 }

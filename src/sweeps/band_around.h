@@ -34,6 +34,10 @@ double bisect_edge(double inside, double outside, double resolution,
 // f[j].
 using block_test = std::function<void(const double* f, int n, bool* in)>;
 
+// Whether a bound proves every frequency f with lo <= f <= hi in band; false
+// when it cannot.
+using stretch_test = std::function<bool(double lo, double hi)>;
+
 // The contiguous band around center where in_block says a point is in band.
 // Each edge is found by walking out from center, center -/+ k*step, to the
 // first point out of band, then bisecting between it and the last point in
@@ -41,7 +45,11 @@ using block_test = std::function<void(const double* f, int n, bool* in)>;
 // bisection's one at a time. None when center is out of band or the band
 // reaches an end of the range (the end itself in band). A dip out of band
 // narrower than a step may go unseen, as on the sweep grids.
+// With in_stretch, the walk first tries stretches of points on it, longer
+// after each success and shorter after a failure down to one block, and
+// passes over the stretches it proves in band: the same edges.
 std::optional<band_edges> band_around_blocks(double center, const search_range& range,
-                                             const block_test& in_block);
+                                             const block_test& in_block,
+                                             const stretch_test& in_stretch = {});
 
 }  // namespace pinet

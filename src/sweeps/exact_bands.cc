@@ -3,9 +3,10 @@
 #include <cmath>
 
 #include "analysis/network.h"
-#include "pinet/response.h"
 #include "design/pipeline.h"
+#include "pinet/response.h"
 #include "sweeps/band_around.h"
+#include "sweeps/block_bounds.h"
 #include "sweeps/levels.h"
 #include "sweeps/response_bands.h"
 #include "sweeps/response_peak.h"
@@ -52,34 +53,61 @@ block_test within_1db_of(const design_result& d, double rs, double reference) {
   };
 }
 
-}  // namespace
-
-std::optional<band_edges> exact_band_U(const design_result& d) {
-  return band_around_blocks(d.inputs.F, response_range(d),
-                            within_1db_of(d, d.inputs.Rin, abs(d.match.V_load)));
+// Whether a bound proves every point between lo and hi within 1 dB of
+// reference: each point's stand-in is then in band, as within_1db_of would
+// decide it. None on the full walk.
+stretch_test bound_within_1db_of(const design_result& d, double rs, double reference,
+                                 const walk_plan& plan) {
+  if (plan.walk == sweep_walk::full) return {};
+  return [v = element_values_of(d), e2 = squared_magnitude(d.match.E), rs, Rload = d.inputs.Rload,
+          screen = response_screen(reference * reference)](double lo, double hi) {
+    const span m2 = bound_load_voltage_squared(bound_input_sides(v, lo, hi, Rload), e2, rs, Rload);
+    return response_stand_in_over(m2, screen) == response_screen::kInBand;
+  };
 }
 
-std::optional<band_edges> exact_band_I(const design_result& d, const peak_walk& walked) {
+}  // namespace
+
+std::optional<band_edges> exact_band_U(const design_result& d, const walk_plan& plan) {
+  const double reference = abs(d.match.V_load);
+  return band_around_blocks(d.inputs.F, response_range(d),
+                            within_1db_of(d, d.inputs.Rin, reference),
+                            bound_within_1db_of(d, d.inputs.Rin, reference, plan));
+}
+
+std::optional<band_edges> exact_band_I(const design_result& d, const peak_walk& walked,
+                                       const walk_plan& plan) {
   const double rs = 10 * d.inputs.Rin;
   const search_range range = response_range(d);
   const response_peak peak =
-      load_voltage_peak(element_values_of(d), d.match.E, rs, d.inputs.Rload, range, walked);
-  return band_around_blocks(peak.f, range, within_1db_of(d, rs, peak.value));
+      load_voltage_peak(element_values_of(d), d.match.E, rs, d.inputs.Rload, range, walked, plan);
+  return band_around_blocks(peak.f, range, within_1db_of(d, rs, peak.value),
+                            bound_within_1db_of(d, rs, peak.value, plan));
 }
 
-std::optional<band_edges> exact_band_S11(const design_result& d) {
+std::optional<band_edges> exact_band_S11(const design_result& d, const walk_plan& plan) {
   const double F = d.inputs.F;
   const frequency_span s11 = s11_sweep_span(F);
+  const element_values v = element_values_of(d);
+  const double Rin = d.inputs.Rin, Rload = d.inputs.Rload;
+  const s11_screen screen(kS11Band);
+  stretch_test below_level;
+  if (plan.walk == sweep_walk::skipping) {
+    below_level = [&](double lo, double hi) {
+      return s11_stand_in_over(bound_input_sides(v, lo, hi, Rload), screen, Rin) ==
+             s11_screen::kBelow;
+    };
+  }
   return band_around_blocks(
       F, grid_range(F, s11.lower, s11.upper),
-      [v = element_values_of(d), Rin = d.inputs.Rin, Rload = d.inputs.Rload,
-       screen = s11_screen(kS11Band)](const double* f, int n, bool* in) {
+      [&](const double* f, int n, bool* in) {
         side_block sides;
         widest_kernels().input_sides(v, f, n, Rload, sides);
         for (int j = 0; j < n; ++j) {
           in[j] = screen.magnitude(cplx{sides.zin_re[j], sides.zin_im[j]}, Rin) < kS11Band;
         }
-      });
+      },
+      below_level);
 }
 
 }  // namespace pinet

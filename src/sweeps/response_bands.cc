@@ -4,12 +4,17 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <memory>
+#include <queue>
 #include <vector>
 
 #include "analysis/network.h"
+#include "sweeps/block_bounds.h"
+#include "sweeps/grid_points.h"
 #include "sweeps/levels.h"
 #include "sweeps/response_peak.h"
+#include "sweeps/skipping.h"
 #include "sweeps/sweep_blocks.h"
 
 namespace pinet {
@@ -126,16 +131,17 @@ response against_reference(double rs, double reference) {
   return {rs, false, {}, reference};
 }
 
-// The main pass over the response grid for one or two responses: the input
+// The main pass over the response grid for one or two responses, every point
+// computed (the reference of the skipping walk): the input
 // side of the network is evaluated once per point for all of them. Returns
 // the band width of each.
 // With a peak_walk, the pass also walks the first response's load voltage as
 // load_voltage_peak would over the same points (sweeps/response_peak.h).
 template <std::size_t N>
-std::array<double, N> response_widths(const lane_kernels& kernels, const element_values& v, cplx e,
-                                      double Rload, const sweep_grid& g,
-                                      const std::array<response, N>& responses,
-                                      peak_walk* first_walk = nullptr) {
+std::array<double, N> response_widths_full(const lane_kernels& kernels, const element_values& v,
+                                           cplx e, double Rload, const sweep_grid& g,
+                                           const std::array<response, N>& responses,
+                                           peak_walk* first_walk, const walk_plan& plan) {
   const int K = g.K;
   // One work table for the call, frequencies then the levels of each
   // response; every entry is written before it is read. Points decided early
@@ -172,6 +178,7 @@ std::array<double, N> response_widths(const lane_kernels& kernels, const element
       }
     }
   });
+  copy_tables(plan, freq, K, N + 1);
   std::array<double, N> widths{};
   for (std::size_t r = 0; r < N; ++r) {
     widths[r] = response_band_width(freq, freq + (r + 1) * static_cast<std::size_t>(K), K);
@@ -179,9 +186,118 @@ std::array<double, N> response_widths(const lane_kernels& kernels, const element
   return widths;
 }
 
+// The main pass of response_widths_full, the same table to the bit, with
+// the stretches skipped whose bound proves every point's stand-in level for
+// every response (all out of band, or all in band above 0). The walk of the
+// first response's load voltage then computes only the skipped stretches
+// whose bound can reach the largest value found (complete_largest).
+template <std::size_t N>
+std::array<double, N> response_widths_skipping(const lane_kernels& kernels, const element_values& v,
+                                               cplx e, double Rload, const sweep_grid& g,
+                                               const std::array<response, N>& responses,
+                                               peak_walk* first_walk, const walk_plan& plan) {
+  walk_counts* const counts = plan.counts;
+  const int K = g.K;
+  const std::unique_ptr<double[]> table =
+      std::unique_ptr<double[]>(new double[(N + 1) * static_cast<std::size_t>(K)]);
+  double* const freq = table.get();
+  const auto level_of = [&](std::size_t r) { return freq + (r + 1) * static_cast<std::size_t>(K); };
+  if (K > 0) grid_points(g.origin, g.df, K).fill(0, K, freq);
+  std::array<response_screen, N> screens{};
+  for (std::size_t r = 0; r < N; ++r)
+    screens[r] = response_screen(responses[r].reference_squared());
+  const double e2 = squared_magnitude(e);
+  first_largest best;
+  if (first_walk != nullptr) best.value2 = first_walk->value2;
+  std::vector<bounded_stretch> skipped;
+
+  const auto decide = [&](int start, int n) {
+    const side_spans sides = bound_input_sides(v, freq[start], freq[start + n - 1], Rload);
+    std::array<double, N> stand_in{};
+    double first_high = 0;
+    for (std::size_t r = 0; r < N; ++r) {
+      const span m2 = bound_load_voltage_squared(sides, e2, responses[r].rs, Rload);
+      stand_in[r] = response_stand_in_over(m2, screens[r]);
+      if (stand_in[r] == response_screen::kUndecided) return false;
+      if (r == 0) first_high = m2.hi;
+    }
+    for (std::size_t r = 0; r < N; ++r) std::fill_n(level_of(r) + start, n, stand_in[r]);
+    if (first_walk != nullptr) skipped.push_back({start, n, first_high});
+    if (counts != nullptr) counts->skipped += n;
+    return true;
+  };
+  const auto compute = [&](int start, int n) {
+    const double* const f = freq + start;
+    side_block sides;
+    kernels.input_sides(v, f, n, Rload, sides);
+    for (std::size_t r = 0; r < N; ++r) {
+      const response& resp = responses[r];
+      double m2[kSweepBlock];
+      kernels.load_voltages_squared(sides, n, e2, resp.rs, Rload, m2);
+      if (r == 0 && first_walk != nullptr) {
+        for (int j = 0; j < n; ++j) {
+          best.offer(
+              walk_value2(m2[j], [&] { return abs(drive(sides.at(j), e, resp.rs, Rload).V_load); }),
+              start + j);
+        }
+      }
+      double* const out = level_of(r) + start;
+      if (kernels.response_stand_ins(m2, n, screens[r], out)) {
+        for (int j = 0; j < n; ++j) {
+          if (out[j] == response_screen::kUndecided) {
+            out[j] = response_level(resp.ratio(drive(sides.at(j), e, resp.rs, Rload).V_load));
+          }
+        }
+      }
+    }
+    if (counts != nullptr) counts->computed += n;
+  };
+  split_blocks(0, K, decide, compute);
+
+  if (first_walk != nullptr) {
+    const response& first = responses[0];
+    const auto bound = [&](int start, int n) {
+      const side_spans sides = bound_input_sides(v, freq[start], freq[start + n - 1], Rload);
+      const span m2 = bound_load_voltage_squared(sides, e2, first.rs, Rload);
+      return m2.hi > 0 ? m2.hi : std::numeric_limits<double>::infinity();
+    };
+    const auto values = [&](int start, int n, double* out) {
+      side_block sides;
+      double m2[kSweepBlock];
+      kernels.input_sides(v, freq + start, n, Rload, sides);
+      kernels.load_voltages_squared(sides, n, e2, first.rs, Rload, m2);
+      for (int j = 0; j < n; ++j) {
+        out[j] =
+            walk_value2(m2[j], [&] { return abs(drive(sides.at(j), e, first.rs, Rload).V_load); });
+      }
+    };
+    complete_largest(std::move(skipped), bound, values, best, counts);
+    first_walk->value2 = best.value2;
+    if (best.index >= 0) first_walk->f = freq[best.index];
+    first_walk->points += K;
+  }
+  copy_tables(plan, freq, K, N + 1);
+  std::array<double, N> widths{};
+  for (std::size_t r = 0; r < N; ++r) widths[r] = response_band_width(freq, level_of(r), K);
+  return widths;
+}
+
+template <std::size_t N>
+std::array<double, N> response_widths(const lane_kernels& kernels, const element_values& v, cplx e,
+                                      double Rload, const sweep_grid& g,
+                                      const std::array<response, N>& responses,
+                                      peak_walk* first_walk, const walk_plan& plan) {
+  if (plan.walk == sweep_walk::full) {
+    if (plan.counts != nullptr) plan.counts->computed += g.K;
+    return response_widths_full(kernels, v, e, Rload, g, responses, first_walk, plan);
+  }
+  return response_widths_skipping(kernels, v, e, Rload, g, responses, first_walk, plan);
+}
+
 }  // namespace
 
-double i_response_reference(const driven_elements& d, const sweep_grid& g, const lane_kernels& k) {
+double i_response_reference(const driven_elements& d, const sweep_grid& g, const lane_kernels& k,
+                            const walk_plan& plan) {
   const element_values& v = d.v;
   const cplx E = d.E;
   const double Rload = d.t.Rload;
@@ -192,9 +308,10 @@ double i_response_reference(const driven_elements& d, const sweep_grid& g, const
   // The points i0 ... K from K*df/kReferenceFrom upwards.
   const int i0 = static_cast<int>(K / kReferenceFrom);
   const double first = static_cast<double>(K) * df / kReferenceFrom;
+  const int count = K - i0 + 1;
   double reference = 0;
   const double e2 = squared_magnitude(E);
-  for_each_grid_block(first, df, K - i0 + 1, [&](int, const double* f, int n) {
+  const auto take_block = [&](const double* f, int n) {
     side_block sides;
     double m2[kSweepBlock];
     k.input_sides(v, f, n, Rload, sides);
@@ -212,26 +329,66 @@ double i_response_reference(const driven_elements& d, const sweep_grid& g, const
       const double magnitude = abs(drive(sides.at(j), E, rs, Rload).V_load);
       if (magnitude > reference) reference = magnitude;
     }
-  });
+  };
+  if (plan.walk == sweep_walk::full) {
+    for_each_grid_block(first, df, count, [&](int, const double* f, int n) { take_block(f, n); });
+    if (plan.counts != nullptr) plan.counts->computed += count;
+    return reference;
+  }
+
+  // The largest of the exact magnitudes does not depend on the order in
+  // which the points are taken, and a point is passed over only when its
+  // squared magnitude is certainly below one already taken. So the
+  // stretches are taken highest bound first, and the search ends at the
+  // first stretch whose bound lies certainly below the reference.
+  const grid_points points(first, df, count);
+  const auto bound = [&](int start, int n) {
+    const span m2 = bound_load_voltage_squared(
+        bound_input_sides(v, points.at(start), points.at(start + n - 1), Rload), e2, rs, Rload);
+    return m2.hi > 0 ? m2.hi : std::numeric_limits<double>::infinity();
+  };
+  std::priority_queue<bounded_stretch> queue;
+  if (count > 0) queue.push({0, count, bound(0, count)});
+  while (!queue.empty() && !magnitude_certainly_below(queue.top().high, reference)) {
+    const bounded_stretch s = queue.top();
+    queue.pop();
+    if (s.n <= kSweepBlock) {
+      double f[kSweepBlock];
+      points.fill(s.start, s.n, f);
+      take_block(f, s.n);
+      if (plan.counts != nullptr) plan.counts->computed += s.n;
+      continue;
+    }
+    const int half = (s.n / 2 + kSweepBlock - 1) / kSweepBlock * kSweepBlock;
+    queue.push({s.start, half, bound(s.start, half)});
+    queue.push({s.start + half, s.n - half, bound(s.start + half, s.n - half)});
+  }
+  for (; plan.counts != nullptr && !queue.empty(); queue.pop()) {
+    plan.counts->skipped += queue.top().n;
+  }
   return reference;
 }
 
-double i_response_band(const driven_elements& d, const sweep_grid& g, const lane_kernels& k) {
-  const response r = against_reference(10 * d.t.Rin, i_response_reference(d, g, k));
-  return response_widths<1>(k, d.v, d.E, d.t.Rload, g, {r})[0];
+double i_response_band(const driven_elements& d, const sweep_grid& g, const lane_kernels& k,
+                       const walk_plan& plan) {
+  const response r = against_reference(10 * d.t.Rin, i_response_reference(d, g, k, plan));
+  return response_widths<1>(k, d.v, d.E, d.t.Rload, g, {r}, nullptr, plan)[0];
 }
 
 double u_response_band(const driven_elements& d, const sweep_grid& g, const cplx& V_load,
-                       const lane_kernels& k) {
-  return response_widths<1>(k, d.v, d.E, d.t.Rload, g, {against_v_load(d.t.Rin, V_load)})[0];
+                       const lane_kernels& k, const walk_plan& plan) {
+  return response_widths<1>(k, d.v, d.E, d.t.Rload, g, {against_v_load(d.t.Rin, V_load)}, nullptr,
+                            plan)[0];
 }
 
 response_bandwidths response_bands(const driven_elements& d, const sweep_grid& g,
-                                   const cplx& V_load, const lane_kernels& k, peak_walk* I_walk) {
+                                   const cplx& V_load, const lane_kernels& k, peak_walk* I_walk,
+                                   const walk_plan& plan) {
   const std::array<response, 2> both = {
-      against_reference(10 * d.t.Rin, i_response_reference(d, g, k)),
+      against_reference(10 * d.t.Rin, i_response_reference(d, g, k, plan)),
       against_v_load(d.t.Rin, V_load)};
-  const std::array<double, 2> widths = response_widths<2>(k, d.v, d.E, d.t.Rload, g, both, I_walk);
+  const std::array<double, 2> widths =
+      response_widths<2>(k, d.v, d.E, d.t.Rload, g, both, I_walk, plan);
   return {widths[0], widths[1]};
 }
 

@@ -5,6 +5,7 @@
 #include "analysis/network.h"
 #include "pinet/complex.h"
 #include "sweeps/response_peak.h"
+#include "sweeps/skipping.h"
 #include "sweeps/sweep_blocks.h"
 
 namespace pinet {
@@ -40,23 +41,28 @@ struct driven_elements {
   terminations t;
 };
 
+// Each sweep takes the walk of its plan: by default the skipping walk, which
+// computes only the stretches of the grid that a bound cannot decide
+// (sweeps/block_bounds.h), with every answer the same to the bit as the full
+// walk's.
+
 // The reference of i_response_band: the largest load voltage, with the source
 // resistance 10*Rin, over the upper part of the range, on a grid of its own
 // (the points from K*df/1.6 upwards in steps of df; see response_bands.cc).
 double i_response_reference(const driven_elements& d, const sweep_grid& g,
-                            const lane_kernels& k = widest_kernels());
+                            const lane_kernels& k = widest_kernels(), const walk_plan& plan = {});
 
 // Width in Hz of the band in which the load voltage, with the source
 // resistance 10*Rin, stays within 1 dB of i_response_reference.
 // The method's name: subpolosa::fpolosa1.
 double i_response_band(const driven_elements& d, const sweep_grid& g,
-                       const lane_kernels& k = widest_kernels());
+                       const lane_kernels& k = widest_kernels(), const walk_plan& plan = {});
 
 // Width in Hz of the band in which the load voltage, with the source
 // resistance Rin, stays within 1 dB of V_load, the load voltage at F.
 // The method's name: subpolosa::fpolosa2.
 double u_response_band(const driven_elements& d, const sweep_grid& g, const cplx& V_load,
-                       const lane_kernels& k = widest_kernels());
+                       const lane_kernels& k = widest_kernels(), const walk_plan& plan = {});
 
 struct response_bandwidths {
   double I;  // i_response_band's
@@ -71,6 +77,6 @@ struct response_bandwidths {
 // The method's name: subpolosa::fpolosa12.
 response_bandwidths response_bands(const driven_elements& d, const sweep_grid& g,
                                    const cplx& V_load, const lane_kernels& k = widest_kernels(),
-                                   peak_walk* I_walk = nullptr);
+                                   peak_walk* I_walk = nullptr, const walk_plan& plan = {});
 
 }  // namespace pinet

@@ -7,6 +7,7 @@
 #include "pinet/complex.h"
 #include "sweeps/band_around.h"
 #include "sweeps/levels.h"
+#include "sweeps/skipping.h"
 
 namespace pinet {
 
@@ -43,8 +44,11 @@ double walk_value2(double m2, Exact exact) {
 // refined by refine_peak between its neighbours; the refined value is never
 // below the walk's. The walk's points are evaluated a block at a time in
 // vector registers (their squared magnitudes, sweeps/levels.h), the
-// refinement exactly. The walk goes on from `walked`.
+// refinement exactly. The walk goes on from `walked`. The plan's skipping
+// walk computes only the stretches whose bound can reach the largest value
+// found, highest bound first: the same first largest point.
 response_peak load_voltage_peak(const element_values& v, cplx e, double rs, double Rload,
-                                const search_range& range, const peak_walk& walked = {});
+                                const search_range& range, const peak_walk& walked = {},
+                                const walk_plan& plan = {});
 
 }  // namespace pinet

@@ -1,10 +1,14 @@
 #include "sweeps/s11_band.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 
 #include "analysis/network.h"
+#include "sweeps/block_bounds.h"
+#include "sweeps/grid_points.h"
 #include "sweeps/levels.h"
+#include "sweeps/skipping.h"
 #include "sweeps/sweep_blocks.h"
 
 namespace pinet {
@@ -32,7 +36,7 @@ double s11_band_width(const double* freq, const double* s11, int n) {
 }
 
 double s11_band(const element_values& v, const terminations& t, const reflection_grid& g,
-                const lane_kernels& k) {
+                const lane_kernels& k, const walk_plan& plan) {
   const int n = g.n;
   // One work table for the call, frequencies then magnitudes; every entry
   // is written before it is read. Points decided early hold stand-ins. Not
@@ -42,11 +46,10 @@ double s11_band(const element_values& v, const terminations& t, const reflection
   double* const freq = table.get();
   double* const s11 = freq + n;
   const s11_screen screen(kLevel);
-  for_each_grid_block(g.lower, g.df, n, [&](int start, const double* f, int count) {
+  const auto take_block = [&](int start, const double* f, int count) {
     side_block sides;
     k.input_sides(v, f, count, t.Rload, sides);
     double* const out = s11 + start;
-    for (int j = 0; j < count; ++j) freq[start + j] = f[j];
     if (k.s11_stand_ins(sides, count, screen, t.Rin, out)) {
       for (int j = 0; j < count; ++j) {
         if (out[j] == s11_screen::kUndecided) {
@@ -54,7 +57,34 @@ double s11_band(const element_values& v, const terminations& t, const reflection
         }
       }
     }
-  });
+  };
+  if (plan.walk == sweep_walk::full) {
+    for_each_grid_block(g.lower, g.df, n, [&](int start, const double* f, int count) {
+      for (int j = 0; j < count; ++j) freq[start + j] = f[j];
+      take_block(start, f, count);
+    });
+    if (plan.counts != nullptr) plan.counts->computed += n;
+    copy_tables(plan, freq, n, 2);
+    return s11_band_width(freq, s11, n);
+  }
+
+  // A stretch whose bound puts every point on one side of the level holds
+  // the stand-in that each point would get.
+  if (n > 0) grid_points(g.lower, g.df, n).fill(0, n, freq);
+  const auto decide = [&](int start, int count) {
+    const double stand_in = s11_stand_in_over(
+        bound_input_sides(v, freq[start], freq[start + count - 1], t.Rload), screen, t.Rin);
+    if (stand_in == s11_screen::kUndecided) return false;
+    std::fill_n(s11 + start, count, stand_in);
+    if (plan.counts != nullptr) plan.counts->skipped += count;
+    return true;
+  };
+  const auto compute = [&](int start, int count) {
+    take_block(start, freq + start, count);
+    if (plan.counts != nullptr) plan.counts->computed += count;
+  };
+  split_blocks(0, n, decide, compute);
+  copy_tables(plan, freq, n, 2);
   return s11_band_width(freq, s11, n);
 }
 

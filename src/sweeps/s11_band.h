@@ -2,6 +2,7 @@
 #pragma once
 
 #include "analysis/network.h"
+#include "sweeps/skipping.h"
 #include "sweeps/sweep_blocks.h"
 
 namespace pinet {
@@ -33,9 +34,10 @@ struct reflection_grid {
 };
 
 // The S11 bandwidth in Hz of the elements v between Rin and Rload, or 0 when
-// none is found.
+// none is found. The plan's skipping walk computes only the stretches that a
+// bound cannot decide, with the same answer as the full walk.
 // The method's name: modpolosa_s11::polosas11.
 double s11_band(const element_values& v, const terminations& t, const reflection_grid& g,
-                const lane_kernels& k = widest_kernels());
+                const lane_kernels& k = widest_kernels(), const walk_plan& plan = {});
 
 }  // namespace pinet
