@@ -43,6 +43,16 @@ struct complex_span {
 struct side_spans {
   complex_span Za, Zb, Zc, Zin;
   bool ok = false;
+  // For a stretch (fa < fb, slopes true): the computed sides at a frequency
+  // fc within it, the offsets f - fc, the slopes in f of the exact sides
+  // over it, spans of the exact sides, and how far each computed side's
+  // parts may lie from the exact ones.
+  bool slopes = false;
+  input_side at_fc{};
+  span offset{0, 0};
+  complex_span dZa{}, dZb{}, dZc{}, dZin{};
+  complex_span exact_Za{}, exact_Zb{}, exact_Zc{}, exact_Zin{};
+  double Za_error = 0, Zb_error = 0, Zc_error = 0, Zin_error = 0;
 };
 
 side_spans bound_input_sides(const element_values& v, double fa, double fb, double Rload);
