@@ -1,9 +1,9 @@
 #include "sweeps/block_bounds.h"
 
-#include "synthesis/constants.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "synthesis/constants.h"
 
 namespace pinet {
 
@@ -127,7 +127,6 @@ bool in_safe_range(span a) {
   return a.lo >= 1e-280 && a.hi <= 1e280;
 }
 
-
 span multiply(span a, span b) {
   const double p[4] = {a.lo * b.lo, a.lo * b.hi, a.hi * b.lo, a.hi * b.hi};
   return {span_down(std::min({p[0], p[1], p[2], p[3]})),
@@ -225,7 +224,6 @@ complex_span mean_value_span(const complex_span& z, cplx at_fc, const complex_sp
   return intersect(z, mv);
 }
 
-
 // The smallest |z| over a span, or 0.
 double magnitude_below(const complex_span& z) {
   const double x = smallest_magnitude(z.re), y = smallest_magnitude(z.im);
@@ -305,8 +303,7 @@ side_spans bound_input_sides(const element_values& v, double fa, double fb, doub
   const span offset{span_down(fa - fc), span_up(fb - fc)};
   // The computed sides' distance from the exact ones, part by part.
   const double Za_error = 8 * kUnit * magnitude_above(s.Za);
-  const double Zb_error =
-      parallel_error(s.Zb, ya, yc2, Za_error, 8 * kUnit * magnitude_above(c2));
+  const double Zb_error = parallel_error(s.Zb, ya, yc2, Za_error, 8 * kUnit * magnitude_above(c2));
   if (Zb_error < 0) return s;
   const double Zc_error =
       span_up(Zb_error + 8 * kUnit * magnitude_above(l1) + 2 * kUnit * magnitude_above(s.Zc));
@@ -338,8 +335,8 @@ side_spans bound_input_sides(const element_values& v, double fa, double fb, doub
     const complex_span exact_Zc = widened(s.Zc, Zc_error);
     complex_span exact_yc;
     if (!invert(exact_Zc, exact_yc)) return s;
-    const complex_span dZin =
-        multiply(multiply(exact_Zin, exact_Zin), add(multiply(dZc, multiply(exact_yc, exact_yc)), dYc1));
+    const complex_span dZin = multiply(multiply(exact_Zin, exact_Zin),
+                                       add(multiply(dZc, multiply(exact_yc, exact_yc)), dYc1));
     s.Zin = mean_value_span(s.Zin, at_fc.Zin, dZin, offset, Zin_error);
     exact_Zb = intersect(exact_Zb, widened(s.Zb, Zb_error));
     exact_Zin = intersect(exact_Zin, widened(s.Zin, Zin_error));

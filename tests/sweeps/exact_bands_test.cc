@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
+#include "design/pipeline.h"
 #include "pinet/design.h"
 #include "pinet/response.h"
-#include "design/pipeline.h"
 #include "support/design_sample.h"
 #include "support/fixed_design.h"
 #include "sweeps/band_around.h"

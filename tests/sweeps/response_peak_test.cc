@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "design/pipeline.h"
 #include "pinet/design.h"
 #include "pinet/response.h"
-#include "design/pipeline.h"
 #include "support/design_sample.h"
 #include "sweeps/reference_walks.h"
 #include "sweeps/response_bands.h"
