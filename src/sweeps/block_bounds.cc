@@ -10,6 +10,7 @@ namespace pinet {
 namespace {
 
 constexpr double kUnit = 0x1p-53;  // unit roundoff of double
+constexpr int kPasses = 2;
 
 // One endpoint moved outwards by at least one unit in the last place: |x|
 // 2^-51 is at least two units in the last place of a normal x, so the
@@ -230,6 +231,29 @@ double magnitude_below(const complex_span& z) {
   return span_down(std::max(x, y));
 }
 
+// The relative error of a squared magnitude whose side's parts lie within
+// error of the exact ones, against the exact one: |d| <= 1.5 error, twice
+// that relative for the square.
+double relative_error(double error, double smallest) {
+  return smallest > 0 ? 3 * error / smallest : 1.0;
+}
+
+// The parts of mean_value_m2 that hold for every source resistance.
+void form_level_parts(side_spans& s) {
+  complex_span y_b, y_c, y_a;
+  if (!invert(s.exact_Zin, s.y_in) || !invert(s.exact_Zb, y_b) || !invert(s.exact_Zc, y_c) ||
+      !invert(s.exact_Za, y_a)) {
+    return;
+  }
+  const complex_span falling = add(multiply(s.dZc, y_c), multiply(s.dZa, y_a));
+  s.dlnT_rest = add(multiply(s.dZb, y_b), {negate(falling.re), negate(falling.im)});
+  s.relative_rest = relative_error(s.Zin_error, magnitude_below(s.exact_Zin)) +
+                    relative_error(s.Zb_error, magnitude_below(s.exact_Zb)) +
+                    relative_error(s.Zc_error, magnitude_below(s.exact_Zc)) +
+                    relative_error(s.Za_error, magnitude_below(s.exact_Za)) + 20 * kUnit;
+  s.levels = true;
+}
+
 // m2 over a stretch by the mean value theorem on its logarithm. The exact
 // load voltage is E*T(f) with T = Zin/(rs + Zin) * Zb/Zc * Rload/Za, so
 //   d ln m2/df = 2 Re(dZin/Zin - dZin/(rs + Zin) + dZb/Zb - dZc/Zc - dZa/Za)
@@ -239,30 +263,16 @@ double magnitude_below(const complex_span& z) {
 // square), and the products and quotient within 20u. Falls back to the
 // plain span.
 span mean_value_m2(const side_spans& s, double e2, double rs, double Rload, span plain) {
-  if (!s.slopes) return plain;
+  if (!s.levels) return plain;
   const complex_span rs_plus_zin = {add({rs, rs}, s.exact_Zin.re), s.exact_Zin.im};
-  complex_span y_in, y_rs_in, y_b, y_c, y_a;
-  if (!invert(s.exact_Zin, y_in) || !invert(rs_plus_zin, y_rs_in) || !invert(s.exact_Zb, y_b) ||
-      !invert(s.exact_Zc, y_c) || !invert(s.exact_Za, y_a)) {
-    return plain;
-  }
+  complex_span y_rs_in;
+  if (!invert(rs_plus_zin, y_rs_in)) return plain;
   const complex_span dlnT =
-      add(add(multiply(s.dZin, add(y_in, {negate(y_rs_in.re), negate(y_rs_in.im)})),
-              multiply(s.dZb, y_b)),
-          {negate(add(multiply(s.dZc, y_c), multiply(s.dZa, y_a)).re),
-           negate(add(multiply(s.dZc, y_c), multiply(s.dZa, y_a)).im)});
+      add(multiply(s.dZin, add(s.y_in, {negate(y_rs_in.re), negate(y_rs_in.im)})), s.dlnT_rest);
   const span exponent = multiply(add(dlnT.re, dlnT.re), s.offset);
   if (!(std::abs(exponent.lo) < 1 && std::abs(exponent.hi) < 1)) return plain;
-  // The relative error of the computed m2 against the exact one.
-  const auto relative = [](double error, double smallest) {
-    return smallest > 0 ? 3 * error / smallest : 1.0;
-  };
   const double rs_in_smallest = magnitude_below(rs_plus_zin);
-  const double r = relative(s.Zin_error, magnitude_below(s.exact_Zin)) +
-                   relative(s.Zin_error, rs_in_smallest) +
-                   relative(s.Zb_error, magnitude_below(s.exact_Zb)) +
-                   relative(s.Zc_error, magnitude_below(s.exact_Zc)) +
-                   relative(s.Za_error, magnitude_below(s.exact_Za)) + 20 * kUnit;
+  const double r = s.relative_rest + relative_error(s.Zin_error, rs_in_smallest);
   if (!(r < 1e-3)) return plain;
   const double both = 2.01 * r;  // the error at fc and at f, with its square
   const double m2_fc = load_voltage_squared(s.at_fc, e2, rs, Rload);
@@ -323,7 +333,7 @@ side_spans bound_input_sides(const element_values& v, double fa, double fb, doub
   const complex_span dYc2 = multiply(dC2, multiply(yc2, yc2));
   const complex_span dYc1 = multiply(dC1, multiply(yc1, yc1));
   complex_span exact_Zb = s.Zb, exact_Zin = s.Zin;
-  for (int pass = 0; pass < 2; ++pass) {
+  for (int pass = 0; pass < kPasses; ++pass) {
     const complex_span dZb = multiply(multiply(exact_Zb, exact_Zb), add(dYa, dYc2));
     const complex_span dZc = add(dZb, dL1);
     s.Zb = mean_value_span(s.Zb, at_fc.Zb, dZb, offset, Zb_error);
@@ -340,7 +350,7 @@ side_spans bound_input_sides(const element_values& v, double fa, double fb, doub
     s.Zin = mean_value_span(s.Zin, at_fc.Zin, dZin, offset, Zin_error);
     exact_Zb = intersect(exact_Zb, widened(s.Zb, Zb_error));
     exact_Zin = intersect(exact_Zin, widened(s.Zin, Zin_error));
-    if (pass == 1) {
+    if (pass == kPasses - 1) {
       s.dZb = dZb;
       s.dZc = dZc;
       s.dZin = dZin;
@@ -358,6 +368,7 @@ side_spans bound_input_sides(const element_values& v, double fa, double fb, doub
   s.Zb_error = Zb_error;
   s.Zc_error = Zc_error;
   s.Zin_error = Zin_error;
+  form_level_parts(s);
   // An empty intersection would mean a bound is wrong: take no decision.
   for (const span x : {s.Zb.re, s.Zb.im, s.Zc.re, s.Zc.im, s.Zin.re, s.Zin.im}) {
     if (!(x.lo <= x.hi)) s.ok = false;

@@ -53,6 +53,11 @@ struct side_spans {
   complex_span dZa{}, dZb{}, dZc{}, dZin{};
   complex_span exact_Za{}, exact_Zb{}, exact_Zc{}, exact_Zin{};
   double Za_error = 0, Zb_error = 0, Zc_error = 0, Zin_error = 0;
+  // The parts of the load voltage's logarithmic slope and relative error
+  // that do not depend on the source resistance (levels true when formed).
+  bool levels = false;
+  complex_span y_in{}, dlnT_rest{};
+  double relative_rest = 0;
 };
 
 side_spans bound_input_sides(const element_values& v, double fa, double fb, double Rload);

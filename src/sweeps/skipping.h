@@ -38,22 +38,49 @@ inline void copy_tables(const walk_plan& plan, const double* table, int n, int c
   }
 }
 
-// Block sizes adapt to the network: a stretch is first tried whole, and
-// halved (on a multiple of kSweepBlock) while its bound cannot decide it, so
-// that the stretches far from the bands stay long and those at an edge come
-// down to single blocks. decide(start, n) returns whether the bound decided
-// the stretch (and recorded it); compute(start, n) computes a block.
+// Stretch lengths adapt to the network as the walk goes up the grid: after
+// a stretch a bound decides, the next is twice as long (up to
+// kLongestStretch blocks); after one it cannot decide, half as long. Where
+// even kShortestStretch blocks cannot be decided, the walk computes them,
+// and computes twice as many before each further attempt while the bounds
+// keep failing, so that a bound is not paid for at every block of a region
+// that must be computed anyway. decide(start, n) returns whether the bound
+// decided the stretch (and recorded it); compute(start, n) computes a block
+// of at most kSweepBlock points.
+inline constexpr int kShortestStretch = 2;
+inline constexpr int kFirstStretch = 8;
+inline constexpr int kLongestStretch = 128;
+
 template <typename Decide, typename Compute>
 void split_blocks(int start, int n, Decide& decide, Compute& compute) {
-  if (n <= 0) return;
-  if (n <= kSweepBlock) {
-    compute(start, n);
-    return;
+  const int end = start + n;
+  int stretch = kFirstStretch;  // in blocks
+  int computed_run = kShortestStretch;
+  int ceiling = kLongestStretch + 1;  // the shortest length that failed lately
+  int successes = 0;
+  for (int at = start; at < end;) {
+    const int length = std::min(stretch * kSweepBlock, end - at);
+    if (length > kSweepBlock && decide(at, length)) {
+      at += length;
+      // A length that failed is tried again only after a few successes.
+      if (stretch >= ceiling) ceiling = kLongestStretch + 1;
+      if (2 * stretch < ceiling || ++successes >= 4) {
+        stretch = std::min(2 * stretch, kLongestStretch);
+        successes = 0;
+      }
+      computed_run = kShortestStretch;
+      continue;
+    }
+    successes = 0;
+    if (stretch > kShortestStretch && length > kSweepBlock) {
+      ceiling = stretch;
+      stretch /= 2;
+      continue;
+    }
+    const int stop = std::min(end, at + computed_run * kSweepBlock);
+    for (; at < stop; at += kSweepBlock) compute(at, std::min(kSweepBlock, stop - at));
+    computed_run = std::min(2 * computed_run, kLongestStretch);
   }
-  if (decide(start, n)) return;
-  const int half = (n / 2 + kSweepBlock - 1) / kSweepBlock * kSweepBlock;
-  split_blocks(start, half, decide, compute);
-  split_blocks(start + half, n - half, decide, compute);
 }
 
 // The first point with the largest value of a walk, as a walk in order finds
