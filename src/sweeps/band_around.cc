@@ -39,22 +39,29 @@ std::optional<double> edge_in_blocks(double center, const search_range& range, i
   double inside = center;
   bool past_end = false;
   long stretch = kSweepBlock;
+  // Blocks to walk before the next attempt on a bound: none after a
+  // success, twice as many after each failure, so that a region no bound
+  // decides does not pay for one at every block.
+  long wait = 0, backoff = 1;
   for (long k = 1; !past_end;) {
     // The points are monotone in k, so a stretch's points lie between its
     // first and its last. A stretch that reaches the end is walked.
-    while (in_stretch) {
+    while (in_stretch && wait == 0) {
       const double first = point(k), last = point(k + stretch - 1);
       const bool reaches_end = direction < 0 ? last <= end : last >= end;
       if (!reaches_end && in_stretch(std::min(first, last), std::max(first, last))) {
         inside = last;
         k += stretch;
         stretch = std::min(2 * stretch, kLongestStretch);
+        backoff = 1;
       } else if (stretch > kSweepBlock) {
         stretch /= 2;
       } else {
-        break;
+        wait = backoff;
+        backoff = std::min(2 * backoff, 64L);
       }
     }
+    if (wait > 0) --wait;
     double f[kSweepBlock];
     int n = 0;
     while (n < kSweepBlock && !past_end) {

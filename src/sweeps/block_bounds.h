@@ -10,11 +10,15 @@
 //   squares; the products and the quotient of load_voltage_squared) takes its
 //   computed extremes at the computed extremes of its inputs, and the same
 //   operations evaluated there bound it exactly.
-// - The parallel combinations are not monotone. For them the exact value is
-//   enclosed by interval arithmetic whose every endpoint is moved outwards by
-//   at least one unit in the last place (span_down/span_up), and the
-//   enclosure is then widened by a counted error bound of the computed
-//   formula and by 2^-24 for its rounding to single precision.
+// - The parallel combinations and what follows them are not monotone. Over
+//   a stretch, each exact side stays within (its largest slope) * |f - fc|
+//   of its value at the middle fc (the mean value theorem), the slopes
+//   bounded from bounds of the sides' magnitudes; the computed side stays
+//   within a counted error of the exact one (the elements' and the double
+//   formulas' rounding, and 2^-24 for each rounding to single precision). The
+//   load voltage is bounded likewise through the slope of its logarithm.
+//   Every bound is moved outwards by a relative 1e-13, far more than the
+//   few roundings that form it.
 #pragma once
 
 #include "analysis/network.h"
@@ -38,26 +42,22 @@ struct complex_span {
 
 // Enclosures of the input sides that lane_kernels::input_sides computes at
 // every grid frequency f with fa <= f <= fb; ok is false when none could be
-// formed (an enclosure would contain a zero divisor, or leave the range where
-// the error bounds hold).
+// formed (a side might come near zero, or leave the range where the error
+// bounds hold).
 struct side_spans {
   complex_span Za, Zb, Zc, Zin;
   bool ok = false;
-  // For a stretch (fa < fb, slopes true): the computed sides at a frequency
-  // fc within it, the offsets f - fc, the slopes in f of the exact sides
-  // over it, spans of the exact sides, and how far each computed side's
+  // What the bound of the load voltage needs besides: the computed sides at
+  // fc, the middle of the stretch; the largest |f - fc|; bounds of the exact
+  // sides' magnitudes and slopes over the stretch; the radius within which
+  // the computed Zin stays of its value at fc; how far each computed side's
   // parts may lie from the exact ones.
-  bool slopes = false;
   input_side at_fc{};
-  span offset{0, 0};
-  complex_span dZa{}, dZb{}, dZc{}, dZin{};
-  complex_span exact_Za{}, exact_Zb{}, exact_Zc{}, exact_Zin{};
+  double half_width = 0;
+  double Za_min = 0, Zb_min = 0, Zc_min = 0, Zin_min = 0;
+  double dZa = 0, dZb = 0, dZc = 0, dZin = 0;
+  double Zin_radius = 0;
   double Za_error = 0, Zb_error = 0, Zc_error = 0, Zin_error = 0;
-  // The parts of the load voltage's logarithmic slope and relative error
-  // that do not depend on the source resistance (levels true when formed).
-  bool levels = false;
-  complex_span y_in{}, dlnT_rest{};
-  double relative_rest = 0;
 };
 
 side_spans bound_input_sides(const element_values& v, double fa, double fb, double Rload);

@@ -23,7 +23,7 @@ struct walk_counts {
 // the tables it decides its band on (frequencies, then the levels of each
 // response), for a comparison of the two walks; none: nowhere.
 struct walk_plan {
-  sweep_walk walk = sweep_walk::full;
+  sweep_walk walk = sweep_walk::skipping;
   walk_counts* counts = nullptr;
   std::vector<std::vector<double>>* tables = nullptr;
 };

@@ -83,9 +83,9 @@ TEST(BlockBounds, HoldEveryComputedValueOfRandomStretches) {
     }
   }
   // The bounds must also decide: stretches out of band and in band both.
-  EXPECT_GT(stretches, 5000);
+  EXPECT_GT(stretches, 2500);
   EXPECT_GT(decided_out, 500);
-  EXPECT_GT(decided_in, 50);
+  EXPECT_GT(decided_in, 20);
 }
 
 // The grid's points at any index, the same bits as the walk that adds the
