@@ -30,6 +30,20 @@ double below_difference(double a_low, double b_high) {
 // |z| within two units in the last place: the sides' parts lie far inside
 // the range where their squares neither overflow nor underflow (their
 // bounds are checked against 1e37 and their squares' against 1e-280).
+// exp(-a) and exp(a) bounded below and above, a >= 0: 1 - a <= exp(-a), and
+// exp(a) <= 1 + a + a^2 while a <= 1.
+double exp_below(double a) {
+  return a <= 1 ? 1 - a : std::exp(-a) * (1 - 1e-13);
+}
+double exp_above(double a) {
+  return a <= 1 ? 1 + a + a * a : std::exp(a) * (1 + 1e-13);
+}
+
+// The second-order term of a side z of T in |g''|.
+double curvature_term(double d2, double d1, double z) {
+  return d2 / z + (d1 / z) * (d1 / z);
+}
+
 double magnitude(cplx z) {
   return std::sqrt(z.re * z.re + z.im * z.im);
 }
@@ -82,19 +96,19 @@ span intersect(span a, span b) {
 // x*(1/Qc - j), x = 1/(w*C), falling with f, its slope at most
 // q/(kTwoPi*fa^2*C).
 struct element_bound {
-  double low, high, slope;
+  double low, high, slope, curvature;  // curvature: the largest |d2Z/df2|
 };
 
 element_bound inductor(double L, double Q, double fa, double fb) {
   const double q = above(std::sqrt(1 + 1 / (Q * Q)));
   const double q_low = below(std::sqrt(1 + 1 / (Q * Q)));
-  return {below(kTwoPi * fa * L * q_low), above(kTwoPi * fb * L * q), above(kTwoPi * L * q)};
+  return {below(kTwoPi * fa * L * q_low), above(kTwoPi * fb * L * q), above(kTwoPi * L * q), 0};
 }
 
 element_bound capacitor(double C, double fa, double fb) {
   const double q = above(std::sqrt(1 + 1 / (kCapacitorQ * kCapacitorQ)));
   return {below(1 / (kTwoPi * fb * C)), above(q / (kTwoPi * fa * C)),
-          above(q / (kTwoPi * fa * fa * C))};
+          above(q / (kTwoPi * fa * fa * C)), above(2 * q / (kTwoPi * fa * fa * fa * C))};
 }
 
 // How far each part of the computed parallel combination p of z1 and z2 may
@@ -203,6 +217,52 @@ side_spans bound_input_sides(const element_values& v, double fa, double fb, doub
   s.Zin_min = below_difference(below(magnitude(s.at_fc.Zin)), s.Zin_radius + 1.5 * s.Zin_error);
   if (!positive(s.Zin_min)) return s;
 
+  // Second derivatives: with d(z1 || z2) = p^2 a, a = dz1/z1^2 + dz2/z2^2,
+  //   d2p = 2 p dp a + p^2 (d2z1/z1^2 - 2 dz1^2/z1^3 + d2z2/z2^2 - 2 dz2^2/z2^3).
+  const auto cube = [](double x) { return x * x * x; };
+  const double a_b = s.dZa / (s.Za_min * s.Za_min) + C2.slope / (C2.low * C2.low);
+  s.d2Zb = above(2 * Zb_max * s.dZb * a_b +
+                 Zb_max * Zb_max *
+                     (2 * s.dZa * s.dZa / cube(s.Za_min) + C2.curvature / (C2.low * C2.low) +
+                      2 * C2.slope * C2.slope / cube(C2.low)));
+  const double a_in = s.dZc / (s.Zc_min * s.Zc_min) + C1.slope / (C1.low * C1.low);
+  s.d2Zin = above(2 * Zin_max * s.dZin * a_in +
+                  Zin_max * Zin_max *
+                      (s.d2Zb / (s.Zc_min * s.Zc_min) + 2 * s.dZc * s.dZc / cube(s.Zc_min) +
+                       C1.curvature / (C1.low * C1.low) + 2 * C1.slope * C1.slope / cube(C1.low)));
+  // The slopes at fc from the computed sides (their error is bounded where
+  // they are used).
+  const element_impedances e_fc = elements_at_frequency(v, fc);
+  const auto capacitor_slope = [fc](cplx z) { return cplx{-z.re / fc, -z.im / fc}; };
+  const cplx dza{kTwoPi * v.L2 / v.Q02, kTwoPi * v.L2};
+  const cplx dzl1{kTwoPi * v.L1 / v.Q01, kTwoPi * v.L1};
+  const input_side& c = s.at_fc;
+  const cplx dzb =
+      c.Zb * c.Zb * (dza / (c.Za * c.Za) + capacitor_slope(e_fc.C2) / (e_fc.C2 * e_fc.C2));
+  const cplx dzc = dzb + dzl1;
+  s.dZin_fc =
+      c.Zin * c.Zin * (dzc / (c.Zc * c.Zc) + capacitor_slope(e_fc.C1) / (e_fc.C1 * e_fc.C1));
+  s.dlnT_rest_fc = dzb / c.Zb - dzc / c.Zc - dza / c.Za;
+  const double zb = magnitude(c.Zb), zc = magnitude(c.Zc), za = magnitude(c.Za);
+  const double mb = zb * zb *
+                    (magnitude(dza) / (za * za) +
+                     magnitude(e_fc.C2) / fc / magnitude(e_fc.C2) / magnitude(e_fc.C2));
+  const double mc = mb + magnitude(dzl1);
+  s.dZin_fc_sum =
+      magnitude(c.Zin) * magnitude(c.Zin) * (mc / (zc * zc) + 1 / (fc * magnitude(e_fc.C1)));
+  s.dlnT_rest_fc_sum = mb / zb + mc / zc + magnitude(dza) / za;
+  s.relative_rest = 3 * (s.Zin_error / s.Zin_min + s.Zb_error / s.Zb_min + s.Zc_error / s.Zc_min +
+                         s.Za_error / s.Za_min) +
+                    20 * kUnit;
+  s.delta_rest = 1.5 * std::max({s.Za_error / s.Za_min, s.Zb_error / s.Zb_min,
+                                 s.Zc_error / s.Zc_min, s.Zin_error / s.Zin_min});
+  s.curvature_rest =
+      2 * (curvature_term(s.d2Zin, s.dZin, s.Zin_min) + curvature_term(s.d2Zb, s.dZb, s.Zb_min) +
+           curvature_term(s.d2Zb, s.dZc, s.Zc_min) + curvature_term(0, s.dZa, s.Za_min));
+  s.slope_rest = 2 * (s.dZin / s.Zin_min + s.dZb / s.Zb_min + s.dZc / s.Zc_min + s.dZa / s.Za_min);
+  s.inverse_Zin_fc = cplx{1, 0} / c.Zin;
+  s.sum_rest = 2 * (s.dZin_fc_sum / magnitude(c.Zin) + s.dlnT_rest_fc_sum);
+
   s.Zb = around(s.at_fc.Zb, Zb_radius);
   s.Zc = around(s.at_fc.Zc, Zc_radius);
   s.Zin = around(s.at_fc.Zin, s.Zin_radius);
@@ -233,31 +293,49 @@ span bound_load_voltage_squared(const side_spans& s, double e2, double rs, doubl
                    (f0.hi * f1.hi * f2.hi * f3.hi) / (f4.lo * f5.lo * f6.lo)};
   if (!in_safe_range(plain)) return {0, 0};
 
-  // Tighter by the slope of the logarithm. The exact load voltage is E*T(f)
-  // with T = Zin/(rs + Zin) * Zb/Zc * Rload/Za, so
-  //   |d ln m2/df| <= 2(|dZin|(1/|Zin| + 1/|rs + Zin|) + |dZb|/|Zb|
-  //                     + |dZc|/|Zc| + |dZa|/|Za|)
-  // and m2(f) lies within exp(+-slope*h) of m2(fc). The computed m2 lies
+  // Tighter through the logarithm g = ln m2 around the middle fc. The exact
+  // load voltage is E*T(f) with T = Zin/(rs + Zin) * Zb/Zc * Rload/Za, so
+  //   |g'| <= 2(|dZin|(1/|Zin| + 1/|rs + Zin|) + |dZb|/|Zb| + |dZc|/|Zc|
+  //             + |dZa|/|Za|)
+  // and m2(f) lies within exp(+-|g'| h) of m2(fc). The computed m2 lies
   // within a relative error of the exact at every f: a side whose parts are
   // within error of the exact is within 1.5*error, so its squared magnitude
   // within 3*error/|side|; the products and the quotient add 20u.
-  const double rs_in_low = below_difference(below(magnitude(cplx{rs, 0.0} + s.at_fc.Zin)),
-                                            s.Zin_radius + 1.5 * s.Zin_error);
+  const cplx rs_zin = cplx{rs, 0.0} + s.at_fc.Zin;
+  const double rs_zin_magnitude = magnitude(rs_zin);
+  const double rs_in_low =
+      below_difference(below(rs_zin_magnitude), s.Zin_radius + 1.5 * s.Zin_error);
   if (!positive(rs_in_low)) return plain;
-  const double slope = above(2 * (s.dZin * (1 / s.Zin_min + 1 / rs_in_low) + s.dZb / s.Zb_min +
-                                  s.dZc / s.Zc_min + s.dZa / s.Za_min));
-  const double exponent = above(slope * s.half_width);
-  const double relative =
-      above(3 * (s.Zin_error / s.Zin_min + s.Zin_error / rs_in_low + s.Zb_error / s.Zb_min +
-                 s.Zc_error / s.Zc_min + s.Za_error / s.Za_min) +
-            20 * kUnit);
-  if (!(relative < 1e-3 && exponent < 50)) return plain;
+  const double relative = above(s.relative_rest + 3 * s.Zin_error / rs_in_low);
+  if (!(relative < 1e-3)) return plain;
   const double both = 2.01 * relative;  // the error at fc and at f, with its square
   const double m2_fc = load_voltage_squared(s.at_fc, e2, rs, Rload);
   if (m2_fc == 0) return plain;
-  const span tight{below(m2_fc * std::exp(-exponent) * (1 - both)),
-                   above(m2_fc * std::exp(exponent) * (1 + both))};
-  return intersect(plain, tight);
+  const double h = s.half_width;
+  const auto around_fc = [&](double a) {
+    return intersect(plain, span{below(m2_fc * exp_below(a) * (1 - both)),
+                                 above(m2_fc * exp_above(a) * (1 + both))});
+  };
+
+  // To second order: g = ln m2 has g(f) = g(fc) + g'(fc)(f - fc) +
+  // g''(x)(f - fc)^2/2, with |g''| <= 2 sum(|d2Z|/|Z| + (|dZ|/|Z|)^2) over
+  // the sides of T (d2Za = 0, d2Zc = d2Zb), and g'(fc) = 2 Re(d ln T/df)
+  // from the computed sides at fc. Their parts lie within a relative delta
+  // of the exact; each term of g'(fc) is a product of at most ten such
+  // factors or their reciprocals, so it errs by at most 20*delta of the
+  // magnitudes it sums (1e-12 more for the double rounding).
+  const cplx dlnT = s.dZin_fc * (s.inverse_Zin_fc - cplx{1, 0} / rs_zin) + s.dlnT_rest_fc;
+  const double g1 = 2 * dlnT.re;
+  const double sum = s.sum_rest + 2 * s.dZin_fc_sum / rs_zin_magnitude;
+  const double delta = std::max(s.delta_rest, 1.5 * s.Zin_error / rs_in_low);
+  const double g1_error = above(sum * (20 * delta + 1e-12));
+  const double g2 = above(s.curvature_rest + 2 * curvature_term(s.d2Zin, s.dZin, rs_in_low));
+  const double second = above(above(std::abs(g1) * h) + above(g1_error * h + g2 * h * h / 2));
+  if (std::isfinite(second) && second < 50) return around_fc(second);
+  // Else to first order, the slope of g bounded over the whole stretch.
+  const double first = above(above(s.slope_rest + 2 * s.dZin / rs_in_low) * h);
+  if (std::isfinite(first) && first < 50) return around_fc(first);
+  return plain;
 }
 
 double response_stand_in_over(span m2, const response_screen& screen) {

@@ -58,6 +58,16 @@ struct side_spans {
   double dZa = 0, dZb = 0, dZc = 0, dZin = 0;
   double Zin_radius = 0;
   double Za_error = 0, Zb_error = 0, Zc_error = 0, Zin_error = 0;
+  // Second order: the largest |d2Zb/df2| (= |d2Zc/df2|) and |d2Zin/df2| over
+  // the stretch; at fc the slope of Zin, the part of d ln T/df that does not
+  // depend on the source resistance, and the magnitudes they are sums of.
+  double d2Zb = 0, d2Zin = 0;
+  cplx dZin_fc{}, dlnT_rest_fc{};
+  double dZin_fc_sum = 0, dlnT_rest_fc_sum = 0;
+  // The parts of the load voltage's bound that do not depend on the source
+  // resistance (see bound_load_voltage_squared).
+  double relative_rest = 0, delta_rest = 0, curvature_rest = 0, slope_rest = 0, sum_rest = 0;
+  cplx inverse_Zin_fc{};
 };
 
 side_spans bound_input_sides(const element_values& v, double fa, double fb, double Rload);
