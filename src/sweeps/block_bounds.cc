@@ -350,20 +350,46 @@ double response_stand_in_over(span m2, const response_screen& screen) {
   return response_screen::kUndecided;
 }
 
+namespace {
+
+// The distances from p to the points of a set of computed input impedances
+// over a stretch, as [low, high].
+// - To first order: within radius of their value c at fc.
+// - To second order: within spread of the segment c + w*t, |t| <= h, w the
+//   slope at fc; its farthest point from p is an end, its nearest the
+//   projection of p clamped to it.
+span distances(cplx p, cplx c, double radius, cplx w, double h, double spread) {
+  const double d = magnitude(p - c);
+  span out{below_difference(below(d), radius), above(d + radius)};
+  const double w2 = w.re * w.re + w.im * w.im;
+  if (!(std::isfinite(spread) && w2 > 0)) return out;
+  const cplx to_p = p - c;
+  const double t = std::clamp((to_p.re * w.re + to_p.im * w.im) / w2, -h, h);
+  const double nearest = magnitude(to_p - cplx{w.re * t, w.im * t});
+  const double ends = std::max(magnitude(to_p - cplx{w.re * h, w.im * h}),
+                               magnitude(to_p + cplx{w.re * h, w.im * h}));
+  return intersect(out, span{below_difference(below(nearest), spread), above(ends + spread)});
+}
+
+}  // namespace
+
 double s11_stand_in_over(const side_spans& s, const s11_screen& screen, double rin) {
   if (!s.ok) return s11_screen::kUndecided;
-  // The computed Zin lies within its radius of its value at fc, so
-  // |rin -/+ Zin| within it of |rin -/+ Zin(fc)|. The kernel's squares and
-  // sums of the computed parts err by a few units, and below*s2 and
-  // above*s2 are monotone in s2.
+  // |rin - Zin| and |rin + Zin| are the distances of the computed Zin from
+  // rin and -rin. To second order the computed Zin lies within
+  //   (error of the slope at fc)*h + d2Zin*h^2/2 + 3*Zin_error
+  // of the segment (see bound_load_voltage_squared for the slope's error).
+  // The kernel's squares and sums of the computed parts err by a few units,
+  // and below*s2 and above*s2 are monotone in s2.
   const cplx c = s.at_fc.Zin;
-  const double d = magnitude(cplx{rin - c.re, c.im}), t = magnitude(cplx{rin + c.re, c.im});
-  const double d_high = above(d + s.Zin_radius), t_high = above(t + s.Zin_radius);
-  const double d_low = below_difference(below(d), s.Zin_radius);
-  const double t_low = below_difference(below(t), s.Zin_radius);
-  if (!(d_low > 0 && t_low > 0)) return s11_screen::kUndecided;
-  const span d2{below(d_low * d_low), above(d_high * d_high)};
-  const span t2{below(t_low * t_low), above(t_high * t_high)};
+  const double h = s.half_width;
+  const double slope_error = above(s.dZin_fc_sum * (20 * s.delta_rest + 1e-12));
+  const double spread = above(slope_error * h + s.d2Zin * h * h / 2 + 3 * s.Zin_error);
+  const span d = distances(cplx{rin, 0.0}, c, s.Zin_radius, s.dZin_fc, h, spread);
+  const span t = distances(cplx{-rin, 0.0}, c, s.Zin_radius, s.dZin_fc, h, spread);
+  if (!(d.lo > 0 && t.lo > 0 && d.lo <= d.hi && t.lo <= t.hi)) return s11_screen::kUndecided;
+  const span d2{below(d.lo * d.lo), above(d.hi * d.hi)};
+  const span t2{below(t.lo * t.lo), above(t.hi * t.hi)};
   if (!in_safe_range(d2) || !in_safe_range(t2)) return s11_screen::kUndecided;
   if (above(d2.hi) < below(screen.below * t2.lo)) return s11_screen::kBelow;
   if (below(d2.lo) > above(screen.above * t2.hi)) return s11_screen::kAbove;
