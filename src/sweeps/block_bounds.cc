@@ -100,8 +100,8 @@ struct element_bound {
 };
 
 element_bound inductor(double L, double Q, double fa, double fb) {
-  const double q = above(std::sqrt(1 + 1 / (Q * Q)));
-  const double q_low = below(std::sqrt(1 + 1 / (Q * Q)));
+  const double root = std::sqrt(1 + 1 / (Q * Q));
+  const double q = above(root), q_low = below(root);
   return {below(kTwoPi * fa * L * q_low), above(kTwoPi * fb * L * q), above(kTwoPi * L * q), 0};
 }
 
@@ -233,23 +233,28 @@ side_spans bound_input_sides(const element_values& v, double fa, double fb, doub
   // The slopes at fc from the computed sides (their error is bounded where
   // they are used).
   const element_impedances e_fc = elements_at_frequency(v, fc);
-  const auto capacitor_slope = [fc](cplx z) { return cplx{-z.re / fc, -z.im / fc}; };
   const cplx dza{kTwoPi * v.L2 / v.Q02, kTwoPi * v.L2};
   const cplx dzl1{kTwoPi * v.L1 / v.Q01, kTwoPi * v.L1};
   const input_side& c = s.at_fc;
-  const cplx dzb =
-      c.Zb * c.Zb * (dza / (c.Za * c.Za) + capacitor_slope(e_fc.C2) / (e_fc.C2 * e_fc.C2));
+  // With y = 1/z: d(z1 || z2) = p^2 (dz1 y1^2 + dz2 y2^2), and a
+  // capacitor's dz y^2 = -y/f.
+  const auto inverse = [](cplx z) {
+    const double n = z.re * z.re + z.im * z.im;
+    return cplx{z.re / n, -z.im / n};
+  };
+  const cplx ya = inverse(c.Za), yb = inverse(c.Zb), yc = inverse(c.Zc), yin = inverse(c.Zin);
+  const cplx yc2 = inverse(e_fc.C2), yc1 = inverse(e_fc.C1);
+  const cplx per_f{-1 / fc, 0};
+  const cplx dzb = c.Zb * c.Zb * (dza * ya * ya + yc2 * per_f);
   const cplx dzc = dzb + dzl1;
-  s.dZin_fc =
-      c.Zin * c.Zin * (dzc / (c.Zc * c.Zc) + capacitor_slope(e_fc.C1) / (e_fc.C1 * e_fc.C1));
-  s.dlnT_rest_fc = dzb / c.Zb - dzc / c.Zc - dza / c.Za;
+  s.dZin_fc = c.Zin * c.Zin * (dzc * yc * yc + yc1 * per_f);
+  s.dlnT_rest_fc = dzb * yb - dzc * yc - dza * ya;
+  // The magnitudes those are sums of.
   const double zb = magnitude(c.Zb), zc = magnitude(c.Zc), za = magnitude(c.Za);
-  const double mb = zb * zb *
-                    (magnitude(dza) / (za * za) +
-                     magnitude(e_fc.C2) / fc / magnitude(e_fc.C2) / magnitude(e_fc.C2));
+  const double zin = magnitude(c.Zin);
+  const double mb = zb * zb * (magnitude(dza) / (za * za) + magnitude(yc2) / fc);
   const double mc = mb + magnitude(dzl1);
-  s.dZin_fc_sum =
-      magnitude(c.Zin) * magnitude(c.Zin) * (mc / (zc * zc) + 1 / (fc * magnitude(e_fc.C1)));
+  s.dZin_fc_sum = zin * zin * (mc / (zc * zc) + magnitude(yc1) / fc);
   s.dlnT_rest_fc_sum = mb / zb + mc / zc + magnitude(dza) / za;
   s.relative_rest = 3 * (s.Zin_error / s.Zin_min + s.Zb_error / s.Zb_min + s.Zc_error / s.Zc_min +
                          s.Za_error / s.Za_min) +
@@ -260,8 +265,8 @@ side_spans bound_input_sides(const element_values& v, double fa, double fb, doub
       2 * (curvature_term(s.d2Zin, s.dZin, s.Zin_min) + curvature_term(s.d2Zb, s.dZb, s.Zb_min) +
            curvature_term(s.d2Zb, s.dZc, s.Zc_min) + curvature_term(0, s.dZa, s.Za_min));
   s.slope_rest = 2 * (s.dZin / s.Zin_min + s.dZb / s.Zb_min + s.dZc / s.Zc_min + s.dZa / s.Za_min);
-  s.inverse_Zin_fc = cplx{1, 0} / c.Zin;
-  s.sum_rest = 2 * (s.dZin_fc_sum / magnitude(c.Zin) + s.dlnT_rest_fc_sum);
+  s.inverse_Zin_fc = yin;
+  s.sum_rest = 2 * (s.dZin_fc_sum / zin + s.dlnT_rest_fc_sum);
 
   s.Zb = around(s.at_fc.Zb, Zb_radius);
   s.Zc = around(s.at_fc.Zc, Zc_radius);
