@@ -51,6 +51,27 @@ void BM_design_map(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 10000);
   state.counters["bytes"] = static_cast<double>(bytes);
 }
+// One design with its extras at 60 MHz (Qn1 5, the widest response sweep),
+// through the same path, on one thread.
+void BM_design_one(benchmark::State& state) {
+  const char* const argv[] = {"pinet-design", "--freq",    "60",  "--rin", "2000", "--rload",
+                              "50",           "--qn1",     "5",   "--qn2", "3",    "--q01",
+                              "200",          "--q02",     "200", "--pin", "100",  "--format",
+                              "jsonl",        "--threads", "1"};
+  constexpr int argc = sizeof argv / sizeof argv[0];
+  for (auto _ : state) {
+    counting_buffer sink;
+    std::ostream out(&sink);
+    std::ostringstream err;
+    if (pinet::designer::run_program(argc, argv, out, err, false, pinet::designer::language::en) !=
+        0) {
+      state.SkipWithError(err.str().c_str());
+      return;
+    }
+  }
+}
+BENCHMARK(BM_design_one)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK(BM_design_map)
     ->ArgName("threads")
     ->Arg(1)

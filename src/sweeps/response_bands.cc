@@ -202,7 +202,11 @@ std::array<double, N> response_widths_skipping(const lane_kernels& kernels, cons
       std::unique_ptr<double[]>(new double[(N + 1) * static_cast<std::size_t>(K)]);
   double* const freq = table.get();
   const auto level_of = [&](std::size_t r) { return freq + (r + 1) * static_cast<std::size_t>(K); };
-  if (K > 0) grid_points(g.origin, g.df, K).fill(0, K, freq);
+  // The band widths read the frequency of computed points and of points in
+  // band only, so a stretch skipped out of band leaves its entries unset.
+  const grid_points points(g.origin, g.df, K);
+  // Compared with the full walk, an entry read but never set shows as NaN.
+  if (plan.tables != nullptr) std::fill_n(freq, K, std::numeric_limits<double>::quiet_NaN());
   std::array<response_screen, N> screens{};
   for (std::size_t r = 0; r < N; ++r)
     screens[r] = response_screen(responses[r].reference_squared());
@@ -212,7 +216,8 @@ std::array<double, N> response_widths_skipping(const lane_kernels& kernels, cons
   std::vector<bounded_stretch> skipped;
 
   const auto decide = [&](int start, int n) {
-    const side_spans sides = bound_input_sides(v, freq[start], freq[start + n - 1], Rload);
+    const side_spans sides =
+        bound_input_sides(v, points.at(start), points.at(start + n - 1), Rload);
     std::array<double, N> stand_in{};
     double first_high = 0;
     for (std::size_t r = 0; r < N; ++r) {
@@ -221,12 +226,18 @@ std::array<double, N> response_widths_skipping(const lane_kernels& kernels, cons
       if (stand_in[r] == response_screen::kUndecided) return false;
       if (r == 0) first_high = m2.hi;
     }
-    for (std::size_t r = 0; r < N; ++r) std::fill_n(level_of(r) + start, n, stand_in[r]);
+    bool in_band = false;
+    for (std::size_t r = 0; r < N; ++r) {
+      std::fill_n(level_of(r) + start, n, stand_in[r]);
+      in_band |= stand_in[r] == response_screen::kInBand;
+    }
+    if (in_band) points.fill(start, n, freq + start);
     if (first_walk != nullptr) skipped.push_back({start, n, first_high});
     if (counts != nullptr) counts->skipped += n;
     return true;
   };
   const auto compute = [&](int start, int n) {
+    points.fill(start, n, freq + start);
     const double* const f = freq + start;
     side_block sides;
     kernels.input_sides(v, f, n, Rload, sides);
@@ -257,14 +268,17 @@ std::array<double, N> response_widths_skipping(const lane_kernels& kernels, cons
   if (first_walk != nullptr) {
     const response& first = responses[0];
     const auto bound = [&](int start, int n) {
-      const side_spans sides = bound_input_sides(v, freq[start], freq[start + n - 1], Rload);
+      const side_spans sides =
+          bound_input_sides(v, points.at(start), points.at(start + n - 1), Rload);
       const span m2 = bound_load_voltage_squared(sides, e2, first.rs, Rload);
       return m2.hi > 0 ? m2.hi : std::numeric_limits<double>::infinity();
     };
     const auto values = [&](int start, int n, double* out) {
       side_block sides;
       double m2[kSweepBlock];
-      kernels.input_sides(v, freq + start, n, Rload, sides);
+      double f[kSweepBlock];
+      points.fill(start, n, f);
+      kernels.input_sides(v, f, n, Rload, sides);
       kernels.load_voltages_squared(sides, n, e2, first.rs, Rload, m2);
       for (int j = 0; j < n; ++j) {
         out[j] =
@@ -273,12 +287,15 @@ std::array<double, N> response_widths_skipping(const lane_kernels& kernels, cons
     };
     complete_largest(std::move(skipped), bound, values, best, counts);
     first_walk->value2 = best.value2;
-    if (best.index >= 0) first_walk->f = freq[best.index];
+    if (best.index >= 0) first_walk->f = points.at(best.index);
     first_walk->points += K;
   }
-  copy_tables(plan, freq, K, N + 1);
   std::array<double, N> widths{};
   for (std::size_t r = 0; r < N; ++r) widths[r] = response_band_width(freq, level_of(r), K);
+  if (plan.tables != nullptr) {
+    points.fill(0, K, freq);  // every entry, for the comparison
+    copy_tables(plan, freq, K, N + 1);
+  }
   return widths;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <memory>
 
 #include "analysis/network.h"
@@ -70,22 +71,33 @@ double s11_band(const element_values& v, const terminations& t, const reflection
 
   // A stretch whose bound puts every point on one side of the level holds
   // the stand-in that each point would get.
-  if (n > 0) grid_points(g.lower, g.df, n).fill(0, n, freq);
+  // The band width reads the frequency only of the point before a crossing,
+  // which is computed or the last of a skipped stretch.
+  const grid_points points(g.lower, g.df, n);
+  // Compared with the full walk, an entry read but never set shows as NaN.
+  if (plan.tables != nullptr) std::fill_n(freq, n, std::numeric_limits<double>::quiet_NaN());
   const auto decide = [&](int start, int count) {
-    const double stand_in = s11_stand_in_over(
-        bound_input_sides(v, freq[start], freq[start + count - 1], t.Rload), screen, t.Rin);
+    const double last = points.at(start + count - 1);
+    const double stand_in =
+        s11_stand_in_over(bound_input_sides(v, points.at(start), last, t.Rload), screen, t.Rin);
     if (stand_in == s11_screen::kUndecided) return false;
     std::fill_n(s11 + start, count, stand_in);
+    freq[start + count - 1] = last;
     if (plan.counts != nullptr) plan.counts->skipped += count;
     return true;
   };
   const auto compute = [&](int start, int count) {
+    points.fill(start, count, freq + start);
     take_block(start, freq + start, count);
     if (plan.counts != nullptr) plan.counts->computed += count;
   };
   split_blocks(0, n, decide, compute);
-  copy_tables(plan, freq, n, 2);
-  return s11_band_width(freq, s11, n);
+  const double width = s11_band_width(freq, s11, n);
+  if (plan.tables != nullptr) {
+    points.fill(0, n, freq);  // every entry, for the comparison
+    copy_tables(plan, freq, n, 2);
+  }
+  return width;
 }
 
 }  // namespace pinet
