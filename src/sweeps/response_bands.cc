@@ -16,6 +16,7 @@
 #include "sweeps/response_peak.h"
 #include "sweeps/skipping.h"
 #include "sweeps/sweep_blocks.h"
+#include "sweeps/table_scan.h"
 
 namespace pinet {
 
@@ -58,17 +59,30 @@ int reflection_point_count(double lower, double upper, int K) {
   return K - static_cast<int>(std::round((lower * K) / upper));
 }
 
+namespace {
+
+// A run of in-band points [first, end).
+struct in_band_run {
+  int first, end;
+};
+
+}  // namespace
+
 double response_band_width(const double* freq, const double* level, int K) {
-  // One pass over the table: the band exits, and the in-band points, which
-  // are few against the whole range. A band exit is an out-of-band point
-  // right after an in-band point whose level is above 0.
-  std::vector<int> in_band;
+  // One pass over the table: the band exits, and the runs of in-band
+  // points. A band exit is an out-of-band point right after an in-band
+  // point whose level is above 0.
+  std::vector<in_band_run> runs;
   int exits = 0;
   int first_exits[2] = {0, 0};
   for (int k = 0; k < K;) {
     // A run out of band, then a run in band, then the point that ends it.
+    while (k + kScanChunk <= K && chunk_out_of_band(level + k)) k += kScanChunk;
     while (k < K && !(level[k] <= 1)) ++k;
-    while (k < K && level[k] <= 1) in_band.push_back(k++);
+    const int first = k;
+    while (k + kScanChunk <= K && chunk_in_band(level + k)) k += kScanChunk;
+    while (k < K && level[k] <= 1) ++k;
+    if (first < k) runs.push_back({first, k});
     if (k < K && level[k - 1] > 0) {
       if (exits < 2) first_exits[exits] = k;
       ++exits;
@@ -77,14 +91,27 @@ double response_band_width(const double* freq, const double* level, int K) {
   int discard_through = -1;
   if (exits == 2) discard_through = first_exits[0];
   if (exits == 3) discard_through = first_exits[1];
-  const auto kept = std::upper_bound(in_band.begin(), in_band.end(), discard_through);
 
-  // m counts the kept points of level above 0; P(1) and P(m) are the first
-  // and the m-th kept point, counting every kept point, those of level 0
-  // included.
-  const auto m = std::count_if(kept, in_band.end(), [level](int k) { return level[k] > 0; });
+  // The kept points are the in-band points after discard_through. m counts
+  // those of level above 0; P(1) and P(m) are the first and the m-th kept
+  // point, counting every kept point, those of level 0 included.
+  long m = 0;
+  int first_kept = -1;
+  for (in_band_run& r : runs) {
+    r.first = std::max(r.first, discard_through + 1);
+    int k = r.first;
+    for (; k + kScanChunk <= r.end && chunk_above_zero(level + k); k += kScanChunk) m += kScanChunk;
+    for (; k < r.end; ++k) m += level[k] > 0;
+    if (first_kept < 0 && r.first < r.end) first_kept = r.first;
+  }
   if (m == 0) return 0;
-  return freq[kept[m - 1]] - freq[*kept];
+  long before = m - 1;  // kept points before P(m)
+  for (const in_band_run& r : runs) {
+    const long length = std::max(0, r.end - r.first);
+    if (before < length) return freq[r.first + before] - freq[first_kept];
+    before -= length;
+  }
+  return 0;  // not reached: m kept points exist
 }
 
 namespace {

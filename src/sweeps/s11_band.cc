@@ -11,6 +11,7 @@
 #include "sweeps/levels.h"
 #include "sweeps/skipping.h"
 #include "sweeps/sweep_blocks.h"
+#include "sweeps/table_scan.h"
 
 namespace pinet {
 
@@ -22,14 +23,27 @@ constexpr int kStoredCrossings = 5;
 double s11_band_width(const double* freq, const double* s11, int n) {
   int count = 0;
   double e[kStoredCrossings] = {0, 0, 0, 0, 0};
-  for (int i = 1; i < n; ++i) {
-    // Both tests whole, then one branch: the table is mostly far above the
-    // level, and a branch per comparison would cost more than the tests.
+  const auto crosses = [s11](int i) {
     const bool down = (s11[i - 1] > kLevel) & (s11[i] < kLevel);
     const bool up = (s11[i - 1] < kLevel) & (s11[i] > kLevel);
-    if (!(down | up)) continue;
-    if (count < kStoredCrossings) e[count] = freq[i - 1];
-    ++count;
+    return down | up;
+  };
+  for (int i = 1; i < n;) {
+    // Crossings are few: a chunk is first tested whole, without branches,
+    // and walked point by point only when it holds one.
+    // A crossing changes the side of the level (above or not): a chunk on
+    // one side with the point before it holds none.
+    if (i + kScanChunk <= n) {
+      if (chunk_on_side(s11 + i, kLevel, s11[i - 1] > kLevel)) {
+        i += kScanChunk;
+        continue;
+      }
+    }
+    for (const int stop = std::min(n, i + kScanChunk); i < stop; ++i) {
+      if (!crosses(i)) continue;
+      if (count < kStoredCrossings) e[count] = freq[i - 1];
+      ++count;
+    }
   }
   if (count == 1) return e[0];
   if (count >= 2 && count <= kStoredCrossings) return e[count - 1] - e[count - 2];
