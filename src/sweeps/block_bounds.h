@@ -16,7 +16,8 @@
 //   bounded from bounds of the sides' magnitudes; the computed side stays
 //   within a counted error of the exact one (the elements' and the double
 //   formulas' rounding, and 2^-24 for each rounding to single precision). The
-//   load voltage is bounded likewise through the slope of its logarithm.
+//   load voltage, and the input impedance for the reflection, are bounded
+//   to second order: their slope at fc, and a bound of their curvature.
 //   Every bound is moved outwards by a relative 1e-13, far more than the
 //   few roundings that form it.
 #pragma once
