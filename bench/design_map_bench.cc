@@ -4,6 +4,7 @@
 // much of the machine the run takes.
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <streambuf>
@@ -29,13 +30,10 @@ class counting_buffer : public std::streambuf {
   }
 };
 
-void BM_design_map(benchmark::State& state) {
-  const std::string threads = std::to_string(state.range(0));
-  const char* const argv[] = {
-      "pinet-design", "--freq",     "7",     "--rin",       "2000",  "--rload",   "50",
-      "--qn1",        "5:34.7:0.3", "--qn2", "1:5.95:0.05", "--q01", "200",       "--q02",
-      "200",          "--pin",      "100",   "--format",    "jsonl", "--threads", threads.c_str()};
-  constexpr int argc = sizeof argv / sizeof argv[0];
+// Runs pinet-design on the arguments for every iteration; the bytes it
+// wrote the last time, or none when it failed (the benchmark then says why).
+std::optional<std::size_t> run_each_iteration(benchmark::State& state, int argc,
+                                              const char* const* argv) {
   std::size_t bytes = 0;
   for (auto _ : state) {
     counting_buffer sink;
@@ -44,13 +42,26 @@ void BM_design_map(benchmark::State& state) {
     if (pinet::designer::run_program(argc, argv, out, err, false, pinet::designer::language::en) !=
         0) {
       state.SkipWithError(err.str().c_str());
-      return;
+      return std::nullopt;
     }
     bytes = sink.count;
   }
-  state.SetItemsProcessed(state.iterations() * 10000);
-  state.counters["bytes"] = static_cast<double>(bytes);
+  return bytes;
 }
+
+void BM_design_map(benchmark::State& state) {
+  const std::string threads = std::to_string(state.range(0));
+  const char* const argv[] = {
+      "pinet-design", "--freq",     "7",     "--rin",       "2000",  "--rload",   "50",
+      "--qn1",        "5:34.7:0.3", "--qn2", "1:5.95:0.05", "--q01", "200",       "--q02",
+      "200",          "--pin",      "100",   "--format",    "jsonl", "--threads", threads.c_str()};
+  const std::optional<std::size_t> bytes =
+      run_each_iteration(state, sizeof argv / sizeof argv[0], argv);
+  if (!bytes) return;
+  state.SetItemsProcessed(state.iterations() * 10000);
+  state.counters["bytes"] = static_cast<double>(*bytes);
+}
+
 // One design with its extras at 60 MHz (Qn1 5, the widest response sweep),
 // through the same path, on one thread.
 void BM_design_one(benchmark::State& state) {
@@ -58,17 +69,7 @@ void BM_design_one(benchmark::State& state) {
                               "50",           "--qn1",     "5",   "--qn2", "3",    "--q01",
                               "200",          "--q02",     "200", "--pin", "100",  "--format",
                               "jsonl",        "--threads", "1"};
-  constexpr int argc = sizeof argv / sizeof argv[0];
-  for (auto _ : state) {
-    counting_buffer sink;
-    std::ostream out(&sink);
-    std::ostringstream err;
-    if (pinet::designer::run_program(argc, argv, out, err, false, pinet::designer::language::en) !=
-        0) {
-      state.SkipWithError(err.str().c_str());
-      return;
-    }
-  }
+  run_each_iteration(state, sizeof argv / sizeof argv[0], argv);
 }
 BENCHMARK(BM_design_one)->Unit(benchmark::kMicrosecond);
 

@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <limits>
 #include <memory>
-#include <queue>
 #include <vector>
 
 #include "analysis/network.h"
@@ -391,25 +390,18 @@ double i_response_reference(const driven_elements& d, const sweep_grid& g, const
         bound_input_sides(v, points.at(start), points.at(start + n - 1), Rload), e2, rs, Rload);
     return m2.hi > 0 ? m2.hi : std::numeric_limits<double>::infinity();
   };
-  std::priority_queue<bounded_stretch> queue;
-  if (count > 0) queue.push({0, count, bound(0, count)});
-  while (!queue.empty() && !magnitude_certainly_below(queue.top().high, reference)) {
-    const bounded_stretch s = queue.top();
-    queue.pop();
-    if (s.n <= kSweepBlock) {
-      double f[kSweepBlock];
-      points.fill(s.start, s.n, f);
-      take_block(f, s.n);
-      if (plan.counts != nullptr) plan.counts->computed += s.n;
-      continue;
-    }
-    const int half = (s.n / 2 + kSweepBlock - 1) / kSweepBlock * kSweepBlock;
-    queue.push({s.start, half, bound(s.start, half)});
-    queue.push({s.start + half, s.n - half, bound(s.start + half, s.n - half)});
-  }
-  for (; plan.counts != nullptr && !queue.empty(); queue.pop()) {
-    plan.counts->skipped += queue.top().n;
-  }
+  std::vector<bounded_stretch> whole;
+  if (count > 0) whole.push_back({0, count, bound(0, count)});
+  const long left = best_first(
+      std::move(whole), bound,
+      [&reference](double high) { return magnitude_certainly_below(high, reference); },
+      [&](int start, int n) {
+        double f[kSweepBlock];
+        points.fill(start, n, f);
+        take_block(f, n);
+        if (plan.counts != nullptr) plan.counts->computed += n;
+      });
+  if (plan.counts != nullptr) plan.counts->skipped += left;
   return reference;
 }
 

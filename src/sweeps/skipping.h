@@ -105,35 +105,48 @@ struct bounded_stretch {
   bool operator<(const bounded_stretch& o) const { return high < o.high; }
 };
 
-// Completes best over the stretches: the one with the highest bound first;
-// a stretch whose bound lies below the best found so far cannot hold the
-// first largest point (not even a tie) and is skipped, which ends the search
-// as every stretch left lies lower. Longer stretches are halved with their
-// own bounds, bound(start, n) (+infinity when none). values(start, n, out)
-// computes the values of a block. The stretches count as skipped in counts
-// already; those computed here move to computed.
-template <typename Bound, typename Values>
-void complete_largest(std::vector<bounded_stretch> stretches, Bound& bound, Values& values,
-                      first_largest& best, walk_counts* counts) {
+// Takes stretches highest bound first. As soon as done(high) holds for the
+// highest bound left, the search ends, since every stretch left lies lower.
+// A stretch of at most one block goes to take(start, n); a longer one is
+// halved, each half with its own bound, bound(start, n) (+infinity when
+// none). Returns how many points were left untaken.
+template <typename Bound, typename Done, typename Take>
+long best_first(std::vector<bounded_stretch> stretches, Bound& bound, Done done, Take take) {
   std::priority_queue<bounded_stretch> queue(std::less<bounded_stretch>(), std::move(stretches));
-  while (!queue.empty()) {
+  while (!queue.empty() && !done(queue.top().high)) {
     const bounded_stretch s = queue.top();
-    if (s.high < best.value2) break;
     queue.pop();
     if (s.n <= kSweepBlock) {
-      double v[kSweepBlock];
-      values(s.start, s.n, v);
-      for (int j = 0; j < s.n; ++j) best.offer(v[j], s.start + j);
-      if (counts != nullptr) {
-        counts->computed += s.n;
-        counts->skipped -= s.n;
-      }
+      take(s.start, s.n);
       continue;
     }
     const int half = (s.n / 2 + kSweepBlock - 1) / kSweepBlock * kSweepBlock;
     queue.push({s.start, half, bound(s.start, half)});
     queue.push({s.start + half, s.n - half, bound(s.start + half, s.n - half)});
   }
+  long left = 0;
+  for (; !queue.empty(); queue.pop()) left += queue.top().n;
+  return left;
+}
+
+// Completes best over the stretches (best_first): a stretch whose bound lies
+// below the best found so far cannot hold the first largest point, not even
+// a tie. values(start, n, out) computes the values of a block. The stretches
+// count as skipped in counts already; those computed here move to computed.
+template <typename Bound, typename Values>
+void complete_largest(std::vector<bounded_stretch> stretches, Bound& bound, Values& values,
+                      first_largest& best, walk_counts* counts) {
+  best_first(
+      std::move(stretches), bound, [&best](double high) { return high < best.value2; },
+      [&](int start, int n) {
+        double v[kSweepBlock];
+        values(start, n, v);
+        for (int j = 0; j < n; ++j) best.offer(v[j], start + j);
+        if (counts != nullptr) {
+          counts->computed += n;
+          counts->skipped -= n;
+        }
+      });
 }
 
 }  // namespace pinet
