@@ -355,6 +355,14 @@ double response_stand_in_over(span m2, const response_screen& screen) {
   return response_screen::kUndecided;
 }
 
+bool response_within_1db_over(span m2, const response_screen& screen) {
+  // Between in_low and in_high a point is in band by its stand-in, or by its
+  // exact level where the stand-in is undecided near 0 dB: the thresholds
+  // lie kDecisionMargin inside 1 dB (levels.h).
+  return screen.usable && in_safe_range(m2) && m2.lo <= m2.hi && m2.lo > screen.in_low &&
+         m2.hi < screen.in_high;
+}
+
 namespace {
 
 // The distances from p to the points of a set of computed input impedances

@@ -83,6 +83,11 @@ span bound_load_voltage_squared(const side_spans& s, double e2, double rs, doubl
 // the exact level.
 double response_stand_in_over(span m2, const response_screen& screen);
 
+// Whether every m2 within the span is certainly within 1 dB of the screen's
+// reference (levels.h), the exact level included where the stand-in would be
+// undecided for its nearness to 0: what the exact bands ask of a point.
+bool response_within_1db_over(span m2, const response_screen& screen);
+
 // What s11_screen::stand_in decides for every input impedance within s
 // against rin: kBelow, kAbove or kUndecided.
 double s11_stand_in_over(const side_spans& s, const s11_screen& screen, double rin);

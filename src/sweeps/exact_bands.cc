@@ -54,15 +54,15 @@ block_test within_1db_of(const design_result& d, double rs, double reference) {
 }
 
 // Whether a bound proves every point between lo and hi within 1 dB of
-// reference: each point's stand-in is then in band, as within_1db_of would
-// decide it. None on the full walk.
+// reference, as within_1db_of would decide it: near 0 dB by the exact level,
+// elsewhere by the stand-in. None on the full walk.
 stretch_test bound_within_1db_of(const design_result& d, double rs, double reference,
                                  const walk_plan& plan) {
   if (plan.walk == sweep_walk::full) return {};
   return [v = element_values_of(d), e2 = squared_magnitude(d.match.E), rs, Rload = d.inputs.Rload,
           screen = response_screen(reference * reference)](double lo, double hi) {
     const span m2 = bound_load_voltage_squared(bound_input_sides(v, lo, hi, Rload), e2, rs, Rload);
-    return response_stand_in_over(m2, screen) == response_screen::kInBand;
+    return response_within_1db_over(m2, screen);
   };
 }
 

@@ -24,7 +24,7 @@ bool holds(span s, double x) {
 }
 
 TEST(BlockBounds, HoldEveryComputedValueOfRandomStretches) {
-  int decided_out = 0, decided_in = 0, stretches = 0;
+  int decided_out = 0, decided_in = 0, within_1db = 0, stretches = 0;
   for (std::uint64_t i = 0; i < 300; ++i) {
     const design_inputs in = testing::sampled_design(i);
     const design_result r = synthesize_and_analyse(in);
@@ -47,6 +47,8 @@ TEST(BlockBounds, HoldEveryComputedValueOfRandomStretches) {
       const span m2_i = bound_load_voltage_squared(s, e2, 10 * in.Rin, in.Rload);
       const double stand_in = response_stand_in_over(m2_u, screen);
       const double s11_stand_in = s11_stand_in_over(s, s11, in.Rin);
+      const bool in_1db = response_within_1db_over(m2_u, screen);
+      within_1db += in_1db;
       decided_out += stand_in == response_screen::kOutOfBand;
       decided_in += stand_in == response_screen::kInBand;
       for (int first = 0; first < n; first += kSweepBlock) {
@@ -75,6 +77,14 @@ TEST(BlockBounds, HoldEveryComputedValueOfRandomStretches) {
           if (stand_in != response_screen::kUndecided) {
             ASSERT_EQ(out[j], stand_in);
           }
+          if (in_1db) {
+            // As the exact bands decide a point: the stand-in, else the level.
+            const double level = screen.level(u[j], [&] {
+              return response_level(abs(r.match.V_load) /
+                                    abs(drive(p, r.match.E, in.Rin, in.Rload).V_load));
+            });
+            ASSERT_LE(level, 1) << "design " << i << " f " << f[j];
+          }
           if (s11_stand_in != s11_screen::kUndecided) {
             ASSERT_EQ(s11.stand_in(p.Zin.re, p.Zin.im, in.Rin), s11_stand_in);
           }
@@ -86,6 +96,7 @@ TEST(BlockBounds, HoldEveryComputedValueOfRandomStretches) {
   EXPECT_GT(stretches, 2500);
   EXPECT_GT(decided_out, 500);
   EXPECT_GT(decided_in, 20);
+  EXPECT_GT(within_1db, decided_in);
 }
 
 // The grid's points at any index, the same bits as the walk that adds the
