@@ -4,6 +4,7 @@
 #include <string>
 
 #include "design/pipeline.h"
+#include "sweeps/block_bounds.h"
 #include "sweeps/response_bands.h"
 #include "sweeps/s11_band.h"
 #include "sweeps/sweep_blocks.h"
@@ -97,5 +98,27 @@ void BM_sweep_block(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * pinet::kSweepBlock);
 }
 BENCHMARK(BM_sweep_block)->ArgName("lanes")->Arg(2)->Arg(4)->Arg(8);
+
+// The bound of one stretch of 128 points (the input sides, then the load
+// voltage for both source resistances), which the skipping walks pay for
+// each stretch they try; stretches from 0.2*F to 1.2*F.
+void BM_stretch_bound(benchmark::State& state) {
+  const design_result& s = design();
+  const pinet::element_values v = driven(s).v;
+  const double F = s.inputs.F, Rin = s.inputs.Rin, Rload = s.inputs.Rload;
+  const double e2 = pinet::squared_magnitude(s.match.E);
+  constexpr int kStretches = 64;
+  double low[kStretches];
+  for (int i = 0; i < kStretches; ++i) low[i] = F * (0.2 + i / static_cast<double>(kStretches));
+  for (auto _ : state) {
+    for (const double fa : low) {
+      const pinet::side_spans sides = pinet::bound_input_sides(v, fa, fa + 127 * 5000, Rload);
+      benchmark::DoNotOptimize(pinet::bound_load_voltage_squared(sides, e2, Rin, Rload));
+      benchmark::DoNotOptimize(pinet::bound_load_voltage_squared(sides, e2, 10 * Rin, Rload));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kStretches);
+}
+BENCHMARK(BM_stretch_bound);
 
 }  // namespace
