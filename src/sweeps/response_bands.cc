@@ -15,6 +15,7 @@
 #include "sweeps/response_peak.h"
 #include "sweeps/skipping.h"
 #include "sweeps/sweep_blocks.h"
+#include "sweeps/table_runs.h"
 #include "sweeps/table_scan.h"
 
 namespace pinet {
@@ -60,57 +61,115 @@ int reflection_point_count(double lower, double upper, int K) {
 
 namespace {
 
-// A run of in-band points [first, end).
+// A run of in-band points [first, end), above_zero of them of a level above 0.
 struct in_band_run {
   int first, end;
+  long above_zero;
+};
+
+// The in-band runs of a table and its band exits, the table read in grid
+// order a piece at a time. A band exit is an out-of-band point right after
+// an in-band point whose level is above 0.
+class band_scan {
+ public:
+  // count points from k in band, above_zero of them above 0, the last of
+  // level last_level.
+  void in_band(int k, int count, long above_zero, double last_level) {
+    if (count == 0) return;
+    if (!open_) runs_.push_back({k, k, 0});
+    open_ = true;
+    runs_.back().end = k + count;
+    runs_.back().above_zero += above_zero;
+    last_level_ = last_level;
+  }
+  // Point k, and maybe some after it, out of band.
+  void out_of_band(int k) {
+    if (!open_) return;
+    open_ = false;
+    if (last_level_ > 0) {
+      if (exits_ < 2) first_exits_[exits_] = k;
+      ++exits_;
+    }
+  }
+  // The held entries [k, end) of level: long runs on one side a chunk at a
+  // time.
+  void dense(const double* level, int k, int end) {
+    while (k < end) {
+      if (!open_) {
+        while (k + kScanChunk <= end && chunk_out_of_band(level + k)) k += kScanChunk;
+        while (k < end && !(level[k] <= 1)) ++k;
+        if (k == end) return;
+      }
+      const int first = k;
+      long above_zero = 0;
+      for (; k + kScanChunk <= end && chunk_in_band(level + k); k += kScanChunk) {
+        if (chunk_above_zero(level + k)) {
+          above_zero += kScanChunk;
+        } else {
+          for (int j = 0; j < kScanChunk; ++j) above_zero += level[k + j] > 0;
+        }
+      }
+      for (; k < end && level[k] <= 1; ++k) above_zero += level[k] > 0;
+      if (k > first) in_band(first, k - first, above_zero, level[k - 1]);
+      if (k < end) out_of_band(k++);
+    }
+  }
+  void run(const table_run& r) {
+    if (r.value <= 1) {
+      in_band(r.start, r.n, r.value > 0 ? r.n : 0, r.value);
+    } else {
+      out_of_band(r.start);
+    }
+  }
+
+  // P(1) and P(m) after the discard.
+  band_points points() {
+    int discard_through = -1;
+    if (exits_ == 2) discard_through = first_exits_[0];
+    if (exits_ == 3) discard_through = first_exits_[1];
+    // The kept points are the in-band points after discard_through, which
+    // ends a run: whole runs are dropped. m counts those of level above 0;
+    // P(1) and P(m) are the first and the m-th kept point, counting every
+    // kept point, those of level 0 included.
+    long m = 0;
+    int first_kept = -1;
+    for (const in_band_run& r : runs_) {
+      if (r.first <= discard_through) continue;
+      m += r.above_zero;
+      if (first_kept < 0) first_kept = r.first;
+    }
+    if (m == 0) return {};
+    long before = m - 1;  // kept points before P(m)
+    for (const in_band_run& r : runs_) {
+      if (r.first <= discard_through) continue;
+      const long length = r.end - r.first;
+      if (before < length) return {first_kept, r.first + static_cast<int>(before)};
+      before -= length;
+    }
+    return {};  // not reached: m kept points exist
+  }
+
+ private:
+  std::vector<in_band_run> runs_;
+  bool open_ = false;
+  double last_level_ = 0;
+  int exits_ = 0;
+  int first_exits_[2] = {0, 0};
 };
 
 }  // namespace
 
-double response_band_width(const double* freq, const double* level, int K) {
-  // One pass over the table: the band exits, and the runs of in-band
-  // points. A band exit is an out-of-band point right after an in-band
-  // point whose level is above 0.
-  std::vector<in_band_run> runs;
-  int exits = 0;
-  int first_exits[2] = {0, 0};
-  for (int k = 0; k < K;) {
-    // A run out of band, then a run in band, then the point that ends it.
-    while (k + kScanChunk <= K && chunk_out_of_band(level + k)) k += kScanChunk;
-    while (k < K && !(level[k] <= 1)) ++k;
-    const int first = k;
-    while (k + kScanChunk <= K && chunk_in_band(level + k)) k += kScanChunk;
-    while (k < K && level[k] <= 1) ++k;
-    if (first < k) runs.push_back({first, k});
-    if (k < K && level[k - 1] > 0) {
-      if (exits < 2) first_exits[exits] = k;
-      ++exits;
-    }
-  }
-  int discard_through = -1;
-  if (exits == 2) discard_through = first_exits[0];
-  if (exits == 3) discard_through = first_exits[1];
+band_points response_band_points(const double* level, int K, table_runs runs) {
+  band_scan scan;
+  for_each_piece(
+      K, runs, [&](int k, int end) { scan.dense(level, k, end); },
+      [&](const table_run& r) { scan.run(r); });
+  return scan.points();
+}
 
-  // The kept points are the in-band points after discard_through. m counts
-  // those of level above 0; P(1) and P(m) are the first and the m-th kept
-  // point, counting every kept point, those of level 0 included.
-  long m = 0;
-  int first_kept = -1;
-  for (in_band_run& r : runs) {
-    r.first = std::max(r.first, discard_through + 1);
-    int k = r.first;
-    for (; k + kScanChunk <= r.end && chunk_above_zero(level + k); k += kScanChunk) m += kScanChunk;
-    for (; k < r.end; ++k) m += level[k] > 0;
-    if (first_kept < 0 && r.first < r.end) first_kept = r.first;
-  }
-  if (m == 0) return 0;
-  long before = m - 1;  // kept points before P(m)
-  for (const in_band_run& r : runs) {
-    const long length = std::max(0, r.end - r.first);
-    if (before < length) return freq[r.first + before] - freq[first_kept];
-    before -= length;
-  }
-  return 0;  // not reached: m kept points exist
+double response_band_width(const double* freq, const double* level, int K) {
+  const band_points p = response_band_points(level, K);
+  return p.first < 0 ? 0 : freq[p.last] - freq[p.first];
 }
 
 namespace {
@@ -228,11 +287,16 @@ std::array<double, N> response_widths_skipping(const lane_kernels& kernels, cons
       std::unique_ptr<double[]>(new double[(N + 1) * static_cast<std::size_t>(K)]);
   double* const freq = table.get();
   const auto level_of = [&](std::size_t r) { return freq + (r + 1) * static_cast<std::size_t>(K); };
-  // The band widths read the frequency of computed points and of points in
-  // band only, so a stretch skipped out of band leaves its entries unset.
+  // The table holds the frequencies and levels of the computed points; each
+  // skipped stretch is a run of its stand-in (sweeps/table_runs.h). The band
+  // widths take the frequencies of the two points they name from the grid.
   const grid_points points(g.origin, g.df, K);
-  // Compared with the full walk, an entry read but never set shows as NaN.
-  if (plan.tables != nullptr) std::fill_n(freq, K, std::numeric_limits<double>::quiet_NaN());
+  std::array<std::vector<table_run>, N> runs;
+  // Compared with the full walk, a level read but never set shows as NaN.
+  if (plan.tables != nullptr) {
+    std::fill_n(freq + K, N * static_cast<std::size_t>(K),
+                std::numeric_limits<double>::quiet_NaN());
+  }
   std::array<response_screen, N> screens{};
   for (std::size_t r = 0; r < N; ++r)
     screens[r] = response_screen(responses[r].reference_squared());
@@ -252,12 +316,7 @@ std::array<double, N> response_widths_skipping(const lane_kernels& kernels, cons
       if (stand_in[r] == response_screen::kUndecided) return false;
       if (r == 0) first_high = m2.hi;
     }
-    bool in_band = false;
-    for (std::size_t r = 0; r < N; ++r) {
-      std::fill_n(level_of(r) + start, n, stand_in[r]);
-      in_band |= stand_in[r] == response_screen::kInBand;
-    }
-    if (in_band) points.fill(start, n, freq + start);
+    for (std::size_t r = 0; r < N; ++r) runs[r].push_back({start, n, stand_in[r]});
     if (first_walk != nullptr) skipped.push_back({start, n, first_high});
     if (counts != nullptr) counts->skipped += n;
     return true;
@@ -317,9 +376,14 @@ std::array<double, N> response_widths_skipping(const lane_kernels& kernels, cons
     first_walk->points += K;
   }
   std::array<double, N> widths{};
-  for (std::size_t r = 0; r < N; ++r) widths[r] = response_band_width(freq, level_of(r), K);
+  for (std::size_t r = 0; r < N; ++r) {
+    const band_points p = response_band_points(level_of(r), K, runs[r]);
+    widths[r] = p.first < 0 ? 0 : points.at(p.last) - points.at(p.first);
+  }
   if (plan.tables != nullptr) {
-    points.fill(0, K, freq);  // every entry, for the comparison
+    // Every entry, for the comparison.
+    points.fill(0, K, freq);
+    for (std::size_t r = 0; r < N; ++r) fill_runs(runs[r], level_of(r));
     copy_tables(plan, freq, K, N + 1);
   }
   return widths;

@@ -7,6 +7,7 @@
 #include "sweeps/response_peak.h"
 #include "sweeps/skipping.h"
 #include "sweeps/sweep_blocks.h"
+#include "sweeps/table_runs.h"
 
 namespace pinet {
 
@@ -32,6 +33,13 @@ int reflection_point_count(double lower, double upper, int K);
 // run is dropped; a level of exactly 0 is in band but not counted in m. A
 // table with m = 0 gives 0.
 double response_band_width(const double* freq, const double* level, int K);
+
+// The points whose frequencies give that width, P(1) and P(m) (first and
+// last; -1 when m = 0), of a table held in part as runs (sweeps/table_runs.h).
+struct band_points {
+  int first = -1, last = -1;
+};
+band_points response_band_points(const double* level, int K, table_runs runs = {});
 
 // What a response sweep drives: the elements (F, H and the coils' Qs), the
 // EMF E of the source model and the two port resistances.

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include "analysis/network.h"
 #include "sweeps/block_bounds.h"
@@ -11,6 +12,7 @@
 #include "sweeps/levels.h"
 #include "sweeps/skipping.h"
 #include "sweeps/sweep_blocks.h"
+#include "sweeps/table_runs.h"
 #include "sweeps/table_scan.h"
 
 namespace pinet {
@@ -20,34 +22,47 @@ constexpr double kLevel = 0.1;
 constexpr int kStoredCrossings = 5;
 }  // namespace
 
-double s11_band_width(const double* freq, const double* s11, int n) {
-  int count = 0;
-  double e[kStoredCrossings] = {0, 0, 0, 0, 0};
-  const auto crosses = [s11](int i) {
-    const bool down = (s11[i - 1] > kLevel) & (s11[i] < kLevel);
-    const bool up = (s11[i - 1] < kLevel) & (s11[i] > kLevel);
+s11_crossings s11_crossings_of(const double* s11, int n, table_runs runs) {
+  s11_crossings c;
+  const auto crosses = [](double before, double after) {
+    const bool down = (before > kLevel) & (after < kLevel);
+    const bool up = (before < kLevel) & (after > kLevel);
     return down | up;
   };
-  for (int i = 1; i < n;) {
-    // Crossings are few: a chunk is first tested whole, without branches,
-    // and walked point by point only when it holds one.
-    // A crossing changes the side of the level (above or not): a chunk on
-    // one side with the point before it holds none.
-    if (i + kScanChunk <= n) {
-      if (chunk_on_side(s11 + i, kLevel, s11[i - 1] > kLevel)) {
-        i += kScanChunk;
-        continue;
-      }
-    }
-    for (const int stop = std::min(n, i + kScanChunk); i < stop; ++i) {
-      if (!crosses(i)) continue;
-      if (count < kStoredCrossings) e[count] = freq[i - 1];
-      ++count;
-    }
-  }
-  if (count == 1) return e[0];
-  if (count >= 2 && count <= kStoredCrossings) return e[count - 1] - e[count - 2];
-  return 0;
+  const auto record = [&c](int before) {
+    if (c.count < kStoredCrossings) c.before[c.count] = before;
+    ++c.count;
+  };
+  double last = 0;  // the magnitude of the point before the piece
+  for_each_piece(
+      n, runs,
+      [&](int first, int end) {
+        int i = first;
+        if (i > 0 && crosses(last, s11[i])) record(i - 1);
+        for (++i; i < end;) {
+          // Crossings are few: a chunk is first tested whole, without
+          // branches, and walked point by point only when it holds one. A
+          // crossing changes the side of the level (above or not): a chunk
+          // on one side with the point before it holds none.
+          if (i + kScanChunk <= end && chunk_on_side(s11 + i, kLevel, s11[i - 1] > kLevel)) {
+            i += kScanChunk;
+            continue;
+          }
+          for (const int stop = std::min(end, i + kScanChunk); i < stop; ++i) {
+            if (crosses(s11[i - 1], s11[i])) record(i - 1);
+          }
+        }
+        last = s11[end - 1];
+      },
+      [&](const table_run& r) {
+        if (r.start > 0 && crosses(last, r.value)) record(r.start - 1);
+        last = r.value;
+      });
+  return c;
+}
+
+double s11_band_width(const double* freq, const double* s11, int n) {
+  return s11_width(s11_crossings_of(s11, n), [freq](int i) { return freq[i]; });
 }
 
 double s11_band(const element_values& v, const terminations& t, const reflection_grid& g,
@@ -83,20 +98,20 @@ double s11_band(const element_values& v, const terminations& t, const reflection
     return s11_band_width(freq, s11, n);
   }
 
-  // A stretch whose bound puts every point on one side of the level holds
-  // the stand-in that each point would get.
-  // The band width reads the frequency only of the point before a crossing,
-  // which is computed or the last of a skipped stretch.
+  // A stretch whose bound puts every point on one side of the level is a
+  // run of the stand-in that each point would get (sweeps/table_runs.h). The
+  // band width takes the frequencies of the points before its crossings
+  // from the grid.
   const grid_points points(g.lower, g.df, n);
-  // Compared with the full walk, an entry read but never set shows as NaN.
-  if (plan.tables != nullptr) std::fill_n(freq, n, std::numeric_limits<double>::quiet_NaN());
+  std::vector<table_run> runs;
+  // Compared with the full walk, a magnitude read but never set shows as NaN.
+  if (plan.tables != nullptr) std::fill_n(s11, n, std::numeric_limits<double>::quiet_NaN());
   const auto decide = [&](int start, int count) {
-    const double last = points.at(start + count - 1);
-    const double stand_in =
-        s11_stand_in_over(bound_input_sides(v, points.at(start), last, t.Rload), screen, t.Rin);
+    const double stand_in = s11_stand_in_over(
+        bound_input_sides(v, points.at(start), points.at(start + count - 1), t.Rload), screen,
+        t.Rin);
     if (stand_in == s11_screen::kUndecided) return false;
-    std::fill_n(s11 + start, count, stand_in);
-    freq[start + count - 1] = last;
+    runs.push_back({start, count, stand_in});
     if (plan.counts != nullptr) plan.counts->skipped += count;
     return true;
   };
@@ -106,9 +121,12 @@ double s11_band(const element_values& v, const terminations& t, const reflection
     if (plan.counts != nullptr) plan.counts->computed += count;
   };
   split_blocks(0, n, decide, compute);
-  const double width = s11_band_width(freq, s11, n);
+  const double width =
+      s11_width(s11_crossings_of(s11, n, runs), [&points](int i) { return points.at(i); });
   if (plan.tables != nullptr) {
-    points.fill(0, n, freq);  // every entry, for the comparison
+    // Every entry, for the comparison.
+    points.fill(0, n, freq);
+    fill_runs(runs, s11);
     copy_tables(plan, freq, n, 2);
   }
   return width;

@@ -4,6 +4,7 @@
 #include "analysis/network.h"
 #include "sweeps/skipping.h"
 #include "sweeps/sweep_blocks.h"
+#include "sweeps/table_runs.h"
 
 namespace pinet {
 
@@ -13,6 +14,23 @@ namespace pinet {
 // at the point before it; a magnitude of exactly 0.1 lies on neither side.
 // With no crossing or more than five there is no band: 0.
 double s11_band_width(const double* freq, const double* s11, int n);
+
+// The crossings of such a table held in part as runs (sweeps/table_runs.h):
+// how many, and the points before the first five.
+struct s11_crossings {
+  int count = 0;
+  int before[5] = {0, 0, 0, 0, 0};
+};
+s11_crossings s11_crossings_of(const double* s11, int n, table_runs runs = {});
+
+// s11_band_width's width from the crossings, freq(i) the frequency of point i.
+template <typename Frequency>
+double s11_width(const s11_crossings& c, Frequency freq) {
+  if (c.count == 1) return freq(c.before[0]);
+  if (c.count >= 2 && c.count <= 5)
+    return freq(c.before[c.count - 1]) - freq(c.before[c.count - 2]);
+  return 0;
+}
 
 // A stretch of frequency, Hz.
 struct frequency_span {
