@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sweeps/stretch_length.h"
 #include "sweeps/sweep_blocks.h"
 
 namespace pinet {
@@ -23,8 +24,8 @@ double bisect_edge(double inside, double outside, double resolution,
 
 namespace {
 
-// The longest stretch of points tried on a bound at once.
-constexpr long kLongestStretch = 64 * kSweepBlock;
+// The longest stretch tried on a bound at once, in blocks.
+constexpr int kLongestStretch = 64;
 
 // One edge, the walk's points tested kSweepBlock at a time: direction -1
 // walks down to range.low, +1 up to range.high.
@@ -38,7 +39,7 @@ std::optional<double> edge_in_blocks(double center, const search_range& range, i
   };
   double inside = center;
   bool past_end = false;
-  long stretch = kSweepBlock;
+  stretch_length length(1, 1, kLongestStretch);
   // Blocks to walk before the next attempt on a bound: none after a
   // success, twice as many after each failure, so that a region no bound
   // decides does not pay for one at every block.
@@ -47,16 +48,15 @@ std::optional<double> edge_in_blocks(double center, const search_range& range, i
     // The points are monotone in k, so a stretch's points lie between its
     // first and its last. A stretch that reaches the end is walked.
     while (in_stretch && wait == 0) {
+      const long stretch = static_cast<long>(length.blocks()) * kSweepBlock;
       const double first = point(k), last = point(k + stretch - 1);
       const bool reaches_end = direction < 0 ? last <= end : last >= end;
       if (!reaches_end && in_stretch(std::min(first, last), std::max(first, last))) {
         inside = last;
         k += stretch;
-        stretch = std::min(2 * stretch, kLongestStretch);
+        length.decided();
         backoff = 1;
-      } else if (stretch > kSweepBlock) {
-        stretch /= 2;
-      } else {
+      } else if (!length.undecided()) {
         wait = backoff;
         backoff = std::min(2 * backoff, 64L);
       }

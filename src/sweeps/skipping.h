@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "sweeps/block_bounds.h"
+#include "sweeps/stretch_length.h"
 #include "sweeps/sweep_blocks.h"
 
 namespace pinet {
@@ -38,15 +39,13 @@ inline void copy_tables(const walk_plan& plan, const double* table, int n, int c
   }
 }
 
-// Stretch lengths adapt to the network as the walk goes up the grid: after
-// a stretch a bound decides, the next is twice as long (up to
-// kLongestStretch blocks); after one it cannot decide, half as long. Where
-// even kShortestStretch blocks cannot be decided, the walk computes them,
-// and computes twice as many before each further attempt while the bounds
-// keep failing, so that a bound is not paid for at every block of a region
-// that must be computed anyway. decide(start, n) returns whether the bound
-// decided the stretch (and recorded it); compute(start, n) computes a block
-// of at most kSweepBlock points.
+// Stretch lengths adapt to the network as the walk goes up the grid
+// (stretch_length). Where even kShortestStretch blocks cannot be decided,
+// the walk computes them, and computes twice as many before each further
+// attempt while the bounds keep failing, so that a bound is not paid for at
+// every block of a region that must be computed anyway. decide(start, n)
+// returns whether the bound decided the stretch (and recorded it);
+// compute(start, n) computes a block of at most kSweepBlock points.
 inline constexpr int kShortestStretch = 2;
 inline constexpr int kFirstStretch = 8;
 inline constexpr int kLongestStretch = 128;
@@ -54,29 +53,18 @@ inline constexpr int kLongestStretch = 128;
 template <typename Decide, typename Compute>
 void split_blocks(int start, int n, Decide& decide, Compute& compute) {
   const int end = start + n;
-  int stretch = kFirstStretch;  // in blocks
+  stretch_length lengths(kFirstStretch, kShortestStretch, kLongestStretch);
   int computed_run = kShortestStretch;
-  int ceiling = kLongestStretch + 1;  // the shortest length that failed lately
-  int successes = 0;
   for (int at = start; at < end;) {
-    const int length = std::min(stretch * kSweepBlock, end - at);
+    const int length = std::min(lengths.blocks() * kSweepBlock, end - at);
     if (length > kSweepBlock && decide(at, length)) {
       at += length;
-      // A length that failed is tried again only after a few successes.
-      if (stretch >= ceiling) ceiling = kLongestStretch + 1;
-      if (2 * stretch < ceiling || ++successes >= 4) {
-        stretch = std::min(2 * stretch, kLongestStretch);
-        successes = 0;
-      }
+      lengths.decided();
       computed_run = kShortestStretch;
       continue;
     }
-    successes = 0;
-    if (stretch > kShortestStretch && length > kSweepBlock) {
-      ceiling = stretch;
-      stretch /= 2;
-      continue;
-    }
+    // Within a block of the end, what is left is computed at once.
+    if (lengths.undecided() && length > kSweepBlock) continue;
     const int stop = std::min(end, at + computed_run * kSweepBlock);
     for (; at < stop; at += kSweepBlock) compute(at, std::min(kSweepBlock, stop - at));
     computed_run = std::min(2 * computed_run, kLongestStretch);
