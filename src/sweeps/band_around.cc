@@ -1,6 +1,7 @@
 #include "sweeps/band_around.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "sweeps/stretch_length.h"
@@ -22,6 +23,58 @@ double bisect_edge(double inside, double outside, double resolution,
   return inside + (outside - inside) / 2;
 }
 
+double bisect_edge_in_blocks(double inside, double outside, double resolution,
+                             const block_test& in_block, int depth) {
+  constexpr int kMostNodes = 31;
+  depth = std::clamp(depth, 1, 5);
+  const int nodes = (1 << depth) - 1;
+  for (;;) {
+    // The tree of the next steps, breadth first: node j brackets the edge
+    // between inside[j] and outside[j] and tests mid[j]; its children are
+    // 2j + 1 (mid in band) and 2j + 2 (mid out of band). A node where
+    // bisect_edge stops has no test, and neither have its children.
+    double in_end[kMostNodes], out_end[kMostNodes], mid[kMostNodes];
+    bool stops[kMostNodes];
+    int test_of[kMostNodes];
+    double f[kMostNodes];
+    int tests = 0;
+    in_end[0] = inside;
+    out_end[0] = outside;
+    for (int j = 0; j < nodes; ++j) {
+      const int parent = (j - 1) / 2;
+      if (j > 0) {
+        if (stops[parent]) {
+          stops[j] = true;
+          continue;
+        }
+        const bool in_child = j == 2 * parent + 1;
+        in_end[j] = in_child ? mid[parent] : in_end[parent];
+        out_end[j] = in_child ? out_end[parent] : mid[parent];
+      }
+      const double a = in_end[j], b = out_end[j];
+      mid[j] = a + (b - a) / 2;
+      stops[j] = !(std::abs(b - a) > resolution) || mid[j] == a || mid[j] == b;
+      if (!stops[j]) {
+        test_of[j] = tests;
+        f[tests++] = mid[j];
+      }
+    }
+    bool in[kMostNodes];
+    if (tests > 0) in_block(f, tests, in);
+    int j = 0;
+    for (int step = 0; step < depth; ++step) {
+      if (stops[j]) return inside + (outside - inside) / 2;
+      if (in[test_of[j]]) {
+        inside = mid[j];
+        j = 2 * j + 1;
+      } else {
+        outside = mid[j];
+        j = 2 * j + 2;
+      }
+    }
+  }
+}
+
 namespace {
 
 // The longest stretch tried on a bound at once, in blocks.
@@ -30,9 +83,8 @@ constexpr int kLongestStretch = 64;
 // One edge, the walk's points tested kSweepBlock at a time: direction -1
 // walks down to range.low, +1 up to range.high.
 std::optional<double> edge_in_blocks(double center, const search_range& range, int direction,
-                                     const block_test& in_block,
-                                     const std::function<bool(double)>& in_band,
-                                     const stretch_test& in_stretch) {
+                                     const block_test& in_block, const stretch_test& in_stretch,
+                                     int depth) {
   const double end = direction < 0 ? range.low : range.high;
   const auto point = [&](long k) {
     return center + static_cast<double>(direction) * static_cast<double>(k) * range.step;
@@ -74,7 +126,7 @@ std::optional<double> edge_in_blocks(double center, const search_range& range, i
     bool in[kSweepBlock];
     in_block(f, n, in);
     for (int j = 0; j < n; ++j) {
-      if (!in[j]) return bisect_edge(inside, f[j], range.resolution, in_band);
+      if (!in[j]) return bisect_edge_in_blocks(inside, f[j], range.resolution, in_block, depth);
       inside = f[j];
     }
   }
@@ -92,11 +144,12 @@ std::optional<band_edges> band_around_blocks(double center, const search_range& 
     return in;
   };
   if (!in_band(center)) return std::nullopt;
-  const std::optional<double> low =
-      edge_in_blocks(center, range, -1, in_block, in_band, in_stretch);
+  // The bisections test as many points at once as fill the vectors of the
+  // sweeps' kernels: 2^depth - 1 of them.
+  const int depth = std::bit_width(static_cast<unsigned>(widest_lane_width())) - 1;
+  const std::optional<double> low = edge_in_blocks(center, range, -1, in_block, in_stretch, depth);
   if (!low) return std::nullopt;
-  const std::optional<double> high =
-      edge_in_blocks(center, range, +1, in_block, in_band, in_stretch);
+  const std::optional<double> high = edge_in_blocks(center, range, +1, in_block, in_stretch, depth);
   if (!high) return std::nullopt;
   return band_edges{*low, *high};
 }

@@ -34,6 +34,13 @@ double bisect_edge(double inside, double outside, double resolution,
 // f[j].
 using block_test = std::function<void(const double* f, int n, bool* in)>;
 
+// bisect_edge with the test of blocks, the same result to the bit: the
+// points that its next `depth` steps may visit (2^depth - 1, at most 31) are
+// tested in one block, and the steps then follow the answers. A block of as
+// many points as a vector has lanes costs about what one point costs.
+double bisect_edge_in_blocks(double inside, double outside, double resolution,
+                             const block_test& in_block, int depth);
+
 // Whether a bound proves every frequency f with lo <= f <= hi in band; false
 // when it cannot.
 using stretch_test = std::function<bool(double lo, double hi)>;

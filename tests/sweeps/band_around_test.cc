@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "support/seeded_draws.h"
 #include "sweeps/reference_walks.h"
 
 namespace pinet {
@@ -75,6 +76,32 @@ TEST(BandAroundBlocks, StrictCriterion) {
   ASSERT_TRUE(band);
   EXPECT_NEAR(band->low, 1e6 - 12345.6, kEdgeTolerance * 1e6);
   EXPECT_NEAR(band->high, 1e6 + 12345.6, kEdgeTolerance * 1e6);
+}
+
+// The bisection a block at a time takes the steps of the one a point at a
+// time, to the bit, at every depth: on edges at random places in brackets of
+// many scales, with resolutions from none (0) to coarse, and criteria that
+// hold on either side, strictly or not.
+TEST(BisectEdgeInBlocks, AsTheBisectionPointByPoint) {
+  testing::seeded_draws draw(21);
+  for (int i = 0; i < 3000; ++i) {
+    const double low = draw.log_uniform(1e-3, 1e8);
+    const double width = low * draw.log_uniform(1e-15, 10);
+    const double edge = low + width * draw.unit();
+    const bool below_in = draw.chance(0.5), strict = draw.chance(0.5);
+    const std::function<bool(double)> in_band = [=](double f) {
+      const bool below = strict ? f < edge : f <= edge;
+      return below == below_in;
+    };
+    const double inside = below_in ? low : low + width, outside = below_in ? low + width : low;
+    const double resolution = draw.chance(0.2) ? 0 : width * draw.log_uniform(1e-14, 0.5);
+    const double expected = bisect_edge(inside, outside, resolution, in_band);
+    for (int depth = 1; depth <= 5; ++depth) {
+      ASSERT_EQ(bisect_edge_in_blocks(inside, outside, resolution, point_by_point(in_band), depth),
+                expected)
+          << "case " << i << " depth " << depth;
+    }
+  }
 }
 
 }  // namespace
