@@ -30,65 +30,67 @@ std::string refusal(language lang, const char* ru, const char* en) {
 
 }  // namespace
 
-void add_coil_options(CLI::App& app, coil_command_line& c, language lang) {
-  const bool ru = lang == language::ru;
-  app.add_option("--coil", c.coil,
+void add_coil_options(option_adder& cli, coil_command_line& c) {
+  const language lang = cli.lang();
+  const bool ru = cli.ru();
+  cli.add_option("--coil", c.coil,
                  ru ? "Намотка L1 и L2: air (однослойная без сердечника) или toroid (на кольце "
                       "--core); добавляет блок coils"
                     : "Wind L1 and L2: air (single-layer air core) or toroid (on the --core "
                       "ring); adds the coils block")
       ->type_name(ru ? "ВИД" : "KIND")
       ->check(CLI::IsMember({"air", "toroid"}));
-  c.former_given = app.add_option("--former-mm", c.former_mm,
+  c.former_given = cli.add_option("--former-mm", c.former_mm,
                                   ru ? "Диаметр каркаса, мм (тогда длина следует из L)"
                                      : "Former diameter, mm (the length then follows from L)")
                        ->type_name(ru ? "ММ" : "MM")
                        ->check(positive_up_to(10000, lang));
   c.wire_given =
-      app.add_option("--wire-mm", c.wire_mm,
+      cli.add_option("--wire-mm", c.wire_mm,
                      ru ? "Диаметр провода, мм (по умолчанию: наименьший из ряда IEC 60317, "
                           "выдерживающий ток)"
                         : "Wire diameter, mm (default: the smallest of the IEC 60317 series that "
                           "carries the current)")
           ->type_name(ru ? "ММ" : "MM")
           ->check(positive_up_to(100, lang));
-  c.shape_given = app.add_option("--shape", c.shape,
+  c.shape_given = cli.add_option("--shape", c.shape,
                                  ru ? "Длина/диаметр намотки (по умолчанию 1)"
                                     : "Length/diameter of the winding (default 1)")
                       ->type_name("L/D")
                       ->check(positive_up_to(1000, lang));
-  c.pitch_given = app.add_option("--pitch-wires", c.pitch_wires,
+  c.pitch_given = cli.add_option("--pitch-wires", c.pitch_wires,
                                  ru ? "Шаг намотки в диаметрах провода (по умолчанию 2)"
                                     : "Pitch of the winding in wire diameters (default 2)")
                       ->type_name(ru ? "ШАГ" : "P")
                       ->check(positive_up_to(1000, lang));
-  c.turns_given = app.add_option("--turns", c.turns,
+  c.turns_given = cli.add_option("--turns", c.turns,
                                  ru ? "Витки: any (любое число, до 0.01) или whole (целые, шаг "
                                       "подбирается под L)"
                                     : "Turns: any (any number, to 0.01) or whole (whole turns, "
                                       "the pitch adjusted to meet L)")
                       ->type_name(ru ? "ВИТКИ" : "TURNS")
                       ->check(CLI::IsMember({"any", "whole"}));
+  // The cores are named in the help alone.
   std::string cores;
-  for (const coil_core& core : coil_cores()) {
+  for (const coil_core& core : cli.help_shown() ? coil_cores() : std::span<const coil_core>()) {
     if (!cores.empty()) cores.append(", ");
     cores.append(core.name);
   }
-  c.core_given = app.add_option("--core", c.core,
+  c.core_given = cli.add_option("--core", c.core,
                                 (ru ? "Кольцо для --coil toroid: "
                                     : "The ring of --coil "
                                       "toroid: ") +
                                     cores)
                      ->type_name(ru ? "ИМЯ" : "NAME");
   c.density_given =
-      app.add_option("--current-density", c.current_density,
+      cli.add_option("--current-density", c.current_density,
                      ru ? "Плотность тока провода на постоянном токе, А/мм² (по умолчанию 2.82: "
                           "700 круговых мил на ампер, таблица проводов ARRL Handbook)"
                         : "Current density of the wire at DC, A/mm^2 (default 2.82: 700 circular "
                           "mils per ampere, the ARRL Handbook's copper wire table)")
           ->type_name(ru ? "А/ММ²" : "A/MM2")
           ->check(positive_up_to(1000, lang));
-  app.add_option("--q0", c.q0,
+  cli.add_option("--q0", c.q0,
                  ru ? "Q01 и Q02: given (заданы --q01, --q02) или estimated (оценка по самим "
                       "катушкам, итерации до неподвижной точки; только с --coil air)"
                     : "Q01 and Q02: given (by --q01, --q02) or estimated (from the coils "

@@ -7,6 +7,7 @@
 
 #include "design_record.h"
 #include "language.h"
+#include "option_adder.h"
 
 namespace pinet::designer {
 
@@ -24,7 +25,7 @@ struct coil_command_line {
 };
 
 // Adds the options to the command line, with their help.
-void add_coil_options(CLI::App& app, coil_command_line& c, language lang);
+void add_coil_options(option_adder& cli, coil_command_line& c);
 
 // The coils asked for (none without --coil), or the reason the options do
 // not go together: a line for standard error.

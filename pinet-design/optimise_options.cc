@@ -21,12 +21,12 @@ bool optimise_in(int argc, const char* const* argv) {
   return false;
 }
 
-void add_optimise_options(CLI::App& app, optimise_request& r, language lang) {
-  const bool ru = lang == language::ru;
+void add_optimise_options(option_adder& cli, optimise_request& r) {
+  const bool ru = cli.ru();
   const std::string group = ru ? "Оптимизация Qn1 и Qn2" : "Optimising Qn1 and Qn2";
   auto add = [&](const char* name, std::string& text, const char* help_ru, const char* help_en,
                  const char* type_ru, const char* type_en) {
-    return app.add_option(name, text, ru ? help_ru : help_en)
+    return cli.add_option(name, text, ru ? help_ru : help_en)
         ->type_name(ru ? type_ru : type_en)
         ->group(group);
   };

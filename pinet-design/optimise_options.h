@@ -6,6 +6,7 @@
 #include <string>
 
 #include "language.h"
+#include "option_adder.h"
 
 namespace pinet::designer {
 
@@ -27,6 +28,6 @@ struct optimise_request {
 bool optimise_in(int argc, const char* const* argv);
 
 // Adds the optimiser's options, in their own group of the help.
-void add_optimise_options(CLI::App& app, optimise_request& request, language lang);
+void add_optimise_options(option_adder& cli, optimise_request& request);
 
 }  // namespace pinet::designer

@@ -47,16 +47,16 @@ bool read_by_hand(const std::string& text, std::string_view option, double scale
 
 }  // namespace
 
-void add_parts_options(CLI::App& app, parts_options_text& t, language lang) {
-  const bool ru = lang == language::ru;
-  app.add_option("--standard", t.standard,
+void add_parts_options(option_adder& cli, parts_options_text& t) {
+  const bool ru = cli.ru();
+  cli.add_option("--standard", t.standard,
                  ru ? "Ряд IEC 60063 для C1 и C2: E6, E12, E24, E48, E96 или E192; добавляет "
                       "блоки as_built и retune (собранный контур и его подстройка)"
                     : "IEC 60063 series for C1 and C2: E6, E12, E24, E48, E96 or E192; adds the "
                       "as_built and retune blocks (the network as built and its retuning)")
       ->type_name(ru ? "РЯД" : "SERIES")
       ->check(CLI::IsMember({"E6", "E12", "E24", "E48", "E96", "E192"}));
-  app.add_option("--pick", t.pick,
+  cli.add_option("--pick", t.pick,
                  ru ? "Выбор из ряда: nearest (ближайшее, по умолчанию) или pair (один или два "
                       "параллельно, каждый не меньше 10 % значения)"
                     : "How a capacitor is picked from the series: nearest (the default) or pair "
@@ -64,7 +64,7 @@ void add_parts_options(CLI::App& app, parts_options_text& t, language lang) {
       ->type_name(ru ? "СПОСОБ" : "HOW")
       ->check(CLI::IsMember({"nearest", "pair"}));
   const auto by_hand = [&](const char* name, std::string& into, const char* en, const char* r) {
-    app.add_option(name, into, ru ? r : en)->type_name(ru ? "ЗНАЧЕНИЕ" : "VALUE");
+    cli.add_option(name, into, ru ? r : en)->type_name(ru ? "ЗНАЧЕНИЕ" : "VALUE");
   };
   by_hand("--c1-pF", t.c1_pF, "C1 as built, pF (needs exactly one design)",
           "C1 собранного контура, пФ (нужен ровно один расчет)");
@@ -74,13 +74,13 @@ void add_parts_options(CLI::App& app, parts_options_text& t, language lang) {
           "L1 собранного контура, мкГн (иначе расчетная; нужен ровно один расчет)");
   by_hand("--l2-uH", t.l2_uH, "L2 as built, uH (otherwise the design's; needs exactly one design)",
           "L2 собранного контура, мкГн (иначе расчетная; нужен ровно один расчет)");
-  app.add_option("--retune-band", t.retune_band,
+  cli.add_option("--retune-band", t.retune_band,
                  ru ? "Полоса, МГц, в которой C1 и C2 должны восстанавливать согласование: "
                       "пределы переменных конденсаторов (retune.trim)"
                     : "Band, MHz, over which C1 and C2 must restore the match: the ranges of the "
                       "variable capacitors (retune.trim)")
       ->type_name("F1:F2");
-  app.add_option(
+  cli.add_option(
          "--mismatch", t.mismatch,
          ru ? "КСВ нагрузки, больше 1 и не больше 10: блок ratings — наихудшие напряжение, "
               "ток, реактивная мощность и потери каждого элемента при любой фазе нагрузки "

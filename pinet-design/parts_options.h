@@ -8,6 +8,7 @@
 #include <string>
 
 #include "language.h"
+#include "option_adder.h"
 #include "parts_request.h"
 
 namespace pinet::designer {
@@ -17,7 +18,7 @@ struct parts_options_text {
   std::string standard, pick, c1_pF, c2_pF, l1_uH, l2_uH, retune_band, mismatch;
 };
 
-void add_parts_options(CLI::App& app, parts_options_text& text, language lang);
+void add_parts_options(option_adder& cli, parts_options_text& text);
 
 // The request, or none after a message to err naming the option.
 std::optional<parts_request> read_parts_request(const parts_options_text& text, language lang,

@@ -264,6 +264,53 @@ TEST(Program, HelpListsEveryOptionWithItsLimits) {
   EXPECT_EQ(run("--help").status, 0);
 }
 
+// A parse adds only the options its arguments name: the help still lists
+// every one of every group, the same whatever else the command line holds.
+TEST(Program, HelpIsWholeWhateverElseIsGiven) {
+  const run_output alone = run("--help --lang en");
+  ASSERT_EQ(alone.status, 0);
+  for (const char* option :
+       {"--threads", "--spice", "--touchstone", "--sweep-csv", "--sweep ", "--z0", "--optimise",
+        "--min-kf2", "--pa-h3", "--standard", "--pick", "--c1-pF", "--l2-uH", "--retune-band",
+        "--mismatch", "--coil", "--former-mm", "--current-density", "--core", "--q0 ",
+        // The cores and the footers, written for the help alone.
+        "T-200-2", "Each value: one number", "Coils (--coil)"}) {
+    EXPECT_NE(alone.out.find(option), std::string::npos) << option;
+  }
+  for (const char* words : {"--lang en --freq 7 --coil air --help", "--standard E12 -h --lang=en",
+                            "--lang en --bogus --help", "--help --lang en --spice x.cir"}) {
+    const run_output r = run(words);
+    EXPECT_EQ(r.status, 0) << words;
+    EXPECT_EQ(r.out, alone.out) << words;
+    EXPECT_EQ(r.err, "") << words;
+  }
+}
+
+// Each option reads the same as "--name value" and "--name=value".
+TEST(Program, OptionsReadAsTwoWordsOrOne) {
+  const std::string design = "--freq 7" + kValid;
+  const run_output plain = run(design);
+  ASSERT_EQ(plain.status, 0);
+  const struct {
+    const char* words;
+    const char* joined;
+  } cases[] = {
+      {"--format csv --threads 2", "--format=csv --threads=2"},
+      {"--standard E12 --pick pair --mismatch 2 --retune-band 6.9:7.3",
+       "--standard=E12 --pick=pair --mismatch=2 --retune-band=6.9:7.3"},
+      {"--c1-pF 100 --l2-uH 3.3", "--c1-pF=100 --l2-uH=3.3"},
+      {"--coil air --former-mm 40 --turns whole --current-density 3",
+       "--coil=air --former-mm=40 --turns=whole --current-density=3"},
+      {"--coil toroid --core T-200-2", "--coil=toroid --core=T-200-2"},
+  };
+  for (const auto& c : cases) {
+    const run_output words = run(design + " " + c.words);
+    EXPECT_EQ(words.status, 0) << c.words << ": " << words.err;
+    EXPECT_NE(words.out, plain.out) << c.words;
+    EXPECT_EQ(run(design + " " + c.joined).out, words.out) << c.joined;
+  }
+}
+
 TEST(Program, Version) {
   const run_output r = run("--version");
   EXPECT_EQ(r.status, 0);
