@@ -44,11 +44,19 @@ json& object_at(json& root, std::string_view path) {
 
 void put_figures(json& root, std::string_view prefix, const std::vector<keyed_value>& figures) {
   json& base = prefix.empty() ? root : object_at(root, prefix);
+  // The figures of one object come together: its path is walked once for
+  // them all. Adding to the object leaves the object itself in place.
+  std::string_view path;
+  json* object = &base;
   for (const keyed_value& figure : figures) {
     const std::size_t dot = figure.key.rfind('.');
-    json& object =
-        dot == std::string_view::npos ? base : object_at(base, figure.key.substr(0, dot));
-    object[std::string(figure.key.substr(dot + 1))] = value_json(figure.value);  // npos + 1 is 0
+    const std::string_view figure_path =
+        dot == std::string_view::npos ? std::string_view() : figure.key.substr(0, dot);
+    if (figure_path != path) {
+      path = figure_path;
+      object = &object_at(base, path);
+    }
+    (*object)[std::string(figure.key.substr(dot + 1))] = value_json(figure.value);  // npos + 1 is 0
   }
 }
 

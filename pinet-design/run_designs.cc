@@ -1,5 +1,7 @@
 #include "run_designs.h"
 
+#include <algorithm>
+
 #include "pinet/design.h"
 #include "pinet/ordered_pool.h"
 
@@ -12,7 +14,9 @@ void run_designs(const design_plan& plan, const std::vector<bool>& selected,
   for (std::size_t index = 0; index < selected.size(); ++index) {
     if (selected[index]) order.push_back(index);
   }
-  std::vector<design_record> ring(ordered_window(threads));
+  // No more slots than designs: a record is some kilobytes, and the window
+  // of a thread is many records.
+  std::vector<design_record> ring(std::min(ordered_window(threads), order.size()));
   run_ordered(
       order.size(), threads,
       [&](std::size_t k) {
