@@ -8,8 +8,9 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-std::string field_text(const json& value) {
-  if (value.is_null()) return "";
+std::string field_text(const json* node) {
+  if (!node || node->is_null()) return "";
+  const json& value = *node;
   if (value.is_array()) {
     std::string joined;
     for (const json& item : value) {
@@ -50,17 +51,22 @@ std::vector<std::string> make_columns() {
 
 }  // namespace
 
-json column_value(const json& design, const std::string& path) {
+const json* column_node(const json& design, std::string_view path) {
   const json* node = &design;
-  std::size_t start = 0;
   for (;;) {
-    const std::size_t dot = path.find('.', start);
-    const std::string key = path.substr(start, dot - start);
-    if (!node->is_object() || !node->contains(key)) return nullptr;
-    node = &(*node)[key];
-    if (dot == std::string::npos) return *node;
-    start = dot + 1;
+    const std::size_t dot = path.find('.');
+    if (!node->is_object()) return nullptr;
+    const auto found = node->find(path.substr(0, dot));
+    if (found == node->end()) return nullptr;
+    node = &*found;
+    if (dot == std::string_view::npos) return node;
+    path.remove_prefix(dot + 1);
   }
+}
+
+json column_value(const json& design, const std::string& path) {
+  const json* node = column_node(design, path);
+  return node ? *node : json(nullptr);
 }
 
 const std::vector<std::string>& csv_columns() {
@@ -75,12 +81,17 @@ std::string csv_header(const std::vector<std::string>& block_columns) {
 }
 
 std::string csv_row(const json& design, const std::vector<std::string>& block_columns) {
-  std::vector<std::string> fields;
-  for (const std::string& column : csv_columns())
-    fields.push_back(field_text(column_value(design, column)));
-  for (const std::string& column : block_columns)
-    fields.push_back(field_text(column_value(design, column)));
-  return csv_line(fields);
+  // Each field appended as it is read; the design's JSON is not copied.
+  std::string line;
+  bool first = true;
+  for (const std::vector<std::string>* columns : {&csv_columns(), &block_columns}) {
+    for (const std::string& column : *columns) {
+      if (!first) line += ',';
+      first = false;
+      line += csv_field(field_text(column_node(design, column)));
+    }
+  }
+  return line + "\r\n";
 }
 
 }  // namespace pinet::designer

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pinet::designer {
@@ -14,6 +15,10 @@ const std::vector<std::string>& csv_columns();
 // The value of a column in a design's JSON; null where a part of the path
 // is missing or null.
 nlohmann::ordered_json column_value(const nlohmann::ordered_json& design, const std::string& path);
+
+// The same in place: none where a part of the path is missing.
+const nlohmann::ordered_json* column_node(const nlohmann::ordered_json& design,
+                                          std::string_view path);
 
 // The header row, CR LF at its end; the blocks' columns after the design's.
 std::string csv_header(const std::vector<std::string>& block_columns = {});

@@ -49,8 +49,9 @@ std::string warning_tags(const json& design, language lang) {
 
 // A cell's text, numbers to six significant digits as people read them;
 // CSV and JSON keep every digit.
-std::string cell(const json& value, language lang) {
-  if (value.is_null()) return "-";
+std::string cell(const json* node, language lang) {
+  if (!node || node->is_null()) return "-";
+  const json& value = *node;
   if (value.is_boolean()) {
     const bool yes = value.get<bool>();
     if (lang == language::ru) return yes ? "да" : "нет";
@@ -98,7 +99,7 @@ std::string table_single(const json& design, language lang) {
       text += heading(ru ? "Результаты расчета:" : "Results:", 75);
     }
     text += padded_right(figure_label(column, lang), width) +
-            padded_left(cell(column_value(design, column), lang), 24) + "\n";
+            padded_left(cell(column_node(design, column), lang), 24) + "\n";
   }
   const std::vector<warning> warnings = warnings_of(design);
   text += "\n";
@@ -114,7 +115,7 @@ std::vector<std::string> chart_column(const json& design, language lang,
   std::vector<std::string> cells;
   for (const std::string& column : chart_rows(block_columns)) {
     cells.push_back(column == "warnings" ? warning_tags(design, lang)
-                                         : cell(column_value(design, column), lang));
+                                         : cell(column_node(design, column), lang));
   }
   return cells;
 }
