@@ -2,8 +2,11 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "design/pipeline.h"
+#include "pinet/curves.h"
+#include "pinet/exports.h"
 #include "sweeps/block_bounds.h"
 #include "sweeps/response_bands.h"
 #include "sweeps/s11_band.h"
@@ -120,5 +123,18 @@ void BM_stretch_bound(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kStretches);
 }
 BENCHMARK(BM_stretch_bound);
+
+// The curves that the page plots on every keystroke: the default sweep of the
+// exports (3401 points) and 401 points around F.
+void BM_curves(benchmark::State& state) {
+  const design_result& s = design();
+  const pinet::sweep_range full = pinet::default_sweep(s.inputs.F);
+  std::vector<double> f;
+  for (int i = 0; i < full.points; ++i) f.push_back(pinet::sweep_frequency(full, i));
+  for (int i = 0; i < 401; ++i) f.push_back(s.inputs.F * (0.9 + 0.2 * i / 400));
+  for (auto _ : state) benchmark::DoNotOptimize(pinet::curves_at(s, f));
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(f.size()));
+}
+BENCHMARK(BM_curves)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
