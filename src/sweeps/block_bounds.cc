@@ -154,8 +154,10 @@ inverse_of inverse(cplx z) {
 // inverted once and multiplied by. A product with a computed reciprocal
 // differs from the quotient by a unit or two in the last place, which the
 // outward move of the bound it enters (above, below) covers many times over.
-side_spans bound_input_sides(const element_values& v, double fa, double fb, double Rload) {
+side_spans bound_input_sides(const element_values& v, double fa, double fb, double Rload,
+                             side_use use) {
   side_spans s;
+  s.use = use;
   if (!(fa > 0 && fa <= fb && Rload > 0)) return s;
   // Za: every part is a monotone chain of correctly rounded operations on f
   // (w = kTwoPi*f, w*L, x/Q, Rload + x), so its computed values over the
@@ -268,17 +270,22 @@ side_spans bound_input_sides(const element_values& v, double fa, double fb, doub
   const cplx dzb = c.Zb * c.Zb * (dza * ya.y * ya.y + yc2 * per_f);
   const cplx dzc = dzb + dzl1;
   s.dZin_fc = c.Zin * c.Zin * (dzc * yc.y * yc.y + yc1 * per_f);
-  s.dlnT_rest_fc = dzb * yb.y - dzc * yc.y - dza * ya.y;
   // The magnitudes those are sums of; 1/|z| = |z|/|z|^2.
   const double mb = zb * zb * (magnitude(dza) * ya.inv_norm + magnitude(yc2) * inv_fc);
   const double mc = mb + magnitude(dzl1);
   s.dZin_fc_sum = zin * zin * (mc * yc.inv_norm + magnitude(yc1) * inv_fc);
-  s.dlnT_rest_fc_sum =
-      mb * (zb * yb.inv_norm) + mc * (zc * yc.inv_norm) + magnitude(dza) * (za * ya.inv_norm);
   const double ra = s.Za_error * inv_za_min, rb = s.Zb_error * inv_zb_min;
   const double rc = s.Zc_error * inv_zc_min, rin = s.Zin_error * inv_zin_min;
-  s.relative_rest = 3 * (rin + rb + rc + ra) + 20 * kUnit;
   s.delta_rest = 1.5 * std::max(std::max(ra, rb), std::max(rc, rin));
+  s.Zin = around(c.Zin, s.Zin_radius);
+  // Beyond the floats the rounding to single precision overflows.
+  s.ok = std::isfinite(s.Zin_radius) && Zb_max < 1e37 && Zin_max < 1e37;
+  if (use == side_use::reflection) return s;
+
+  s.dlnT_rest_fc = dzb * yb.y - dzc * yc.y - dza * ya.y;
+  s.dlnT_rest_fc_sum =
+      mb * (zb * yb.inv_norm) + mc * (zc * yc.inv_norm) + magnitude(dza) * (za * ya.inv_norm);
+  s.relative_rest = 3 * (rin + rb + rc + ra) + 20 * kUnit;
   // |d2Z|/|Z| + (|dZ|/|Z|)^2 of each side of T.
   const auto curvature = [](double d2, double d1, double inv_z) {
     return d2 * inv_z + (d1 * inv_z) * (d1 * inv_z);
@@ -293,14 +300,11 @@ side_spans bound_input_sides(const element_values& v, double fa, double fb, doub
 
   s.Zb = around(c.Zb, Zb_radius);
   s.Zc = around(c.Zc, Zc_radius);
-  s.Zin = around(c.Zin, s.Zin_radius);
-  // Beyond the floats the rounding to single precision overflows.
-  s.ok = std::isfinite(s.Zin_radius) && Zb_max < 1e37 && Zin_max < 1e37;
   return s;
 }
 
 span bound_load_voltage_squared(const side_spans& s, double e2, double rs, double Rload) {
-  if (!s.ok) return {0, 0};
+  if (!s.ok || s.use != side_use::load_voltage) return {0, 0};
   // The factors as load_voltages_squared forms them, each monotone in the
   // magnitudes of its parts; rs + zin_re is monotone in zin_re, and
   // 0.0 + zin_im is zin_im.

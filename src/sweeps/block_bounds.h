@@ -41,6 +41,12 @@ struct complex_span {
   span re, im;
 };
 
+// What a bound of the input sides is for: the load voltage (every field of
+// side_spans), or the reflection alone (Zin, its slope and curvature at the
+// middle and their errors; the other sides' spans and the load voltage's
+// parts are left unset).
+enum class side_use { load_voltage, reflection };
+
 // Enclosures of the input sides that lane_kernels::input_sides computes at
 // every grid frequency f with fa <= f <= fb; ok is false when none could be
 // formed (a side might come near zero, or leave the range where the error
@@ -48,6 +54,7 @@ struct complex_span {
 struct side_spans {
   complex_span Za, Zb, Zc, Zin;
   bool ok = false;
+  side_use use = side_use::load_voltage;
   // What the bound of the load voltage needs besides: the computed sides at
   // fc, the middle of the stretch; the largest |f - fc|; bounds of the exact
   // sides' magnitudes and slopes over the stretch; the radius within which
@@ -71,7 +78,8 @@ struct side_spans {
   cplx inverse_Zin_fc{};
 };
 
-side_spans bound_input_sides(const element_values& v, double fa, double fb, double Rload);
+side_spans bound_input_sides(const element_values& v, double fa, double fb, double Rload,
+                             side_use use = side_use::load_voltage);
 
 // Enclosure of the m2 that lane_kernels::load_voltages_squared computes from
 // any sides within s; {0, 0} unless every factor and m2 itself certainly lie

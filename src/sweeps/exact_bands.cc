@@ -94,8 +94,8 @@ std::optional<band_edges> exact_band_S11(const design_result& d, const walk_plan
   stretch_test below_level;
   if (plan.walk == sweep_walk::skipping) {
     below_level = [&](double lo, double hi) {
-      return s11_stand_in_over(bound_input_sides(v, lo, hi, Rload), screen, Rin) ==
-             s11_screen::kBelow;
+      return s11_stand_in_over(bound_input_sides(v, lo, hi, Rload, side_use::reflection), screen,
+                               Rin) == s11_screen::kBelow;
     };
   }
   return band_around_blocks(

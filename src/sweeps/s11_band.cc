@@ -107,9 +107,10 @@ double s11_band(const element_values& v, const terminations& t, const reflection
   // Compared with the full walk, a magnitude read but never set shows as NaN.
   if (plan.tables != nullptr) std::fill_n(s11, n, std::numeric_limits<double>::quiet_NaN());
   const auto decide = [&](int start, int count) {
-    const double stand_in = s11_stand_in_over(
-        bound_input_sides(v, points.at(start), points.at(start + count - 1), t.Rload), screen,
-        t.Rin);
+    const double stand_in =
+        s11_stand_in_over(bound_input_sides(v, points.at(start), points.at(start + count - 1),
+                                            t.Rload, side_use::reflection),
+                          screen, t.Rin);
     if (stand_in == s11_screen::kUndecided) return false;
     runs.push_back({start, count, stand_in});
     if (plan.counts != nullptr) plan.counts->skipped += count;

@@ -47,6 +47,11 @@ TEST(BlockBounds, HoldEveryComputedValueOfRandomStretches) {
       const span m2_i = bound_load_voltage_squared(s, e2, 10 * in.Rin, in.Rload);
       const double stand_in = response_stand_in_over(m2_u, screen);
       const double s11_stand_in = s11_stand_in_over(s, s11, in.Rin);
+      // The bound for the reflection alone decides as the whole bound does.
+      const side_spans for_s11 = bound_input_sides(v, points.at(start), points.at(start + n - 1),
+                                                   in.Rload, side_use::reflection);
+      ASSERT_EQ(s11_stand_in_over(for_s11, s11, in.Rin), s11_stand_in);
+      ASSERT_EQ(bound_load_voltage_squared(for_s11, e2, in.Rin, in.Rload).hi, 0);
       const bool in_1db = response_within_1db_over(m2_u, screen);
       within_1db += in_1db;
       decided_out += stand_in == response_screen::kOutOfBand;
