@@ -144,9 +144,10 @@ std::optional<band_edges> band_around_blocks(double center, const search_range& 
     return in;
   };
   if (!in_band(center)) return std::nullopt;
-  // The bisections test as many points at once as fill the vectors of the
-  // sweeps' kernels: 2^depth - 1 of them.
-  const int depth = std::bit_width(static_cast<unsigned>(widest_lane_width())) - 1;
+  // The bisections test as many points at once as one step of the sweeps'
+  // kernels evaluates: 2^depth - 1 of them.
+  const int depth =
+      std::bit_width(static_cast<unsigned>(widest_lane_width()) * unsigned{kKernelChains}) - 1;
   const std::optional<double> low = edge_in_blocks(center, range, -1, in_block, in_stretch, depth);
   if (!low) return std::nullopt;
   const std::optional<double> high = edge_in_blocks(center, range, +1, in_block, in_stretch, depth);

@@ -37,7 +37,7 @@ using block_test = std::function<void(const double* f, int n, bool* in)>;
 // bisect_edge with the test of blocks, the same result to the bit: the
 // points that its next `depth` steps may visit (2^depth - 1, at most 31) are
 // tested in one block, and the steps then follow the answers. A block of as
-// many points as a vector has lanes costs about what one point costs.
+// many points as one step of the kernels takes costs what one point costs.
 double bisect_edge_in_blocks(double inside, double outside, double resolution,
                              const block_test& in_block, int depth);
 

@@ -18,6 +18,11 @@ namespace pinet {
 
 inline constexpr int kSweepBlock = 32;
 
+// The vector registers a step of the kernels takes at once: a step evaluates
+// kKernelChains times as many points as a register has lanes, and costs as
+// much for fewer (sweeps/lane_kernels.inc).
+inline constexpr int kKernelChains = 4;
+
 // Hands count grid points, from first in steps of df, to visit in blocks of
 // at most kSweepBlock: visit(index of the block's first point, frequencies,
 // number of points). Each frequency is the previous one plus df.
