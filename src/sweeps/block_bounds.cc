@@ -56,7 +56,7 @@ complex_span between(cplx a, cplx b) {
 }
 
 // The square around the disk of the given centre and radius.
-complex_span around(cplx c, double radius) {
+[[gnu::always_inline]] inline complex_span around(cplx c, double radius) {
   return {{below(c.re - radius), above(c.re + radius)},
           {below(c.im - radius), above(c.im + radius)}};
 }
@@ -71,7 +71,7 @@ double largest_magnitude(span a) {
 }
 
 // x*x + y*y as computed, at the extremes of |x| and |y|: monotone in both.
-span squared_magnitude_over(span x, span y) {
+[[gnu::always_inline]] inline span squared_magnitude_over(span x, span y) {
   const double xl = smallest_magnitude(x), yl = smallest_magnitude(y);
   const double xh = largest_magnitude(x), yh = largest_magnitude(y);
   return {xl * xl + yl * yl, xh * xh + yh * yh};
@@ -403,7 +403,8 @@ namespace {
 // - To second order: within spread of the segment c + w*t, |t| <= h, w the
 //   slope at fc; its farthest point from p is an end, its nearest the
 //   projection of p clamped to it.
-span distances(cplx p, cplx c, double radius, cplx w, double h, double spread) {
+[[gnu::always_inline]] inline span distances(cplx p, cplx c, double radius, cplx w, double h,
+                                             double spread) {
   const double d = magnitude(p - c);
   span out{below_difference(below(d), radius), above(d + radius)};
   const double w2 = w.re * w.re + w.im * w.im;
