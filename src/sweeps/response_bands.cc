@@ -123,7 +123,7 @@ class band_scan {
   }
 
   // P(1) and P(m) after the discard.
-  band_points points() {
+  band_points points() const {
     int discard_through = -1;
     if (exits_ == 2) discard_through = first_exits_[0];
     if (exits_ == 3) discard_through = first_exits_[1];
