@@ -19,7 +19,6 @@ namespace pinet {
 
 namespace {
 constexpr double kLevel = 0.1;
-constexpr int kStoredCrossings = 5;
 }  // namespace
 
 s11_crossings s11_crossings_of(const double* s11, int n, table_runs runs) {

@@ -16,10 +16,11 @@ namespace pinet {
 double s11_band_width(const double* freq, const double* s11, int n);
 
 // The crossings of such a table held in part as runs (sweeps/table_runs.h):
-// how many, and the points before the first five.
+// how many, and the points before the first kStoredCrossings.
+inline constexpr int kStoredCrossings = 5;
 struct s11_crossings {
   int count = 0;
-  int before[5] = {0, 0, 0, 0, 0};
+  int before[kStoredCrossings] = {};
 };
 s11_crossings s11_crossings_of(const double* s11, int n, table_runs runs = {});
 
@@ -27,7 +28,7 @@ s11_crossings s11_crossings_of(const double* s11, int n, table_runs runs = {});
 template <typename Frequency>
 double s11_width(const s11_crossings& c, Frequency freq) {
   if (c.count == 1) return freq(c.before[0]);
-  if (c.count >= 2 && c.count <= 5)
+  if (c.count >= 2 && c.count <= kStoredCrossings)
     return freq(c.before[c.count - 1]) - freq(c.before[c.count - 2]);
   return 0;
 }

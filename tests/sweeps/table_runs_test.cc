@@ -94,7 +94,7 @@ TEST(TableRuns, S11CrossingsAsTheWholeTable) {
     const s11_crossings whole = s11_crossings_of(table.data(), n);
     const s11_crossings parts = s11_crossings_of(t.held.data(), n, t.runs);
     ASSERT_EQ(parts.count, whole.count) << "table " << i;
-    for (int c = 0; c < std::min(whole.count, 5); ++c) {
+    for (int c = 0; c < std::min(whole.count, kStoredCrossings); ++c) {
       ASSERT_EQ(parts.before[c], whole.before[c]) << "table " << i << " crossing " << c;
     }
     with_band += whole.count >= 2 && whole.count <= 5;
