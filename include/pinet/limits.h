@@ -87,7 +87,10 @@ struct limit_breach {
 };
 
 /// Every rule of the dialogue's box (scope `dialogue`) that the inputs break,
-/// in the dialogue's order; empty when the dialogue accepts them.
+/// in the dialogue's order; empty when the dialogue accepts them. A rule that
+/// reads a value that does not exist (Qn2max of an Rload above Rin, a bound
+/// times an input that is not a number) is left out: the breach that causes
+/// the missing value is named instead.
 std::vector<limit_breach> check_inputs(const design_inputs& inputs);
 
 }  // namespace pinet

@@ -1,6 +1,7 @@
 #include "pinet/limits.h"
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -196,13 +197,31 @@ std::string limit_breach::message() const {
   return text;
 }
 
+namespace {
+
+// Whether the rule reads a value that does not exist: Qn2max of an Rload
+// above Rin, or a bound times an input that is not a number. Each such value
+// has a cause that breaks a rule of its own (Rload above 0.95 Rin, Rin not a
+// number), and that breach names it.
+bool reads_missing_value(const input_limit& rule, const design_inputs& inputs) {
+  const bool derived = describe(rule.subject).field == nullptr;
+  if (derived && std::isnan(value_of(inputs, rule.subject))) return true;
+  return rule.of && std::isnan(value_of(inputs, *rule.of));
+}
+
+}  // namespace
+
 std::vector<limit_breach> check_inputs(const design_inputs& inputs) {
   std::vector<limit_breach> breaches;
+  std::vector<limit_breach> of_missing_values;
   for (const input_limit& rule : kLimits) {
     if (rule.scope != rule_scope::dialogue || keeps(rule, inputs)) continue;
-    breaches.push_back({rule, subject_of(rule, inputs), bound_of(rule, inputs)});
+    const limit_breach b{rule, subject_of(rule, inputs), bound_of(rule, inputs)};
+    (reads_missing_value(rule, inputs) ? of_missing_values : breaches).push_back(b);
   }
-  return breaches;
+  // Never empty for inputs outside the box, should a missing value ever
+  // come without a cause of its own.
+  return breaches.empty() ? of_missing_values : breaches;
 }
 
 }  // namespace pinet

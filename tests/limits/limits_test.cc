@@ -148,5 +148,46 @@ TEST(InputLimits, MessagesSayValueRuleAndBound) {
   EXPECT_EQ(check_inputs(in).at(0).message(), "F = 70000000 Hz: must be <= 60000000 Hz");
 }
 
+// Where a rule would read a value that does not exist (Qn2max of an Rload
+// above Rin, a bound times an input that is not a number), the check names
+// the cause and nothing that reads the missing value; it still refuses.
+TEST(InputLimits, BreachesNameTheCauseOfAMissingValue) {
+  const double nan = std::nan("");
+  const double inf = std::numeric_limits<double>::infinity();
+  struct missing {
+    const char* what;
+    double Rin, Rload, Qn1;
+    std::vector<std::string> messages;
+  };
+  const missing cases[] = {
+      {"Rload above Rin", 50, 100, 12, {"Rload = 100 ohm: must be <= 0.95*Rin = 47.5 ohm"}},
+      {"Rload negative", 50, -1, 12, {"Rload = -1 ohm: must be >= 0.1 ohm"}},
+      {"Rin not a number", nan, 50, 12,
+       {"Rin = nan ohm: must be >= 0.1 ohm", "Rin = nan ohm: must be <= 100000 ohm"}},
+      {"Rin and Rload infinite", inf, inf, 12,
+       {"Rin = inf ohm: must be <= 100000 ohm", "Rload = inf ohm: must be <= 100000 ohm"}},
+      {"Qn1 not a number", 3000, 50, nan,
+       {"Qn1 = nan: must be > 4.9", "Qn1 = nan: must be <= 35.1"}},
+  };
+  for (const missing& m : cases) {
+    SCOPED_TRACE(m.what);
+    design_inputs in = testing::typical_inputs();
+    in.Rin = m.Rin;
+    in.Rload = m.Rload;
+    in.Qn1 = m.Qn1;
+    std::vector<std::string> messages;
+    for (const limit_breach& b : check_inputs(in)) messages.push_back(b.message());
+    EXPECT_EQ(messages, m.messages);
+  }
+  // Between 0.95 Rin and Rin, Qn2max exists (sqrt(100/97 - 1) - 0.01 =
+  // 0.1659) and its limits are named with it.
+  design_inputs close = testing::typical_inputs();
+  close.Rin = 100;
+  close.Rload = 97;
+  ASSERT_EQ(check_inputs(close).size(), 3u);
+  EXPECT_EQ(check_inputs(close)[1].message(),
+            "Qn2max = 0.1658631145: must be >= 1.205 (Qn2max = sqrt(Rin/Rload - 1) - 0.01)");
+}
+
 }  // namespace
 }  // namespace pinet

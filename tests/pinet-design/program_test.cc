@@ -117,6 +117,21 @@ TEST(Program, RefusedCommandLinesWriteNothingToStandardOutput) {
   }
 }
 
+// Rload above Rin leaves Qn2max without a value: the refusal names the
+// ratio, and none of the limits that would read Qn2max.
+TEST(Program, RloadAboveRinNamesTheRatioAlone) {
+  const std::string args = "--freq 7 --rin 50 --rload 100 --qn1 10 --qn2 2 --q01 200 --q02 200 "
+                           "--pin 100 --lang ";
+  const run_output en = run(args + "en");
+  EXPECT_EQ(en.status, 2);
+  EXPECT_EQ(en.err,
+            "design 1: --rload 100: must be at most 0.95 × Rin = 47.5 ohm (too small a ratio "
+            "Rin/Rload)\n");
+  EXPECT_EQ(run(args + "ru").err,
+            "расчет 1: --rload 100: должно быть не больше 0.95 × Rin = 47.5 Ом (мало отношение "
+            "Rвх./Rвых.)\n");
+}
+
 // Without --lang, the environment's language, in every output; --lang wins.
 TEST(Program, LanguageOfTheEnvironmentUnlessAsked) {
   const std::vector<std::string> words = in_process::words_of(

@@ -65,6 +65,16 @@ def test_inputs_outside_the_box_raise_value_error(change, message):
     assert pinet.check_inputs(**inputs)
 
 
+def test_rload_above_rin_names_the_ratio_alone():
+    # Qn2max = sqrt(Rin/Rload - 1) - 0.01 has no value: no limit reads it.
+    inputs = {**TYPICAL, "Rin": 50.0, "Rload": 100.0}
+    assert pinet.check_inputs(**inputs) == ["Rload = 100 ohm: must be <= 0.95*Rin = 47.5 ohm"]
+    with pytest.raises(ValueError) as error:
+        pinet.design(**inputs)
+    assert str(error.value) == ("inputs outside the accepted limits: "
+                                "Rload = 100 ohm: must be <= 0.95*Rin = 47.5 ohm")
+
+
 def test_the_inputs_are_keywords():
     with pytest.raises(TypeError):
         pinet.design(7e6, 2000, 50, 12, 3, 200, 200, 100)
