@@ -47,6 +47,22 @@ std::string warning_tags(const json& design, language lang) {
   return tags.empty() ? "-" : tags;
 }
 
+bool is_number_list(const json& value) {
+  return value.is_array() && !value.empty() &&
+         std::all_of(value.begin(), value.end(), [](const json& v) { return v.is_number(); });
+}
+
+// The parts of a capacitor made up of several, as the parts list writes
+// them: "330 + 47".
+std::string parts_sum(const json& parts) {
+  std::string text;
+  for (const json& part : parts) {
+    if (!text.empty()) text += " + ";
+    text += six_digits(part.get<double>());
+  }
+  return text;
+}
+
 // A cell's text, numbers to six significant digits as people read them;
 // CSV and JSON keep every digit.
 std::string cell(const json* node, language lang) {
@@ -59,6 +75,7 @@ std::string cell(const json* node, language lang) {
   }
   if (value.is_number()) return six_digits(value.get<double>());
   if (value.is_string()) return value.get<std::string>();
+  if (is_number_list(value)) return parts_sum(value);
   return value.dump();
 }
 
