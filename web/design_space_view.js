@@ -110,7 +110,8 @@ const pinetDesignSpace = (() => {
   function numberOrNull(field, scale = 1) {
     const s = field.value.trim().replace(",", ".");
     if (s === "") return null;
-    return /^[+-]?(\d+\.?\d*|\.\d+)(e[+-]?\d+)?$/i.test(s) ? Number(s) * scale : NaN;
+    const v = /^[+-]?(\d+\.?\d*|\.\d+)(e[+-]?\d+)?$/i.test(s) ? Number(s) : NaN;
+    return Number.isFinite(v) ? v * scale : NaN;
   }
 
   // The section: form, canvas, legend. `inputs()` gives the page's inputs

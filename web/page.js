@@ -18,9 +18,12 @@
   const coilView = document.getElementById("coil-view");
 
   // A number as typed: a decimal point or comma, an optional exponent.
+  // Beyond the range of a double (1e999) is no number, as the other front
+  // ends read it.
   function parseNumber(text) {
     const s = text.trim().replace(",", ".");
-    return /^[+-]?(\d+\.?\d*|\.\d+)(e[+-]?\d+)?$/i.test(s) ? Number(s) : null;
+    const v = /^[+-]?(\d+\.?\d*|\.\d+)(e[+-]?\d+)?$/i.test(s) ? Number(s) : null;
+    return Number.isFinite(v) ? v : null;
   }
 
   // The design's inputs in SI units (F typed in MHz), and the fields that
@@ -40,7 +43,7 @@
   function parseBandList(text) {
     const parts = text.split(/[\s,;]+/).filter((p) => p !== "");
     const list = parts.map((p) => (/^(\d+\.?\d*|\.\d+)(e[+-]?\d+)?$/i.test(p) ? Number(p) : null));
-    return list.length && !list.includes(null) ? list : null;
+    return list.length && list.every(Number.isFinite) ? list : null;
   }
 
   // The Parts section's choice as module.parts takes it, and the reasons of
@@ -90,6 +93,7 @@
       const t = texts();
       document.documentElement.lang = state.lang;
       for (const e of document.querySelectorAll("[data-text]")) e.textContent = t[e.dataset.text];
+      for (const e of document.querySelectorAll("[data-placeholder]")) e.placeholder = t[e.dataset.placeholder];
       for (const e of document.querySelectorAll("[data-limits-for]")) {
         e.textContent = pinetLimitsText.fieldLimits(rules, e.dataset.limitsFor, t);
       }

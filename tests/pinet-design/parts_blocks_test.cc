@@ -89,18 +89,19 @@ TEST(PartsBlocks, CsvColumnsAndTheTable) {
 // The chart of several designs writes a capacitor's parts as the parts
 // list does, to six digits, not as JSON's numbers.
 TEST(PartsBlocks, ChartOfSeveralDesignsWritesPartsAsASum) {
-  const auto chart = run_words(
-      words_of("--freq 7,14 --rin 3000 --rload 50 --qn1 10 --qn2 2 --q01 200 "
-               "--q02 200 --pin 100 --standard E12 --pick pair --lang en"));
+  const auto chart =
+      run_words(words_of("--freq 7,14 --rin 3000 --rload 50 --qn1 10 --qn2 2 --q01 200 "
+                         "--q02 200 --pin 100 --standard E12 --pick pair --lang en"));
   ASSERT_EQ(chart.status, 0) << chart.err;
   EXPECT_NE(chart.out.find("\nAs built: C2 parts, pF                    330 + 47     120 + 68\n"),
             std::string::npos)
       << chart.out;
-  const auto one_part = run_words(
-      words_of("--freq 7,14 --rin 3000 --rload 50 --qn1 10 --qn2 2 --q01 200 "
-               "--q02 200 --pin 100 --standard E12 --lang en"));
-  EXPECT_NE(one_part.out.find("\nAs built: C2 parts, pF                         390          180\n"),
-            std::string::npos)
+  const auto one_part =
+      run_words(words_of("--freq 7,14 --rin 3000 --rload 50 --qn1 10 --qn2 2 --q01 200 "
+                         "--q02 200 --pin 100 --standard E12 --lang en"));
+  EXPECT_NE(
+      one_part.out.find("\nAs built: C2 parts, pF                         390          180\n"),
+      std::string::npos)
       << one_part.out;
 }
 

@@ -110,12 +110,20 @@ const refusals = [
     also: ["qn2"],
   },
   { field: "rload", value: "900", says: "Qn2max = 1.095541597: должно быть ≥ 1.205", also: ["qn2"] },
+  // Above Rin, Qn2max has no value: the ratio alone is named, nothing at Qn2.
+  {
+    field: "rload",
+    value: "2500",
+    says: "мало отношение Rвх./Rвых.: R вых. = 2500 Ом: должно быть ≤ 0.95·R вх. = 1900 Ом",
+    whole: true,
+  },
   { field: "qn1", value: "4.9", says: "Qn1 = 4.9: должно быть > 4.9" },
   { field: "qn2", value: "6.3", says: "Qn2 = 6.3: должно быть < Qn2max = 6.234997998" },
   { field: "q01", value: "13", says: "должно быть ≥ 1.1·Qn1 = 13.2" },
   { field: "q02", value: "1000.2", says: "должно быть ≤ 1000.1" },
   { field: "pin", value: "0.5", says: "должно быть ≥ 1 Вт" },
   { field: "pin", value: "1e", says: "введите число" },
+  { field: "freq", value: "1e999", says: "введите число", whole: true },
 ];
 
 function typicalFields() {
@@ -130,7 +138,8 @@ test("a value outside its limits shows its reason and no figures", async (t) => 
       await web.typeInputs(page, { [r.field]: r.value });
       try {
         const reasons = await web.reasons(page);
-        assert.ok(reasons[r.field].includes(r.says), `reason "${reasons[r.field]}" says "${r.says}"`);
+        if (r.whole) assert.equal(reasons[r.field], r.says);
+        else assert.ok(reasons[r.field].includes(r.says), `reason "${reasons[r.field]}" says "${r.says}"`);
         for (const [field, text] of Object.entries(reasons)) {
           if (field !== r.field && !(r.also || []).includes(field)) assert.equal(text, "", `no reason at ${field}`);
         }

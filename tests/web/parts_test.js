@@ -97,10 +97,35 @@ test("a wrong value is named and holds the files back", async () => {
   const reason = await page.$eval("[data-parts-reason-for=swr]", (e) => e.textContent);
   assert.notEqual(reason, "");
   assert.ok(await page.$eval("[data-export=spice]", (b) => b.disabled));
-  await choose(page, { series: "E12", band: "7.3:6.9" });
-  assert.notEqual(await page.$eval("[data-parts-reason-for=retune_band]", (e) => e.textContent), "");
+  for (const band of ["7.3:6.9", "7:1e999"]) {
+    await choose(page, { series: "E12", band });
+    assert.equal(await page.$eval("[data-parts-reason-for=retune_band]", (e) => e.textContent), "введите F1:F2 в МГц, 0 < F1 < F2");
+  }
   await choose(page, { series: "E12" });
   assert.ok(!(await page.$eval("[data-export=spice]", (b) => b.disabled)));
+});
+
+// An empty field's example is a hint in words and in italics, not a value
+// that seems typed.
+test("the hints of the empty fields, in the page's language", async () => {
+  await choose(page, {});
+  const hints = () =>
+    page.$$eval("#retune_band, #swr", (l) =>
+      l.map((e) => [e.value, e.placeholder, getComputedStyle(e, "::placeholder").fontStyle]),
+    );
+  assert.deepEqual(await hints(), [
+    ["", "например, 6.9:7.3", "italic"],
+    ["", "например, 2", "italic"],
+  ]);
+  await page.click("[data-lang=en]");
+  try {
+    assert.deepEqual(await hints(), [
+      ["", "e.g. 6.9:7.3", "italic"],
+      ["", "e.g. 2", "italic"],
+    ]);
+  } finally {
+    await page.click("[data-lang=ru]");
+  }
 });
 
 test("the files are those of the network as built", async () => {

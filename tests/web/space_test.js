@@ -90,4 +90,8 @@ test("limits no pair meets: the closest, and a refusal named", async () => {
   await page.click("#space-form button[type=submit]");
   await page.waitForSelector("#space[data-state=refused]", { timeout: 60000 });
   assert.notEqual(await page.$eval("[data-space-reason]", (e) => e.textContent), "");
+  // Beyond a double's range is no number, as pinet-design reads it.
+  await web.typeInputs(page, { min_kf2: "1e999", max_s11: "" });
+  await page.click("#space-form button[type=submit]");
+  assert.equal(await page.$eval("[data-space-reason]", (e) => e.textContent), "введите число");
 });
