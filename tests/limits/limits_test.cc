@@ -162,11 +162,20 @@ TEST(InputLimits, BreachesNameTheCauseOfAMissingValue) {
   const missing cases[] = {
       {"Rload above Rin", 50, 100, 12, {"Rload = 100 ohm: must be <= 0.95*Rin = 47.5 ohm"}},
       {"Rload negative", 50, -1, 12, {"Rload = -1 ohm: must be >= 0.1 ohm"}},
-      {"Rin not a number", nan, 50, 12,
+      {"Rin not a number",
+       nan,
+       50,
+       12,
        {"Rin = nan ohm: must be >= 0.1 ohm", "Rin = nan ohm: must be <= 100000 ohm"}},
-      {"Rin and Rload infinite", inf, inf, 12,
+      {"Rin and Rload infinite",
+       inf,
+       inf,
+       12,
        {"Rin = inf ohm: must be <= 100000 ohm", "Rload = inf ohm: must be <= 100000 ohm"}},
-      {"Qn1 not a number", 3000, 50, nan,
+      {"Qn1 not a number",
+       3000,
+       50,
+       nan,
        {"Qn1 = nan: must be > 4.9", "Qn1 = nan: must be <= 35.1"}},
   };
   for (const missing& m : cases) {

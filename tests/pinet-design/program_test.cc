@@ -120,8 +120,9 @@ TEST(Program, RefusedCommandLinesWriteNothingToStandardOutput) {
 // Rload above Rin leaves Qn2max without a value: the refusal names the
 // ratio, and none of the limits that would read Qn2max.
 TEST(Program, RloadAboveRinNamesTheRatioAlone) {
-  const std::string args = "--freq 7 --rin 50 --rload 100 --qn1 10 --qn2 2 --q01 200 --q02 200 "
-                           "--pin 100 --lang ";
+  const std::string args =
+      "--freq 7 --rin 50 --rload 100 --qn1 10 --qn2 2 --q01 200 --q02 200 "
+      "--pin 100 --lang ";
   const run_output en = run(args + "en");
   EXPECT_EQ(en.status, 2);
   EXPECT_EQ(en.err,
