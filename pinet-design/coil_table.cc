@@ -36,6 +36,7 @@ std::string cell_text(const figure_value& value, std::string_view key, int preci
     }
     return text;
   }
+  if (const std::int64_t* whole = std::get_if<std::int64_t>(&value)) return std::to_string(*whole);
   if (const std::string_view* word = std::get_if<std::string_view>(&value)) {
     return std::string(*word);
   }

@@ -23,6 +23,7 @@ json value_json(const figure_value& value) {
       return items;
     }
     json operator()(const std::vector<double>& numbers) const { return numbers; }
+    json operator()(std::int64_t whole) const { return whole; }
   };
   return std::visit(to_json{}, value);
 }

@@ -27,6 +27,8 @@ val value_of(const figure_value& value) {
       for (const double number : numbers) items.call<void>("push", number);
       return items;
     }
+    // A JavaScript number: exact for any count below 2^53.
+    val operator()(std::int64_t whole) const { return val(static_cast<double>(whole)); }
   };
   return std::visit(to_val{}, value);
 }

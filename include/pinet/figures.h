@@ -5,6 +5,7 @@
 /// chart, the web page and the results screen all read it.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -18,10 +19,11 @@ namespace pinet {
 
 /// A figure's value as the outputs carry it: nothing (a band that does not
 /// exist: null in JSON, an empty CSV cell), a number in the display unit, a
-/// yes or no, a text, a list of texts, or a list of numbers in the display
-/// unit (the parts of a capacitor made up of several).
+/// yes or no, a text, a list of texts, a list of numbers in the display
+/// unit (the parts of a capacitor made up of several), or a whole number (a
+/// count, a wire gauge), which the outputs write without a decimal point.
 using figure_value = std::variant<std::monostate, double, bool, std::string_view,
-                                  std::vector<std::string_view>, std::vector<double>>;
+                                  std::vector<std::string_view>, std::vector<double>, std::int64_t>;
 
 /// One figure of the outputs.
 struct figure_entry {

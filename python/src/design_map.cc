@@ -25,7 +25,8 @@ column_kind kind_of(const figure_entry& entry) {
   static const design_with_extras empty{};
   const figure_value value = entry.read(empty.result, empty.extras);
   if (std::holds_alternative<bool>(value)) return column_kind::flag;
-  if (std::holds_alternative<double>(value) || std::holds_alternative<std::monostate>(value))
+  if (std::holds_alternative<double>(value) || std::holds_alternative<std::int64_t>(value) ||
+      std::holds_alternative<std::monostate>(value))
     return column_kind::number;
   return column_kind::texts;
 }
@@ -40,6 +41,8 @@ struct column {
 };
 
 double number_of(const figure_value& value) {
+  if (const std::int64_t* whole = std::get_if<std::int64_t>(&value))
+    return static_cast<double>(*whole);
   const double* number = std::get_if<double>(&value);
   if (number == nullptr || !std::isfinite(*number)) return std::numeric_limits<double>::quiet_NaN();
   return *number;

@@ -45,6 +45,7 @@ py::object figure_object(const figure_value& value) {
       for (const double number : numbers) items.append((*this)(number));
       return items;
     }
+    py::object operator()(std::int64_t whole) const { return py::int_(whole); }
   };
   return std::visit(to_object{}, value);
 }

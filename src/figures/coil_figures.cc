@@ -41,7 +41,7 @@ figure_value read_wire_mm(const coils_block& b) {
 
 template <coil_winding coil_pair::*coil>
 figure_value read_wire_awg(const coils_block& b) {
-  return static_cast<double>((b.coils.*coil).wire_awg);
+  return std::int64_t{(b.coils.*coil).wire_awg};
 }
 
 template <coil_winding coil_pair::*coil>
@@ -289,7 +289,7 @@ figure_value read_Q02_used(const coils_block& b) {
 
 figure_value read_iterations(const coils_block& b) {
   if (!b.loop) return std::monostate{};
-  return static_cast<double>(b.loop->iterations);
+  return std::int64_t{b.loop->iterations};
 }
 
 figure_value read_note(const coils_block& b) {

@@ -32,7 +32,7 @@ const block_figure<opt> kOptimum[] = {
      [](const opt& o) -> figure_value { return o.Qn2; }},
     {"notes", "", 1, {"Примечания", "Notes"}, 6, note_codes},
     {"evaluations", "", 1, {"Расчетов", "Evaluations"}, 6,
-     [](const opt& o) -> figure_value { return static_cast<double>(o.evaluations); }},
+     [](const opt& o) -> figure_value { return static_cast<std::int64_t>(o.evaluations); }},
     {"seconds", "s", 1, {"Время, с", "Time, s"}, 3,
      [](const opt& o) -> figure_value { return o.seconds; }},
 };

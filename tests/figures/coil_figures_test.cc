@@ -18,7 +18,6 @@ std::optional<double> coil_si(const coil_winding& w, const std::string& field) {
   if (field == "former_mm") return w.former_diameter;
   if (field == "mean_diameter_mm") return w.mean_diameter;
   if (field == "wire_mm") return w.wire_diameter;
-  if (field == "wire_awg") return w.wire_awg;
   if (field == "pitch_mm") return w.pitch;
   if (field == "length_mm") return w.length;
   if (field == "wire_length_m") return w.wire_length;
@@ -58,9 +57,11 @@ TEST(CoilFigures, EveryNumberIsItsSiValueInTheDisplayUnit) {
       }
     } else if (field == "warnings") {
       EXPECT_EQ(std::get<std::vector<std::string_view>>(v).size(), w.warnings.size());
+    } else if (field == "wire_awg") {  // a whole number, written as one
+      EXPECT_EQ(std::get<std::int64_t>(v), w.wire_awg);
     } else {
       const std::optional<double> si = coil_si(w, field);
-      ASSERT_TRUE(field == "wire_awg" || coil_si(air, field) || coil_si(ring, field)) << key;
+      ASSERT_TRUE(coil_si(air, field) || coil_si(ring, field)) << key;
       if (!si) {
         EXPECT_TRUE(std::holds_alternative<std::monostate>(v)) << key;
       } else {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -131,6 +133,40 @@ TEST(Program, RloadAboveRinNamesTheRatioAlone) {
   EXPECT_EQ(run(args + "ru").err,
             "расчет 1: --rload 100: должно быть не больше 0.95 × Rin = 47.5 Ом (мало отношение "
             "Rвх./Rвых.)\n");
+}
+
+// A count or a wire gauge is whole: JSON and CSV write "4169", not "4169.0".
+TEST(Program, WholeNumbersAreWrittenWhole) {
+  using json = nlohmann::json;
+  struct Case {
+    std::string args;
+    std::vector<std::string> keys;  // dotted, as the CSV's columns
+  };
+  const Case cases[] = {
+      {"--freq 7 --rin 2000 --rload 50 --q01 200 --q02 200 --pin 100 --optimise loss",
+       {"optimum.evaluations"}},
+      {"--freq 7 --rin 2000 --rload 50 --qn1 12 --qn2 3 --pin 100 --coil air --q0 estimated",
+       {"coils.L1.wire_awg", "coils.L2.wire_awg", "coils.iterations"}},
+  };
+  for (const Case& c : cases) {
+    const json j = json::parse(run(c.args + " --format json").out).at(0);
+    const std::vector<std::string> csv = lines_of(run(c.args + " --format csv").out);
+    ASSERT_EQ(csv.size(), 2u);
+    std::map<std::string, std::string> cells;
+    std::istringstream names(csv[0]), values(csv[1]);
+    for (std::string name, value;
+         std::getline(names, name, ',') && std::getline(values, value, ',');) {
+      cells[name] = value;
+    }
+    for (const std::string& key : c.keys) {
+      SCOPED_TRACE(key);
+      std::string pointer = "/" + key;
+      std::replace(pointer.begin(), pointer.end(), '.', '/');
+      const json& value = j.at(json::json_pointer(pointer));
+      EXPECT_TRUE(value.is_number_integer() && value.get<int>() > 0) << value;
+      EXPECT_EQ(cells.at(key), value.dump());
+    }
+  }
 }
 
 // Without --lang, the environment's language, in every output; --lang wins.

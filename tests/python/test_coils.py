@@ -26,7 +26,8 @@ def test_one_coil_from_its_inductance_frequency_and_current(typical):
     one = pinet.coils(L=typical.elements.L1, F=typical.inputs.F,
                       current=typical.stresses.L1.current)
     assert one == both["L1"]
-    assert one["wire_mm"] == 2.0 and one["wire_awg"] == 12.0
+    assert one["wire_mm"] == 2.0 and one["wire_awg"] == 12
+    assert type(one["wire_awg"]) is int  # a gauge is whole, as in pinet-design's JSON
     assert one["L_uH"] == pytest.approx(typical.elements.L1 * 1e6, rel=1e-9)
     assert math.isclose(one["length_mm"], one["mean_diameter_mm"], rel_tol=1e-12)
 

@@ -48,6 +48,8 @@ def test_the_typical_design_in_si_units():
     [kf2] = o.constraints
     assert kf2.name == "min_kf2" and kf2.binding and kf2.F == 7e6
     assert kf2.value == o.designs[0].harmonics.KF_U >= 40
+    # A count is whole, as its annotation and pinet-design's JSON say.
+    assert type(o.evaluations) is int and type(o.to_dict()["evaluations"]) is int
 
 
 def test_a_fixed_qn1_and_the_errors():
