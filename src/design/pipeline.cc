@@ -10,20 +10,6 @@
 
 namespace pinet {
 
-namespace {
-
-// A Pi section of a loaded Q below kLowQn1 has the wider responses: their
-// sweep goes on to 1.5*F instead of 1.3*F.
-constexpr double kLowQn1 = 5.1;
-constexpr double kUpperEdgeLowQn1 = 1.5;
-constexpr double kUpperEdge = 1.3;
-
-}  // namespace
-
-double response_upper_edge(double F, double Qn1) {
-  return Qn1 < kLowQn1 ? kUpperEdgeLowQn1 * F : kUpperEdge * F;
-}
-
 design_result synthesize_and_analyse(const design_inputs& in) {
   design_result r;
   r.inputs = in;

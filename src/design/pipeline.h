@@ -9,14 +9,9 @@
 #include "sweeps/response_peak.h"
 #include "sweeps/skipping.h"
 #include "sweeps/sweep_blocks.h"
+#include "sweeps/sweep_span.h"
 
 namespace pinet {
-
-// Grid origin of every sweep, Hz.
-inline constexpr double kGridOrigin = 1000;
-
-// Upper edge of the response sweeps: wider for a low-Q Pi section.
-double response_upper_edge(double F, double Qn1);
 
 // The stages before the sweeps: the synthesis of the four elements and the
 // analysis at F and 2F (Zin, S11, S22, U, E, KF-I, KF-U, V_load and the element

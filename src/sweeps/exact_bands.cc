@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "analysis/network.h"
-#include "design/pipeline.h"
 #include "pinet/response.h"
 #include "sweeps/band_around.h"
 #include "sweeps/block_bounds.h"
@@ -12,6 +11,7 @@
 #include "sweeps/response_peak.h"
 #include "sweeps/s11_band.h"
 #include "sweeps/sweep_blocks.h"
+#include "sweeps/sweep_span.h"
 
 namespace pinet {
 
