@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "design_space.h"
-#include "figures.h"
+#include "figure_objects.h"
 #include "parts.h"
 #include "pinet/parts_figures.h"
 #include "pinet/pinet.h"

@@ -1,6 +1,6 @@
 #include "design_space.h"
 
-#include "figures.h"
+#include "figure_objects.h"
 #include "pinet/design_space.h"
 #include "pinet/optimise.h"
 #include "pinet/optimum_figures.h"

@@ -1,6 +1,6 @@
 #include "parts.h"
 
-#include "figures.h"
+#include "figure_objects.h"
 #include "pinet/parts_figures.h"
 #include "pinet/ratings.h"
 

@@ -1,4 +1,5 @@
-// The figures of one design as the page shows them.
+// The figures of one design as the page shows them: JavaScript objects with
+// the keys of pinet-design's JSON.
 #pragma once
 
 #include <emscripten/val.h>

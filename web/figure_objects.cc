@@ -1,4 +1,4 @@
-#include "figures.h"
+#include "figure_objects.h"
 
 #include <string>
 
