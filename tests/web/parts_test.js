@@ -114,8 +114,8 @@ test("the hints of the empty fields, in the page's language", async () => {
       l.map((e) => [e.value, e.placeholder, getComputedStyle(e, "::placeholder").fontStyle]),
     );
   assert.deepEqual(await hints(), [
-    ["", "например, 6.9:7.3", "italic"],
-    ["", "например, 2", "italic"],
+    ["", "напр. 6.9:7.3", "italic"],
+    ["", "напр. 2", "italic"],
   ]);
   await page.click("[data-lang=en]");
   try {
