@@ -105,8 +105,10 @@ struct retuned_network : matched_network {
   retune_failure trim_failure = retune_failure::none;  ///< why there is no trim
 };
 
-/// The retuning of an as-built network: none where there is no solution
-/// (failure, when given, says why). With a band, also the trim ranges over it.
+/// The retuning of an as-built network: none where neither solution of
+/// Zin = Rin has C1, C2 > 0 (failure, when given, says why). The result does
+/// not depend on the as-built C1 and C2. With a band, also the trim ranges
+/// over it.
 std::optional<retuned_network> retune(const as_built_network& network,
                                       const std::optional<frequency_band>& band = std::nullopt,
                                       retune_failure* failure = nullptr);

@@ -95,6 +95,13 @@ tunable_network tunable(const design_result& d, double f) {
       f, d.elements.L1, d.elements.L2, d.inputs.Q01, d.inputs.Q02, d.inputs.Rin, d.inputs.Rload};
 }
 
+// The admittance of a capacitor of susceptance 1 S by the element model,
+// whose series resistance is X/Qc.
+cplx capacitor_admittance_per_siemens() {
+  const double q = 1 / kCapacitorQ;
+  return cplx{q, 1} / cplx{1 + q * q, 0};
+}
+
 // Both solutions of Zin = Rin in closed form. A capacitor of susceptance b
 // has the admittance b*k, k = (1/Qc + j)/(1 + 1/Qc^2), so with y = Y*Rin and
 // x1 = b1*Rin, x2 = b2*Rin the match asks
@@ -114,8 +121,7 @@ match_roots closed_form_roots(const tunable_network& n) {
   const double xl1 = w * n.L1 / n.Rin, xl2 = w * n.L2 / n.Rin;
   const cplx z1{xl1 / n.Q01, xl1};
   const cplx ya = cplx{1, 0} / cplx{n.Rload / n.Rin + xl2 / n.Q02, xl2};
-  const double q = 1 / kCapacitorQ;
-  const cplx k = cplx{q, 1} / cplx{1 + q * q, 0};
+  const cplx k = capacitor_admittance_per_siemens();
   const cplx one{1, 0};
   // N = A + B x1, D k = C + E x1.
   const cplx A = one + ya * z1 - ya, B = cplx{0, 0} - k * (one + ya * z1);
@@ -199,8 +205,7 @@ struct loaded_qs {
 loaded_qs loaded_qs_of(const design_result& r) {
   const synthesis_figures& s = r.synthesis;
   const design_inputs& in = r.inputs;
-  const double q = 1 / kCapacitorQ;
-  const cplx k = cplx{q, 1} / cplx{1 + q * q, 0};  // a capacitor's admittance per siemens
+  const cplx k = capacitor_admittance_per_siemens();
   const cplx ya = cplx{1, 0} / cplx{in.Rload + s.XL2 / in.Q02, s.XL2};
   const double b2L = -ya.im / k.im;
   const double Rmid = 1 / (ya.re + b2L * k.re);
