@@ -108,6 +108,14 @@ std::string parts_list(const design_record& r, bool ru) {
   return columns_text(rows);
 }
 
+// A row of harmonic suppression: its figure's key and the three networks'
+// values.
+struct harmonic_row {
+  std::string_view key;
+  double design, as_built;
+  double matched_network::*retuned;
+};
+
 std::string comparison(const design_record& r, bool ru) {
   const as_built_network& b = *r.as_built;
   const bool retuned = r.retune.has_value();
@@ -122,6 +130,19 @@ std::string comparison(const design_record& r, bool ru) {
   }
   rows.push_back(s11);
   rows.push_back(eff);
+  // The harmonic suppression of each network, by the design's figures.
+  const harmonic_row kf[] = {
+      {"KF_U_dB", r.result.harmonics.KF_U, b.result.harmonics.KF_U, &matched_network::KF_U},
+      {"KF_I_dB", r.result.harmonics.KF_I, b.result.harmonics.KF_I, &matched_network::KF_I},
+      {"KF3_U_dB", r.extras.KF3_U, b.extras.KF3_U, &matched_network::KF3_U},
+      {"KF3_I_dB", r.extras.KF3_I, b.extras.KF3_I, &matched_network::KF3_I},
+  };
+  for (const harmonic_row& h : kf) {
+    const label_pair& l = find_figure(h.key)->label;
+    row line = {std::string(ru ? l.ru : l.en), six_digits(h.design), six_digits(h.as_built)};
+    if (retuned) line.push_back(six_digits((*r.retune).*h.retuned));
+    rows.push_back(line);
+  }
   rows.push_back({ru ? "P вх. в контур, Вт" : "Power into the network, W",
                   six_digits(r.result.inputs.Pin), six_digits(b.Pin)});
   rows.push_back({ru ? "P выходная, Вт" : "Output power, W", six_digits(r.result.power.Pout),
@@ -140,6 +161,14 @@ std::string comparison(const design_record& r, bool ru) {
     text.append(six_digits(t.C1.max * 1e12)).append(" pF, C2 ");
     text.append(six_digits(t.C2.min * 1e12)).append("...");
     text.append(six_digits(t.C2.max * 1e12)).append(" pF\n");
+  }
+  if (r.retune && r.retune->other) {
+    const matched_network& o = *r.retune->other;
+    text += ru ? "Другое решение: C1 " : "Other solution: C1 ";
+    text.append(six_digits(o.C1 * 1e12)).append(" pF, C2 ").append(six_digits(o.C2 * 1e12));
+    text.append(ru ? " pF, KF-U 2-й гарм. " : " pF, KF-U 2nd harmonic ").append(six_digits(o.KF_U));
+    text.append(ru ? " дБ, КПД " : " dB, efficiency ").append(six_digits(o.efficiency));
+    text.append(" %\n");
   }
   const auto say = [&](retune_failure f) {
     if (f == retune_failure::none) return;

@@ -73,19 +73,29 @@ const pinetPartsView = (() => {
     const rows = [
       line("S11", "S11", "S11"),
       line(t.efficiency_pct, "efficiency_pct", "efficiency_pct"),
+      ...["KF_U_dB", "KF_I_dB", "KF3_U_dB", "KF3_I_dB"].map((key) => line(t[key], key, key)),
       line(t.Pout_W, "Pout_W"),
       line(t.loss_W, "loss_W"),
       line(`${t.band_U}, ${t.width_kHz}`, "bandwidth_exact.U.width_kHz"),
       line(`${t.band_I}, ${t.width_kHz}`, "bandwidth_exact.I.width_kHz"),
       line(`${t.band_S11}, ${t.width_kHz}`, "bandwidth_exact.S11.width_kHz"),
     ];
-    rows.splice(2, 0, [t["as_built.Pin_W"], text(design.inputs.Pin_W), part("as_built.Pin_W", parts.as_built.Pin_W)]);
+    rows.splice(6, 0, [t["as_built.Pin_W"], text(design.inputs.Pin_W), part("as_built.Pin_W", parts.as_built.Pin_W)]);
     const box = el("div", {}, [table(head, rows)]);
     if (parts.retune && parts.retune.trim) {
       const trim = parts.retune.trim;
       box.append(el("p", { class: "note" }, [
         `${t.parts_trim}: C1 `, part("retune.trim.C1_pF", trim.C1_pF[0]), "…", text(trim.C1_pF[1]),
         " pF, C2 ", part("retune.trim.C2_pF", trim.C2_pF[0]), "…", text(trim.C2_pF[1]), " pF",
+      ]));
+    }
+    const other = parts.retune && parts.retune.other;
+    if (other) {
+      box.append(el("p", { class: "note" }, [
+        `${t.parts_other}: C1 `, part("retune.other.C1_pF", other.C1_pF),
+        " pF, C2 ", part("retune.other.C2_pF", other.C2_pF),
+        ` pF; ${t.KF_U_dB}: `, part("retune.other.KF_U_dB", other.KF_U_dB),
+        `; ${t.efficiency_pct}: `, part("retune.other.efficiency_pct", other.efficiency_pct),
       ]));
     }
     return box;

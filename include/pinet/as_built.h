@@ -66,26 +66,49 @@ struct trim_ranges {
 /// Why there is no retuning, or no trim range.
 enum class retune_failure {
   none,       ///< a solution was found
-  no_match,   ///< Newton's method found no C1, C2 > 0 with Zin = Rin
-  band_edge,  ///< somewhere in the band no C1, C2 > 0 gives Zin = Rin
+  no_match,   ///< neither solution of Zin = Rin has C1, C2 > 0
+  band_edge,  ///< somewhere in the band the design's branch has no C1, C2 > 0
 };
 
-/// C1 and C2 that give Zin = Rin at F with the inductors as built.
-struct retuned_network {
-  double C1 = 0;           ///< F
-  double C2 = 0;           ///< F
+/// One solution of Zin = Rin at F with the inductors as built, and what the
+/// network does with it.
+struct matched_network {
+  double C1 = 0;          ///< F
+  double C2 = 0;          ///< F
+  double S11 = 0;         ///< by the design's analysis
+  double efficiency = 0;  ///< percent, 100 * Pout / Pin
+  double KF_U = 0;        ///< second-harmonic suppression, U drive (source Rin), dB
+  double KF_I = 0;        ///< second-harmonic suppression, I drive (source 10 Rin), dB
+  double KF3_U = 0;       ///< third-harmonic suppression, U drive, dB
+  double KF3_I = 0;       ///< third-harmonic suppression, I drive, dB
+  /// The Pi section's loaded Q, by the synthesis's relation
+  /// Qn1 = Rin/XC1 + (1 - Qn1/Q01) Rmid/XC2pi (the design's Qn1 for its own
+  /// network).
+  double Qn1 = 0;
+  /// The L section's loaded Q, by Rmid = Rload (1 + Qn2^2), Rmid the
+  /// resistance at the middle node with the L section's share of C2.
+  double Qn2 = 0;
+};
+
+/// The retuning: of the solutions of Zin = Rin with C1, C2 > 0 (at most two),
+/// the one with the larger C2, which is the design's branch (the low-pass
+/// solution); the other beside it.
+struct retuned_network : matched_network {
   double C1_as_built = 0;  ///< the value it replaces, F
   double C2_as_built = 0;  ///< the value it replaces, F
-  double S11 = 0;          ///< of the retuned network, by the design's analysis
-  double efficiency = 0;   ///< percent, 100 * Pout / Pin of the retuned network
-  /// Over the band asked for; none without one, or where it fails
-  /// (trim_failure says why).
+  /// The other solution with C1, C2 > 0, where there is one: the smaller C2
+  /// and, as a rule, much less harmonic suppression.
+  std::optional<matched_network> other;
+  /// Over the band asked for, on the design's branch at every frequency;
+  /// none without a band, or where it fails (trim_failure says why).
   std::optional<trim_ranges> trim;
   retune_failure trim_failure = retune_failure::none;  ///< why there is no trim
 };
 
-/// The retuning of an as-built network: none where there is no solution
-/// (failure, when given, says why). With a band, also the trim ranges over it.
+/// The retuning of an as-built network: none where neither solution of
+/// Zin = Rin has C1, C2 > 0 (failure, when given, says why). The result does
+/// not depend on the as-built C1 and C2. With a band, also the trim ranges
+/// over it.
 std::optional<retuned_network> retune(const as_built_network& network,
                                       const std::optional<frequency_band>& band = std::nullopt,
                                       retune_failure* failure = nullptr);

@@ -32,7 +32,11 @@ class AsBuilt:
 
 @dataclasses.dataclass(frozen=True)
 class Retune:
-    """C1 and C2 (F) that give Zin = Rin at F with the inductors as built."""
+    """C1 and C2 (F) that give Zin = Rin at F with the inductors as built: of
+    the (at most two) solutions with C1, C2 > 0, the one with the larger C2,
+    the design's branch. ``other`` is the other solution, where it has
+    C1, C2 > 0: a dict of C1, C2 (F), KF_U, KF_I, KF3_U, KF3_I (dB) and
+    efficiency (percent); else None."""
 
     C1: float
     C2: float
@@ -40,6 +44,13 @@ class Retune:
     C2_as_built: float
     S11: float
     efficiency: float  # percent
+    KF_U: float  # dB, second harmonic, U drive; KF_I with the I drive
+    KF_I: float
+    KF3_U: float  # dB, third harmonic
+    KF3_I: float
+    Qn1: float  # the loaded Qs of the Pi and the L section, as docs/retune.md defines them
+    Qn2: float
+    other: Optional[dict[str, float]]
     trim: Optional[tuple[Range, Range]]  # ((C1 min, max), (C2 min, max)), F
     trim_failure: str  # "" or "trim_band_edge"
     _figures: dict = dataclasses.field(repr=False, compare=False)
@@ -86,12 +97,15 @@ def as_built(result: Result, *, series: Optional[str] = None, pick: str = "neare
 
 def retune(network: AsBuilt, band: Optional[Range] = None) -> Optional[Retune]:
     """The retuning of an as-built network; with a band (low, high) Hz also
-    the trim ranges over it. None where no C1, C2 > 0 give Zin = Rin."""
+    the trim ranges over it. None where neither solution of Zin = Rin has
+    C1, C2 > 0."""
     d = _pinet.retune(network._handle, None if band is None else tuple(band))
     if d is None:
         return None
     return Retune(C1=d["C1"], C2=d["C2"], C1_as_built=d["C1_as_built"],
                   C2_as_built=d["C2_as_built"], S11=d["S11"], efficiency=d["efficiency"],
+                  KF_U=d["KF_U"], KF_I=d["KF_I"], KF3_U=d["KF3_U"], KF3_I=d["KF3_I"],
+                  Qn1=d["Qn1"], Qn2=d["Qn2"], other=d["other"],
                   trim=d["trim"], trim_failure=d["trim_failure"], _figures=d["figures"])
 
 

@@ -50,9 +50,19 @@ py::object retune_dict(const as_built_network& n,
     trim = py::make_tuple(py::make_tuple(t->trim->C1.min, t->trim->C1.max),
                           py::make_tuple(t->trim->C2.min, t->trim->C2.max));
   }
+  py::object other = py::none();
+  if (t->other) {
+    const matched_network& o = *t->other;
+    other = py::dict(py::arg("C1") = o.C1, py::arg("C2") = o.C2, py::arg("KF_U") = o.KF_U,
+                     py::arg("KF_I") = o.KF_I, py::arg("KF3_U") = o.KF3_U,
+                     py::arg("KF3_I") = o.KF3_I, py::arg("efficiency") = o.efficiency);
+  }
   return py::dict(py::arg("C1") = t->C1, py::arg("C2") = t->C2,
                   py::arg("C1_as_built") = t->C1_as_built, py::arg("C2_as_built") = t->C2_as_built,
                   py::arg("S11") = t->S11, py::arg("efficiency") = t->efficiency,
+                  py::arg("KF_U") = t->KF_U, py::arg("KF_I") = t->KF_I,
+                  py::arg("KF3_U") = t->KF3_U, py::arg("KF3_I") = t->KF3_I,
+                  py::arg("Qn1") = t->Qn1, py::arg("Qn2") = t->Qn2, py::arg("other") = other,
                   py::arg("trim") = trim,
                   py::arg("trim_failure") = std::string(retune_failure_code(t->trim_failure)),
                   py::arg("figures") = keyed_dict(retune_values(*t)));

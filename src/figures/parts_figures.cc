@@ -77,6 +77,12 @@ figure_value range_pF(const std::optional<trim_ranges>& t, capacitance_range tri
   return std::vector<double>{((*t).*c).min * 1e12, ((*t).*c).max * 1e12};
 }
 
+// A figure of the other solution; nothing where there is none.
+figure_value of_other(const retuned_network& t, double matched_network::*figure, double scale) {
+  if (!t.other) return {};
+  return (*t.other).*figure * scale;
+}
+
 const block_figure<retuned_network> kRetune[] = {
     {"C1_pF",
      "pF",
@@ -142,6 +148,84 @@ const block_figure<retuned_network> kRetune[] = {
      {"C2: пределы подстройки, пФ", "C2 trim range, pF"},
      6,
      [](const retuned_network& t) { return range_pF(t.trim, &trim_ranges::C2); }},
+    {"KF_U_dB",
+     "dB",
+     1,
+     {"KF-U 2-й гарм. после подстройки, дБ", "KF-U 2nd harmonic retuned, dB"},
+     6,
+     [](const retuned_network& t) -> figure_value { return t.KF_U; }},
+    {"KF_I_dB",
+     "dB",
+     1,
+     {"KF-I 2-й гарм. после подстройки, дБ", "KF-I 2nd harmonic retuned, dB"},
+     6,
+     [](const retuned_network& t) -> figure_value { return t.KF_I; }},
+    {"KF3_U_dB",
+     "dB",
+     1,
+     {"KF-U 3-й гарм. после подстройки, дБ", "KF-U 3rd harmonic retuned, dB"},
+     6,
+     [](const retuned_network& t) -> figure_value { return t.KF3_U; }},
+    {"KF3_I_dB",
+     "dB",
+     1,
+     {"KF-I 3-й гарм. после подстройки, дБ", "KF-I 3rd harmonic retuned, dB"},
+     6,
+     [](const retuned_network& t) -> figure_value { return t.KF3_I; }},
+    {"Qn1",
+     "",
+     1,
+     {"Qn1 после подстройки", "Qn1 retuned"},
+     6,
+     [](const retuned_network& t) -> figure_value { return t.Qn1; }},
+    {"Qn2",
+     "",
+     1,
+     {"Qn2 после подстройки", "Qn2 retuned"},
+     6,
+     [](const retuned_network& t) -> figure_value { return t.Qn2; }},
+    {"other.C1_pF",
+     "pF",
+     1e12,
+     {"Другое решение: C1, пФ", "Other solution: C1, pF"},
+     6,
+     [](const retuned_network& t) { return of_other(t, &matched_network::C1, 1e12); }},
+    {"other.C2_pF",
+     "pF",
+     1e12,
+     {"Другое решение: C2, пФ", "Other solution: C2, pF"},
+     6,
+     [](const retuned_network& t) { return of_other(t, &matched_network::C2, 1e12); }},
+    {"other.KF_U_dB",
+     "dB",
+     1,
+     {"Другое решение: KF-U 2-й гарм., дБ", "Other solution: KF-U 2nd harmonic, dB"},
+     6,
+     [](const retuned_network& t) { return of_other(t, &matched_network::KF_U, 1); }},
+    {"other.KF_I_dB",
+     "dB",
+     1,
+     {"Другое решение: KF-I 2-й гарм., дБ", "Other solution: KF-I 2nd harmonic, dB"},
+     6,
+     [](const retuned_network& t) { return of_other(t, &matched_network::KF_I, 1); }},
+    {"other.KF3_U_dB",
+     "dB",
+     1,
+     {"Другое решение: KF-U 3-й гарм., дБ", "Other solution: KF-U 3rd harmonic, dB"},
+     6,
+     [](const retuned_network& t) { return of_other(t, &matched_network::KF3_U, 1); }},
+    {"other.KF3_I_dB",
+     "dB",
+     1,
+     {"Другое решение: KF-I 3-й гарм., дБ", "Other solution: KF-I 3rd harmonic, dB"},
+     6,
+     [](const retuned_network& t) { return of_other(t, &matched_network::KF3_I, 1); }},
+    {"other.efficiency_pct",
+     "%",
+     1,
+     {"Другое решение: КПД, %", "Other solution: efficiency, %"},
+     6,
+     [](const retuned_network& t) { return of_other(t, &matched_network::efficiency, 1); }},
 };
 
 template <typename T>
@@ -339,13 +423,23 @@ std::span<const block_column> retune_columns() {
 }
 
 std::vector<keyed_value> retune_values(const retuned_network& t) {
+  // A nested group that does not exist comes once, where its figures
+  // would, under its own name with nothing.
+  const auto absent = [&t](std::string_view key) -> std::string_view {
+    if (key.starts_with("trim.") && !t.trim) return "trim";
+    if (key.starts_with("other.") && !t.other) return "other";
+    return {};
+  };
   std::vector<keyed_value> values;
   for (const keyed_value& v :
        block_values(std::span<const block_figure<retuned_network>>(kRetune), t)) {
-    if (v.key.starts_with("trim.") && !t.trim) continue;
-    values.push_back(v);
+    const std::string_view group = absent(v.key);
+    if (group.empty()) {
+      values.push_back(v);
+    } else if (values.empty() || values.back().key != group) {
+      values.push_back({group, {}});
+    }
   }
-  if (!t.trim) values.push_back({"trim", {}});
   return values;
 }
 

@@ -71,6 +71,31 @@ TEST(PartsBlocks, NoRetuningIsNullWithAWarning) {
   EXPECT_NE(table.out.find("there is no retuning"), std::string::npos);
 }
 
+// The case that used to retune to the branch of little suppression: the
+// design's branch, its suppression, and the other solution beside it, in the
+// JSON as the library has them and in the table; where the other solution
+// has no C1, C2 > 0, it is null.
+TEST(PartsBlocks, RetuneShowsTheSuppressionAndTheOtherSolution) {
+  const json d = typical_with("--c1-pF 40");
+  parts_choice choice;
+  choice.C1 = 40e-12;
+  const retuned_network t = *retune(as_built(testing::fixed_design(), choice));
+  ASSERT_TRUE(t.other);
+  EXPECT_EQ(d["retune"]["KF_U_dB"].get<double>(), t.KF_U);
+  EXPECT_EQ(d["retune"]["KF3_I_dB"].get<double>(), t.KF3_I);
+  EXPECT_EQ(d["retune"]["Qn1"].get<double>(), t.Qn1);
+  EXPECT_EQ(d["retune"]["other"]["C2_pF"].get<double>(), t.other->C2 * 1e12);
+  EXPECT_EQ(d["retune"]["other"]["KF_U_dB"].get<double>(), t.other->KF_U);
+  const auto table = run_words(words_of(kPartsTypical + "--c1-pF 40"));
+  for (const char* line :
+       {"KF-U 2nd harmonic, dB           40.451   22.3877      40.4515\n",
+        "Other solution: C1 33.974 pF, C2 79.473 pF, KF-U 2nd harmonic 4.9966 dB, efficiency "
+        "97.5926 %\n"}) {
+    EXPECT_NE(table.out.find(line), std::string::npos) << table.out;
+  }
+  EXPECT_TRUE(typical_with("--l1-uH 3 --l2-uH 1")["retune"]["other"].is_null());
+}
+
 // The CSV has the blocks' columns, the table a parts list.
 TEST(PartsBlocks, CsvColumnsAndTheTable) {
   const auto csv = run_words(words_of(kPartsTypical + "--standard E12 --mismatch 2 --format csv"));

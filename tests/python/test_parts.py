@@ -6,7 +6,7 @@ import json
 import pytest
 
 import pinet
-from conftest import CORNERS, designer_arguments
+from conftest import CORNERS, TYPICAL, designer_arguments
 
 
 def test_the_blocks_are_those_of_pinet_design(designer):
@@ -41,6 +41,19 @@ def test_the_objects_hold_si_values(typical):
     value, phase = r.source_Rin["C1"]["peak_V"]
     assert value > typical.extras.peak_voltage.C1 and 0 <= phase < 360
     assert r.source_Rin["C1"]["reactive_VAr"][0] < 0
+
+
+def test_the_retuning_takes_the_designs_branch_and_shows_the_other(typical, designer):
+    # The case that used to retune to C2 = 79.5 pF and 5 dB of suppression.
+    [expected] = json.loads(designer(*designer_arguments(TYPICAL), "--c1-pF", "40",
+                                     "--format", "json"))
+    t = pinet.retune(pinet.as_built(typical, C1=40e-12))
+    assert t.to_dict() == expected["retune"]
+    assert t.C2 == pytest.approx(322.174e-12, rel=1e-5) and t.KF_U > 40
+    assert t.other["C2"] == pytest.approx(79.473e-12, rel=1e-5)
+    assert t.other["KF_U"] == pytest.approx(4.9966, abs=1e-4)
+    assert t.Qn1 == pytest.approx(12, rel=1e-4) and t.Qn2 == pytest.approx(3, rel=1e-4)
+    assert pinet.retune(pinet.as_built(typical, L1=3e-6, L2=1e-6)).other is None
 
 
 def test_no_retuning_is_none(typical):

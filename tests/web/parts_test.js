@@ -57,6 +57,9 @@ test("the blocks equal pinet-design's, to the last bits", async (t) => {
   const cases = [
     { series: "E12", pick: "nearest", band: "6.9:7.3", swr: "2", args: ["--standard", "E12", "--retune-band", "6.9:7.3", "--mismatch", "2"] },
     { series: "E24", pick: "pair", swr: "3", args: ["--standard", "E24", "--pick", "pair", "--mismatch", "3"] },
+    // C1 by hand, the case whose retuning once took the branch of little
+    // suppression: the retuned network's KF and the other solution.
+    { series: "", pick: "nearest", c1: "40", args: ["--c1-pF", "40"] },
   ];
   await web.typeInputs(page, typical);
   for (const c of cases) {
@@ -64,11 +67,16 @@ test("the blocks equal pinet-design's, to the last bits", async (t) => {
       const json = JSON.parse(designer([...c.args, "--format", "json"]))[0];
       const inputs = { F: 7e6, Rin: 2000, Rload: 50, Qn1: 12, Qn2: 3, Q01: 200, Q02: 200, Pin: 100 };
       const options = {
-        series: c.series, pick: c.pick, swr: Number(c.swr),
+        series: c.series, pick: c.pick, swr: c.swr ? Number(c.swr) : null,
         band_MHz: c.band ? c.band.split(":").map(Number) : null,
+        C1_pF: c.c1 ? Number(c.c1) : null,
       };
       const parts = await page.evaluate((i, o) => window.pinetPage.parts(i, o), inputs, options);
       for (const block of ["as_built", "retune", "ratings"]) {
+        if (!(block in json)) {
+          assert.equal(parts[block], null, block);
+          continue;
+        }
         const want = leaves(json[block], block);
         const got = leaves(parts[block], block);
         assert.deepEqual(Object.keys(got).sort(), Object.keys(want).filter((k) => k !== "as_built.warnings").sort());
@@ -78,7 +86,10 @@ test("the blocks equal pinet-design's, to the last bits", async (t) => {
       await choose(page, c);
       const shown = await page.evaluate(() =>
         Object.fromEntries([...document.querySelectorAll("[data-part]")].map((e) => [e.dataset.part, e.textContent])));
-      assert.ok(Object.keys(shown).length > 40, `${Object.keys(shown).length} figures shown`);
+      assert.ok(Object.keys(shown).length > (c.swr ? 40 : 20), `${Object.keys(shown).length} figures shown`);
+      for (const key of ["retune.KF_U_dB", "retune.KF3_I_dB", "retune.other.C2_pF", "retune.other.KF_U_dB"]) {
+        assert.ok(key in shown, `${key} shown`);
+      }
       for (const [key, text] of Object.entries(shown)) {
         let v = key.split(".").reduce((o, k) => (o == null ? o : o[k]), json);
         if (Array.isArray(v)) v = v[0];
