@@ -2,6 +2,7 @@
 what they quote with what the built programs give.
 
 Usage: run_examples.py BUILD_DIR SOURCE_DIR [--no-python] [--count]
+                       [--cxx COMPILER --cxx-flags FLAGS --library LIBRARY]
 
 An example is marked by the line `<!-- tested -->` right before its fenced
 block:
@@ -16,6 +17,9 @@ block:
   comment quotes numbers is evaluated and its value (or the values of a
   tuple, in order) compared with them: a number ending in `...` is the
   value's leading digits, any other the value itself.
+- a `cpp` block is a whole program, built with the library (--cxx, its
+  --cxx-flags and the --library to link) and run; the `text` block right
+  after it is what it prints, compared as a command's lines are.
 
 Every example found is run; the first fault of each is reported. A block
 that needs a tool which is missing (ngspice, jq) is skipped, except in CI (the
@@ -35,8 +39,18 @@ MARK = "<!-- tested -->"
 NUMBER = re.compile(r"(?<![\w.])-?\d+(?:\.\d+)?(?:e[-+]?\d+)?(?:\.\.\.)?(?![\w])")
 
 
+def fenced_block(lines, start):
+    """The info string, the lines and the end of the fenced block at start."""
+    info = lines[start][3:].strip()
+    end = start + 1
+    while end < len(lines) and not lines[end].startswith("```"):
+        end += 1
+    return info, lines[start + 1:end], end
+
+
 def marked_blocks(path):
-    """(line number, info string, lines) of each marked block of a file."""
+    """(line number, info string, lines) of each marked block of a file; a
+    cpp block's lines are the program and its output, as a pair."""
     lines = path.read_text(encoding="utf-8").splitlines()
     for i, line in enumerate(lines):
         if line.strip() != MARK:
@@ -44,11 +58,16 @@ def marked_blocks(path):
         start = i + 1
         if start >= len(lines) or not lines[start].startswith("```"):
             raise SystemExit(f"{path}:{i + 1}: {MARK} is not followed by a fenced block")
-        info = lines[start][3:].strip()
-        end = start + 1
-        while end < len(lines) and not lines[end].startswith("```"):
-            end += 1
-        yield start + 1, info, lines[start + 1:end]
+        info, block, end = fenced_block(lines, start)
+        if info == "cpp":
+            after = end + 1
+            while after < len(lines) and not lines[after].strip():
+                after += 1
+            if after >= len(lines) or lines[after].strip() != "```text":
+                raise SystemExit(f"{path}:{start + 1}: a tested cpp block needs the text "
+                                 "block of its output after it")
+            block = (block, fenced_block(lines, after)[1])
+        yield start + 1, info, block
 
 
 def incomplete(command):
@@ -135,6 +154,26 @@ def run_shell(steps, build, env, where):
     return faults
 
 
+def run_cpp(program, expected, cxx, where):
+    with tempfile.TemporaryDirectory() as folder:
+        source = pathlib.Path(folder) / "example.cc"
+        source.write_text("\n".join(program) + "\n", encoding="utf-8")
+        built = subprocess.run([cxx["compiler"], *cxx["flags"].split(), str(source),
+                                cxx["library"], "-o", str(pathlib.Path(folder) / "example")],
+                               capture_output=True, text=True, timeout=300)
+        if built.returncode != 0:
+            return [f"{where}: the program does not build:\n{built.stderr[-3000:]}"]
+        done = subprocess.run([str(pathlib.Path(folder) / "example")], capture_output=True,
+                              text=True, timeout=300)
+    if done.returncode != 0:
+        return [f"{where}: the program ended with status {done.returncode}:\n{done.stderr}"]
+    missing = match_output(expected, done.stdout)
+    if missing is not None:
+        return [f"{where}: the program does not print\n  " + "\n  ".join(missing) +
+                "\nbut\n  " + done.stdout[:1500]]
+    return []
+
+
 def quoted_numbers(comment):
     return NUMBER.findall(comment)
 
@@ -184,6 +223,8 @@ def run_python(lines, where):
 
 
 def figures_in(info, lines):
+    if info == "cpp":
+        return sum(len(NUMBER.findall(line)) for line in lines[1])
     if info == "python":
         return sum(len(quoted_numbers(line.partition("  #")[2])) for line in lines)
     return sum(len(NUMBER.findall(line)) for command, expected in shell_steps(lines)
@@ -191,14 +232,22 @@ def figures_in(info, lines):
 
 
 def commands_in(info, lines):
+    if info == "cpp":
+        return 1
     if info == "python":
         return sum(1 for line in python_lines(lines) if quoted_numbers(line.partition("  #")[2]))
     return len(shell_steps(lines))
 
 
+def option(name):
+    return sys.argv[sys.argv.index(name) + 1] if name in sys.argv else None
+
+
 def main():
     build, source = pathlib.Path(sys.argv[1]).resolve(), pathlib.Path(sys.argv[2])
     no_python = "--no-python" in sys.argv
+    cxx = {"compiler": option("--cxx"), "flags": option("--cxx-flags") or "",
+           "library": option("--library")}
     files = [source / "README.md"] + sorted((source / "docs").glob("*.md"))
     blocks = [(f, n, info, lines) for f in files for n, info, lines in marked_blocks(f)]
     commands = sum(commands_in(info, lines) for _, _, info, lines in blocks)
@@ -221,6 +270,11 @@ def main():
                 skipped.append(f"{where}: the Python module is not tested in this build")
                 continue
             faults += run_python(lines, where)
+        elif info == "cpp":
+            if not cxx["compiler"] or not cxx["library"]:
+                skipped.append(f"{where}: no compiler and library given")
+                continue
+            faults += run_cpp(lines[0], lines[1], cxx, where)
         elif info == "sh":
             needs = [tool for tool in ("ngspice", "jq")
                      if any(re.search(r"(^|\| *)" + tool + " ", c, re.M)
@@ -231,7 +285,7 @@ def main():
                 continue
             faults += run_shell(shell_steps(lines), build, env, where)
         else:
-            faults.append(f"{where}: a tested block must be sh or python, not {info!r}")
+            faults.append(f"{where}: a tested block must be sh, python or cpp, not {info!r}")
     shutil.rmtree(bin_folder)
     for line in skipped:
         print("skipped " + line)
