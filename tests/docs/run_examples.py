@@ -23,7 +23,8 @@ block:
 
 Every example found is run; the first fault of each is reported. A block
 that needs a tool which is missing (ngspice, jq) is skipped, except in CI (the
-variable CI set), where it fails. --count prints the examples and figures
+variable CI set), where it fails; with --no-python (a build whose module is
+tested elsewhere) the Python blocks are left out. --count prints the examples and figures
 found, without running them.
 """
 import os
@@ -262,12 +263,12 @@ def main():
     env = dict(os.environ, PATH=bin_folder + os.pathsep + os.environ.get("PATH", ""),
                LANG="C", LC_ALL="C")
     env.pop("LC_MESSAGES", None)
-    faults, skipped = [], []
+    faults, skipped, left_out = [], [], []
     for path, n, info, lines in blocks:
         where = f"{path.relative_to(source)}:{n}"
         if info == "python":
             if no_python:
-                skipped.append(f"{where}: the Python module is not tested in this build")
+                left_out.append(f"{where}: the Python module is not tested in this build")
                 continue
             faults += run_python(lines, where)
         elif info == "cpp":
@@ -287,6 +288,8 @@ def main():
         else:
             faults.append(f"{where}: a tested block must be sh, python or cpp, not {info!r}")
     shutil.rmtree(bin_folder)
+    for line in left_out:
+        print("left out " + line)
     for line in skipped:
         print("skipped " + line)
     if faults:
