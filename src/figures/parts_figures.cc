@@ -55,8 +55,16 @@ const block_figure<as_built_network>* own_figure(std::string_view key) {
   return nullptr;
 }
 
-constexpr std::string_view kAsBuiltAnalysis =
-    "src/parts/as_built.cc: as_built, analyse_network_at_f; src/design/extras.cc: extras";
+// Where the as-built network's figures come from: its element values are
+// chosen, the rest is the design's analysis of them.
+std::string_view as_built_place(std::string_view key) {
+  if (key == "C1_pF" || key == "C2_pF") {
+    return "src/parts/as_built.cc: as_built, capacitor_chosen; "
+           "src/parts/standard_values.cc: standard_capacitor_for";
+  }
+  if (key == "L1_uH" || key == "L2_uH") return "src/parts/as_built.cc: as_built";
+  return "src/parts/as_built.cc: as_built, analyse_network_at_f; src/design/extras.cc: extras";
+}
 
 bool under(std::string_view key, std::string_view wanted) {
   return wanted.ends_with('.') ? key.starts_with(wanted) : key == wanted;
@@ -72,7 +80,7 @@ std::vector<block_column> make_as_built_columns() {
     for (const figure_entry& e : design_figures()) {
       // The design's figures, computed afresh for the network as built.
       if (under(e.key, wanted)) {
-        columns.push_back({e.key, e.unit, e.label, e.precision, kAsBuiltAnalysis});
+        columns.push_back({e.key, e.unit, e.label, e.precision, as_built_place(e.key)});
       }
     }
   }
