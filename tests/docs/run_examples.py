@@ -11,8 +11,9 @@ block:
   while it ends in `\\` or `|` or a quote is open), and below each the lines
   it prints. A line `...` stands for any number of lines; the other lines
   must come as shown, in order, with runs of blanks and tabs counted as one
-  blank. `./build/app/` is the folder of the built programs. The commands of
-  one block run in turn in one fresh folder.
+  blank. The commands of one block run in turn in one fresh folder, where
+  `build/app` is the build's folder of the programs (and of `python/`) and
+  `examples` the source's, as after a build with the app preset.
 - a `python` block runs line by line; a line `EXPRESSION  # COMMENT` whose
   comment quotes numbers is evaluated and its value (or the values of a
   tuple, in order) compared with them: a number ending in `...` is the
@@ -134,12 +135,17 @@ def nearest_lines(wanted, output):
     return [line for line in output.splitlines() if normal(line).startswith(head)][:3]
 
 
-def run_shell(steps, build, env, where):
+def run_shell(steps, build, source, env, where):
     faults = []
     with tempfile.TemporaryDirectory() as folder:
+        # The commands are written as typed in the source folder after a build
+        # with the app preset; the folder they run in shows the same paths.
+        (pathlib.Path(folder) / "build").mkdir()
+        (pathlib.Path(folder) / "build" / "app").symlink_to(build, target_is_directory=True)
+        (pathlib.Path(folder) / "examples").symlink_to(source.resolve() / "examples",
+                                                       target_is_directory=True)
         for command, expected in steps:
-            runnable = command.replace("./build/app/", str(build) + "/")
-            done = subprocess.run(["bash", "-o", "pipefail", "-c", runnable], cwd=folder,
+            done = subprocess.run(["bash", "-o", "pipefail", "-c", command], cwd=folder,
                                   env=env, capture_output=True, text=True, timeout=300)
             if done.returncode != 0:
                 faults.append(f"{where}: `{command}` ended with status {done.returncode}:\n"
@@ -277,6 +283,9 @@ def main():
                 continue
             faults += run_cpp(lines[0], lines[1], cxx, where)
         elif info == "sh":
+            if no_python and any("build/app/python" in c for c, _ in shell_steps(lines)):
+                left_out.append(f"{where}: the Python module is not tested in this build")
+                continue
             needs = [tool for tool in ("ngspice", "jq")
                      if any(re.search(r"(^|\| *)" + tool + " ", c, re.M)
                             for c, _ in shell_steps(lines))]
@@ -284,7 +293,7 @@ def main():
             if missing:
                 skipped.append(f"{where}: {', '.join(missing)} is not installed")
                 continue
-            faults += run_shell(shell_steps(lines), build, env, where)
+            faults += run_shell(shell_steps(lines), build, source, env, where)
         else:
             faults.append(f"{where}: a tested block must be sh, python or cpp, not {info!r}")
     shutil.rmtree(bin_folder)
