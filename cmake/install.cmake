@@ -1,6 +1,7 @@
 # Installation: the calculation library with its headers and a CMake package
-# (find_package(pinet) gives pinet::pinet), the programs and the README.
-# cpack packs the programs and the README; on Windows into
+# (find_package(pinet) gives pinet::pinet), the programs and the
+# documentation (the README and docs/). cpack packs the programs and the
+# documentation; on Windows into
 # pinet-<version>-windows-<processor>.zip.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
@@ -25,6 +26,11 @@ endif()
 install(TARGETS ${pinet_programs}
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT programs)
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT programs)
+# The documentation by task, beside the README as in the sources, so that the
+# README's links work in the installed tree too; the Doxygen template is the
+# build's, not the reader's.
+install(DIRECTORY docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs COMPONENT programs
+        PATTERN "Doxyfile.in" EXCLUDE)
 
 install(TARGETS pinet_core EXPORT pinetTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
@@ -47,7 +53,7 @@ set(CPACK_PACKAGE_NAME pinet)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_RESOURCE_FILE_README ${PROJECT_SOURCE_DIR}/README.md)
 if(WIN32)
-  # Windows users get the programs and the README; the library built by
+  # Windows users get the programs and the documentation; the library built by
   # MinGW-w64 would serve only MinGW-w64 users.
   string(TOLOWER "${CMAKE_SYSTEM_PROCESSOR}" pinet_processor)
   set(CPACK_GENERATOR ZIP)

@@ -51,6 +51,10 @@ struct figure_entry {
   /// whole (an exact band that does not exist): when it reads nothing, the
   /// object, the key less its last part, is null in JSON.
   bool part_of_optional_object = false;
+  /// Where the figure is computed, as "file: function" (the source file
+  /// under the project's root and the function that computes it), for the
+  /// generated list of figures.
+  std::string_view computed_by = {};
 };
 
 /// Every figure of design() and extras(), in the order of the outputs.
@@ -79,11 +83,12 @@ struct block_figure {
   /// The JSON key within the block, dotted where nested ("C1.peak_V"); the
   /// CSV column is the block's name, a dot and this key.
   std::string_view key;
-  std::string_view unit;           ///< the display unit
-  double scale;                    ///< from the SI value to the display unit
-  label_pair label;                ///< with the unit, as a table's row heading
-  int precision;                   ///< significant digits where a table rounds
-  figure_value (*read)(const T&);  ///< the value in the display unit
+  std::string_view unit;              ///< the display unit
+  double scale;                       ///< from the SI value to the display unit
+  label_pair label;                   ///< with the unit, as a table's row heading
+  int precision;                      ///< significant digits where a table rounds
+  figure_value (*read)(const T&);     ///< the value in the display unit
+  std::string_view computed_by = {};  ///< as figure_entry::computed_by
 };
 
 /// A block's figures of one result, in its table's order, keyed within the

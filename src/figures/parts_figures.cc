@@ -22,19 +22,22 @@ const block_figure<as_built_network> kAsBuiltOwn[] = {
      1e12,
      {"C1: детали, пФ", "C1 parts, pF"},
      6,
-     [](const as_built_network& n) { return in_pF(n.C1_parts); }},
+     [](const as_built_network& n) { return in_pF(n.C1_parts); },
+     "src/parts/standard_values.cc: standard_capacitor_for"},
     {"parts.C2",
      "pF",
      1e12,
      {"C2: детали, пФ", "C2 parts, pF"},
      6,
-     [](const as_built_network& n) { return in_pF(n.C2_parts); }},
+     [](const as_built_network& n) { return in_pF(n.C2_parts); },
+     "src/parts/standard_values.cc: standard_capacitor_for"},
     {"Pin_W",
      "W",
      1,
      {"P вх. в контур, Вт", "Power into the network, W"},
      6,
-     [](const as_built_network& n) -> figure_value { return n.Pin; }},
+     [](const as_built_network& n) -> figure_value { return n.Pin; },
+     "src/parts/as_built.cc: as_built"},
 };
 
 // The block's figures in order: a key of the design's figure table (a
@@ -52,6 +55,17 @@ const block_figure<as_built_network>* own_figure(std::string_view key) {
   return nullptr;
 }
 
+// Where the as-built network's figures come from: its element values are
+// chosen, the rest is the design's analysis of them.
+std::string_view as_built_place(std::string_view key) {
+  if (key == "C1_pF" || key == "C2_pF") {
+    return "src/parts/as_built.cc: as_built, capacitor_chosen; "
+           "src/parts/standard_values.cc: standard_capacitor_for";
+  }
+  if (key == "L1_uH" || key == "L2_uH") return "src/parts/as_built.cc: as_built";
+  return "src/parts/as_built.cc: as_built, analyse_network_at_f; src/design/extras.cc: extras";
+}
+
 bool under(std::string_view key, std::string_view wanted) {
   return wanted.ends_with('.') ? key.starts_with(wanted) : key == wanted;
 }
@@ -60,11 +74,14 @@ std::vector<block_column> make_as_built_columns() {
   std::vector<block_column> columns;
   for (const std::string_view wanted : kAsBuiltOrder) {
     if (const auto* own = own_figure(wanted)) {
-      columns.push_back({own->key, own->unit, own->label, own->precision});
+      columns.push_back({own->key, own->unit, own->label, own->precision, own->computed_by});
       continue;
     }
     for (const figure_entry& e : design_figures()) {
-      if (under(e.key, wanted)) columns.push_back({e.key, e.unit, e.label, e.precision});
+      // The design's figures, computed afresh for the network as built.
+      if (under(e.key, wanted)) {
+        columns.push_back({e.key, e.unit, e.label, e.precision, as_built_place(e.key)});
+      }
     }
   }
   return columns;
@@ -89,25 +106,29 @@ const block_figure<retuned_network> kRetune[] = {
      1e12,
      {"C1 после подстройки, пФ", "C1 retuned, pF"},
      6,
-     [](const retuned_network& t) -> figure_value { return t.C1 * 1e12; }},
+     [](const retuned_network& t) -> figure_value { return t.C1 * 1e12; },
+     "src/parts/retune.cc: retune, solve_match"},
     {"C2_pF",
      "pF",
      1e12,
      {"C2 после подстройки, пФ", "C2 retuned, pF"},
      6,
-     [](const retuned_network& t) -> figure_value { return t.C2 * 1e12; }},
+     [](const retuned_network& t) -> figure_value { return t.C2 * 1e12; },
+     "src/parts/retune.cc: retune, solve_match"},
     {"C1_change_pF",
      "pF",
      1e12,
      {"Изменение C1, пФ", "C1 change, pF"},
      6,
-     [](const retuned_network& t) -> figure_value { return (t.C1 - t.C1_as_built) * 1e12; }},
+     [](const retuned_network& t) -> figure_value { return (t.C1 - t.C1_as_built) * 1e12; },
+     "src/parts/retune.cc: retune, solve_match"},
     {"C2_change_pF",
      "pF",
      1e12,
      {"Изменение C2, пФ", "C2 change, pF"},
      6,
-     [](const retuned_network& t) -> figure_value { return (t.C2 - t.C2_as_built) * 1e12; }},
+     [](const retuned_network& t) -> figure_value { return (t.C2 - t.C2_as_built) * 1e12; },
+     "src/parts/retune.cc: retune, solve_match"},
     {"C1_change_pct",
      "%",
      100,
@@ -115,7 +136,8 @@ const block_figure<retuned_network> kRetune[] = {
      6,
      [](const retuned_network& t) -> figure_value {
        return 100 * (t.C1 - t.C1_as_built) / t.C1_as_built;
-     }},
+     },
+     "src/parts/retune.cc: retune, solve_match"},
     {"C2_change_pct",
      "%",
      100,
@@ -123,115 +145,135 @@ const block_figure<retuned_network> kRetune[] = {
      6,
      [](const retuned_network& t) -> figure_value {
        return 100 * (t.C2 - t.C2_as_built) / t.C2_as_built;
-     }},
+     },
+     "src/parts/retune.cc: retune, solve_match"},
     {"S11",
      "",
      1,
      {"S11 после подстройки", "S11 retuned"},
      6,
-     [](const retuned_network& t) -> figure_value { return t.S11; }},
+     [](const retuned_network& t) -> figure_value { return t.S11; },
+     "src/parts/retune.cc: retune, solve_match"},
     {"efficiency_pct",
      "%",
      1,
      {"КПД после подстройки, %", "Efficiency retuned, %"},
      6,
-     [](const retuned_network& t) -> figure_value { return t.efficiency; }},
+     [](const retuned_network& t) -> figure_value { return t.efficiency; },
+     "src/parts/retune.cc: retune, solve_match"},
     {"trim.C1_pF",
      "pF",
      1e12,
      {"C1: пределы подстройки, пФ", "C1 trim range, pF"},
      6,
-     [](const retuned_network& t) { return range_pF(t.trim, &trim_ranges::C1); }},
+     [](const retuned_network& t) { return range_pF(t.trim, &trim_ranges::C1); },
+     "src/parts/retune.cc: trim_over"},
     {"trim.C2_pF",
      "pF",
      1e12,
      {"C2: пределы подстройки, пФ", "C2 trim range, pF"},
      6,
-     [](const retuned_network& t) { return range_pF(t.trim, &trim_ranges::C2); }},
+     [](const retuned_network& t) { return range_pF(t.trim, &trim_ranges::C2); },
+     "src/parts/retune.cc: trim_over"},
     {"KF_U_dB",
      "dB",
      1,
      {"KF-U 2-й гарм. после подстройки, дБ", "KF-U 2nd harmonic retuned, dB"},
      6,
-     [](const retuned_network& t) -> figure_value { return t.KF_U; }},
+     [](const retuned_network& t) -> figure_value { return t.KF_U; },
+     "src/parts/retune.cc: matched; src/analysis/harmonic_suppression.cc: harmonic_suppression"},
     {"KF_I_dB",
      "dB",
      1,
      {"KF-I 2-й гарм. после подстройки, дБ", "KF-I 2nd harmonic retuned, dB"},
      6,
-     [](const retuned_network& t) -> figure_value { return t.KF_I; }},
+     [](const retuned_network& t) -> figure_value { return t.KF_I; },
+     "src/parts/retune.cc: matched; src/analysis/harmonic_suppression.cc: harmonic_suppression"},
     {"KF3_U_dB",
      "dB",
      1,
      {"KF-U 3-й гарм. после подстройки, дБ", "KF-U 3rd harmonic retuned, dB"},
      6,
-     [](const retuned_network& t) -> figure_value { return t.KF3_U; }},
+     [](const retuned_network& t) -> figure_value { return t.KF3_U; },
+     "src/parts/retune.cc: matched; src/analysis/harmonic_suppression.cc: harmonic_suppression"},
     {"KF3_I_dB",
      "dB",
      1,
      {"KF-I 3-й гарм. после подстройки, дБ", "KF-I 3rd harmonic retuned, dB"},
      6,
-     [](const retuned_network& t) -> figure_value { return t.KF3_I; }},
+     [](const retuned_network& t) -> figure_value { return t.KF3_I; },
+     "src/parts/retune.cc: matched; src/analysis/harmonic_suppression.cc: harmonic_suppression"},
     {"Qn1",
      "",
      1,
      {"Qn1 после подстройки", "Qn1 retuned"},
      6,
-     [](const retuned_network& t) -> figure_value { return t.Qn1; }},
+     [](const retuned_network& t) -> figure_value { return t.Qn1; },
+     "src/parts/retune.cc: loaded_qs_of"},
     {"Qn2",
      "",
      1,
      {"Qn2 после подстройки", "Qn2 retuned"},
      6,
-     [](const retuned_network& t) -> figure_value { return t.Qn2; }},
+     [](const retuned_network& t) -> figure_value { return t.Qn2; },
+     "src/parts/retune.cc: loaded_qs_of"},
     {"other.C1_pF",
      "pF",
      1e12,
      {"Другое решение: C1, пФ", "Other solution: C1, pF"},
      6,
-     [](const retuned_network& t) { return of_other(t, &matched_network::C1, 1e12); }},
+     [](const retuned_network& t) { return of_other(t, &matched_network::C1, 1e12); },
+     "src/parts/retune.cc: retune, closed_form_roots, polished"},
     {"other.C2_pF",
      "pF",
      1e12,
      {"Другое решение: C2, пФ", "Other solution: C2, pF"},
      6,
-     [](const retuned_network& t) { return of_other(t, &matched_network::C2, 1e12); }},
+     [](const retuned_network& t) { return of_other(t, &matched_network::C2, 1e12); },
+     "src/parts/retune.cc: retune, closed_form_roots, polished"},
     {"other.KF_U_dB",
      "dB",
      1,
      {"Другое решение: KF-U 2-й гарм., дБ", "Other solution: KF-U 2nd harmonic, dB"},
      6,
-     [](const retuned_network& t) { return of_other(t, &matched_network::KF_U, 1); }},
+     [](const retuned_network& t) { return of_other(t, &matched_network::KF_U, 1); },
+     "src/parts/retune.cc: retune, matched; src/analysis/harmonic_suppression.cc: harmonic_suppression"},
     {"other.KF_I_dB",
      "dB",
      1,
      {"Другое решение: KF-I 2-й гарм., дБ", "Other solution: KF-I 2nd harmonic, dB"},
      6,
-     [](const retuned_network& t) { return of_other(t, &matched_network::KF_I, 1); }},
+     [](const retuned_network& t) { return of_other(t, &matched_network::KF_I, 1); },
+     "src/parts/retune.cc: retune, matched; src/analysis/harmonic_suppression.cc: harmonic_suppression"},
     {"other.KF3_U_dB",
      "dB",
      1,
      {"Другое решение: KF-U 3-й гарм., дБ", "Other solution: KF-U 3rd harmonic, dB"},
      6,
-     [](const retuned_network& t) { return of_other(t, &matched_network::KF3_U, 1); }},
+     [](const retuned_network& t) { return of_other(t, &matched_network::KF3_U, 1); },
+     "src/parts/retune.cc: retune, matched; src/analysis/harmonic_suppression.cc: harmonic_suppression"},
     {"other.KF3_I_dB",
      "dB",
      1,
      {"Другое решение: KF-I 3-й гарм., дБ", "Other solution: KF-I 3rd harmonic, dB"},
      6,
-     [](const retuned_network& t) { return of_other(t, &matched_network::KF3_I, 1); }},
+     [](const retuned_network& t) { return of_other(t, &matched_network::KF3_I, 1); },
+     "src/parts/retune.cc: retune, matched; src/analysis/harmonic_suppression.cc: harmonic_suppression"},
     {"other.efficiency_pct",
      "%",
      1,
      {"Другое решение: КПД, %", "Other solution: efficiency, %"},
      6,
-     [](const retuned_network& t) { return of_other(t, &matched_network::efficiency, 1); }},
+     [](const retuned_network& t) { return of_other(t, &matched_network::efficiency, 1); },
+     "src/parts/retune.cc: retune, matched"},
 };
 
 template <typename T>
 std::vector<block_column> columns_of(std::span<const block_figure<T>> table) {
   std::vector<block_column> columns;
-  for (const block_figure<T>& f : table) columns.push_back({f.key, f.unit, f.label, f.precision});
+  for (const block_figure<T>& f : table) {
+    columns.push_back({f.key, f.unit, f.label, f.precision, f.computed_by});
+  }
   return columns;
 }
 
@@ -257,6 +299,8 @@ template <source_member S, total_member T>
 figure_value total_phase(const mismatch_ratings& m) {
   return ((m.*S).*T).phase_deg;
 }
+
+constexpr std::string_view kRated = "src/parts/ratings.cc: ratings, rate, refine";
 
 // Keys and labels are made once and kept for the program's life: the
 // table's views point into them.
@@ -293,14 +337,16 @@ void add_element_quantity(ratings_table& t, std::string_view source) {
                        {t.keep(std::string(q.ru) + " " + who_ru + ", " + std::string(q.unit_ru)),
                         t.keep(std::string(q.en) + " " + who_en + ", " + std::string(q.unit))},
                        6,
-                       &element_worst<S, E, kQuantities[Q].member>});
+                       &element_worst<S, E, kQuantities[Q].member>,
+                       kRated});
   t.figures.push_back({t.keep(prefix + std::string(q.key) + "_phase_deg"),
                        "deg",
                        1,
                        {t.keep("фаза: " + std::string(q.ru) + " " + who_ru + ", град"),
                         t.keep("phase of " + std::string(q.en) + " " + who_en + ", deg")},
                        6,
-                       &element_phase<S, E, kQuantities[Q].member>});
+                       &element_phase<S, E, kQuantities[Q].member>,
+                       kRated});
 }
 
 template <source_member S, std::size_t E>
@@ -325,28 +371,32 @@ void add_source(ratings_table& t, std::string_view source) {
                        {t.keep("P потерь, худш., ист. " + name + ", Вт"),
                         t.keep("Total loss, worst, source " + name + ", W")},
                        6,
-                       &total_worst<S, &source_ratings::loss_W>});
+                       &total_worst<S, &source_ratings::loss_W>,
+                       kRated});
   t.figures.push_back({t.keep(prefix + "loss_W_phase_deg"),
                        "deg",
                        1,
                        {t.keep("фаза: P потерь, ист. " + name + ", град"),
                         t.keep("phase of total loss, source " + name + ", deg")},
                        6,
-                       &total_phase<S, &source_ratings::loss_W>});
+                       &total_phase<S, &source_ratings::loss_W>,
+                       kRated});
   t.figures.push_back({t.keep(prefix + "efficiency_pct"),
                        "%",
                        1,
                        {t.keep("КПД, худш., ист. " + name + ", %"),
                         t.keep("Efficiency, lowest, source " + name + ", %")},
                        6,
-                       &total_worst<S, &source_ratings::efficiency_pct>});
+                       &total_worst<S, &source_ratings::efficiency_pct>,
+                       kRated});
   t.figures.push_back({t.keep(prefix + "efficiency_pct_phase_deg"),
                        "deg",
                        1,
                        {t.keep("фаза: КПД, ист. " + name + ", град"),
                         t.keep("phase of lowest efficiency, source " + name + ", deg")},
                        6,
-                       &total_phase<S, &source_ratings::efficiency_pct>});
+                       &total_phase<S, &source_ratings::efficiency_pct>,
+                       kRated});
 }
 
 const ratings_table& the_ratings_table() {
@@ -357,7 +407,8 @@ const ratings_table& the_ratings_table() {
                          1,
                          {"КСВ нагрузки", "Load SWR"},
                          6,
-                         [](const mismatch_ratings& m) -> figure_value { return m.load_SWR; }});
+                         [](const mismatch_ratings& m) -> figure_value { return m.load_SWR; },
+                         "src/parts/ratings.cc: ratings"});
     add_source<&mismatch_ratings::source_Rin>(t, "source_Rin");
     add_source<&mismatch_ratings::source_10Rin>(t, "source_10Rin");
     return t;

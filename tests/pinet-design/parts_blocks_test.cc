@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
 #include "pinet/as_built.h"
@@ -112,22 +113,29 @@ TEST(PartsBlocks, CsvColumnsAndTheTable) {
 }
 
 // The chart of several designs writes a capacitor's parts as the parts
-// list does, to six digits, not as JSON's numbers.
+// list does, to six digits, not as JSON's numbers. The label column's width
+// follows the longest label of the chart, so a row is read with its blanks
+// collapsed.
+std::string chart_row(const std::string& out, const std::string& label) {
+  const std::size_t at = out.find("\n" + label + "  ");
+  if (at == std::string::npos) return "(no row " + label + ")";
+  std::istringstream line(
+      out.substr(at + 1 + label.size(), out.find('\n', at + 1) - at - 1 - label.size()));
+  std::string word, row;
+  while (line >> word) row += (row.empty() ? "" : " ") + word;
+  return row;
+}
+
 TEST(PartsBlocks, ChartOfSeveralDesignsWritesPartsAsASum) {
   const auto chart =
       run_words(words_of("--freq 7,14 --rin 3000 --rload 50 --qn1 10 --qn2 2 --q01 200 "
                          "--q02 200 --pin 100 --standard E12 --pick pair --lang en"));
   ASSERT_EQ(chart.status, 0) << chart.err;
-  EXPECT_NE(chart.out.find("\nAs built: C2 parts, pF                    330 + 47     120 + 68\n"),
-            std::string::npos)
-      << chart.out;
+  EXPECT_EQ(chart_row(chart.out, "As built: C2 parts, pF"), "330 + 47 120 + 68") << chart.out;
   const auto one_part =
       run_words(words_of("--freq 7,14 --rin 3000 --rload 50 --qn1 10 --qn2 2 --q01 200 "
                          "--q02 200 --pin 100 --standard E12 --lang en"));
-  EXPECT_NE(
-      one_part.out.find("\nAs built: C2 parts, pF                         390          180\n"),
-      std::string::npos)
-      << one_part.out;
+  EXPECT_EQ(chart_row(one_part.out, "As built: C2 parts, pF"), "390 180") << one_part.out;
 }
 
 // The exports describe the network as built.
