@@ -13,6 +13,7 @@
 #include "pinet/parts_figures.h"
 #include "pinet/pinet.h"
 #include "plot_sweeps.h"
+#include "sheet.h"
 
 namespace pinet::web {
 
@@ -182,6 +183,13 @@ std::string sweep_csv_file(const design_inputs& in, const val& options) {
   return sweep_csv(exported_network(design(in), read_page_parts(options)), default_sweep(in.F));
 }
 
+// The file of pinet-design's --sheet for the same design and choice, in
+// lang ("ru" or "en"), naming itself file_name; empty for refused inputs.
+std::string build_sheet_file(const design_inputs& in, const val& options, const std::string& lang,
+                             const std::string& file_name) {
+  return sheet_file(in, read_page_parts(options), lang, file_name);
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(pinet) {
@@ -206,6 +214,7 @@ EMSCRIPTEN_BINDINGS(pinet) {
   emscripten::function("spiceNetlist", &spice_file);
   emscripten::function("touchstone", &touchstone_file);
   emscripten::function("sweepCsv", &sweep_csv_file);
+  emscripten::function("buildSheet", &build_sheet_file);
   emscripten::constant("version", std::string(kVersion));
 }
 

@@ -140,7 +140,7 @@ std::array<rating_to_buy, 4> ratings_to_buy(const sheet_design& d) {
   const design_result& n = network(d);
   const rating_sources sources = sources_of(n);
   for (const drive_source& src : {sources.Rin, sources.Rin10}) {
-    const loaded_network l = loaded_at_f(n, cplx(n.inputs.Rload, 0), src);
+    const loaded_network l = loaded_at_f(n, cplx{n.inputs.Rload, 0}, src);
     for (std::size_t e = 0; e < 4; ++e) {
       out[e].peak_V = std::max(out[e].peak_V, std::sqrt(2.0) * abs(l.voltage[e]));
       out[e].current_A = std::max(out[e].current_A, abs(l.current[e]));
