@@ -183,6 +183,12 @@ const pinetPlots = (() => {
       hooks: { draw: [(u) => drawMarks(u, container, next.marks)] },
     };
     next.u = new uPlot(options, plot.data, container);
+    // The legend's sample of a dashed curve is dashed too.
+    container.querySelectorAll(".u-legend .u-series").forEach((row, i) => {
+      const dash = plot.options.series[i] && plot.options.series[i].dash;
+      const marker = row.querySelector(".u-marker");
+      if (marker && dash && dash.length) marker.style.borderStyle = "dashed";
+    });
     return next;
   }
 
