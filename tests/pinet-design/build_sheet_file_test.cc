@@ -11,40 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "program_run.h"
+#include "program_folder.h"
 
 namespace pinet::designer {
 namespace {
 
 namespace fs = std::filesystem;
 
-class BuildSheetFile : public ::testing::Test {
- protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("pinet-design-sheet-" + std::to_string(std::random_device{}()));
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  // The program on the words of a command line, @ standing for the folder.
-  in_process::run_output run(const std::string& command_line) const {
-    std::vector<std::string> words = in_process::words_of(command_line);
-    for (std::string& word : words) {
-      if (const std::size_t at = word.find('@'); at != std::string::npos) {
-        word.replace(at, 1, folder_.string());
-      }
-    }
-    return in_process::run_words(words);
-  }
-
-  std::string read(const std::string& name) const {
-    std::ifstream in(folder_ / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-
-  fs::path folder_;
-};
+class BuildSheetFile : public in_process::program_folder {};
 
 const std::string kBesideF =
     " --rin 2000 --rload 50 --qn1 12 --qn2 3 --q01 200 --q02 200 --pin 100 --lang en "

@@ -33,27 +33,6 @@ function designerSheet(words) {
   }
 }
 
-// The same text; a number may differ only in its last rounded digit, where
-// the page's C library computes hypot and log10 its own way.
-function sameSheet(page, designer) {
-  const number = /(-?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?)/;
-  const a = page.split(number);
-  const b = designer.split(number);
-  assert.equal(a.length, b.length, "the same number of numbers");
-  let differ = 0;
-  for (let i = 0; i < a.length; ++i) {
-    if (i % 2 === 0) {
-      assert.equal(a[i], b[i], `the text between the numbers, at part ${i}`);
-    } else if (a[i] !== b[i]) {
-      const x = Number(a[i]);
-      const y = Number(b[i]);
-      assert.ok(Math.abs(x - y) <= 1e-5 * Math.max(Math.abs(x), Math.abs(y)), `${a[i]} on the page, ${b[i]} from pinet-design`);
-      ++differ;
-    }
-  }
-  return differ;
-}
-
 let page;
 web.openForTests(before, after, (opened) => {
   page = opened;
@@ -82,8 +61,10 @@ test("the button saves pinet-design's sheet of the command line it holds", async
       const words = commandLine(sheet);
       assert.equal(words[words.indexOf("--lang") + 1], c.lang);
       assert.equal(words[words.indexOf("--sheet") + 1], "pinet-7.1MHz-sheet.html");
-      const differ = sameSheet(sheet, designerSheet(words));
-      t2.diagnostic(`${words.join(" ")}: ${differ} numbers differ in their last digit`);
+      // A rounded number may differ in its last digit only, where the page's
+      // C library computes hypot and log10 its own way.
+      const compared = web.compareNumbers(sheet, designerSheet(words), (x, y) => Math.abs(x - y) <= 1e-5 * Math.max(Math.abs(x), Math.abs(y)));
+      t2.diagnostic(`${words.join(" ")}: ${compared.differ} of ${compared.numbers} numbers differ in their last digit`);
     });
   }
   await page.click("[data-lang=en]");
