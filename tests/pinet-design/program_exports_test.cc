@@ -63,8 +63,8 @@ TEST_F(ProgramExports, RefusedRunsWriteNothing) {
   };
   const refusal cases[] = {
       {"--freq 7,14" + kDesign.substr(8) + " --spice @/a.cir",
-       "--spice, --touchstone and --sweep-csv export exactly one design, and this run has 2; no "
-       "file written\n"},
+       "--spice, --touchstone, --sweep-csv and --sheet export exactly one design (--sheet also the "
+       "optimiser's pair on all its bands), and this run has 2; no file written\n"},
       {kDesign + " --touchstone @/a.s2p --sweep 1:2:1",
        "--sweep 1:2:1: expected START:STOP:POINTS, 0 < START < STOP (MHz), POINTS a whole number "
        "from 2 to 100000\n"},
