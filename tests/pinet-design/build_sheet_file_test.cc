@@ -82,6 +82,16 @@ TEST_F(BuildSheetFile, TheOptimisersBandsMakeOneSheet) {
   EXPECT_NE(sheet.find("8.75201"), std::string::npos);
 }
 
+// No pair meets the limits: exit 3 with the closest design, and its sheet
+// says so.
+TEST_F(BuildSheetFile, TheClosestDesignsSheetSaysItMissesTheLimits) {
+  const auto r = run(
+      "--freq 7 --rin 2000 --rload 50 --q01 200 --q02 200 --pin 100 --lang en --optimise "
+      "--min-kf2 60 --sheet @/closest.html");
+  EXPECT_EQ(r.status, 3) << r.err;
+  EXPECT_NE(read("closest.html").find("No pair of Qs meets the limits"), std::string::npos);
+}
+
 TEST(CommandLineText, QuotesWhatAShellWouldSplit) {
   const std::vector<std::string> words = {
       "/usr/local/bin/pinet-design", "--freq", "7,14", "--sheet", "my sheet.html", "it's", ""};
