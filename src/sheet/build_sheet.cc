@@ -74,7 +74,6 @@ std::string head(const std::string& text) {
   return "<th>" + text + "</th>";
 }
 
-
 // --- the inputs --------------------------------------------------------
 
 std::string inputs_section(const context& c) {
@@ -151,18 +150,23 @@ std::array<rating_to_buy, 4> ratings_to_buy(const sheet_design& d) {
 
 constexpr std::string_view kNames[4] = {"C1", "L1", "C2", "L2"};
 
+// The least and the greatest value of element e over the bands, as built.
+std::string range_over_bands(const context& c, std::size_t e) {
+  double low = INFINITY, high = 0;
+  for (const sheet_design& b : c.r.designs) {
+    low = std::min(low, elements_of(network(b)).value[e]);
+    high = std::max(high, elements_of(network(b)).value[e]);
+  }
+  return value_with_unit(low, e, c) + " … " + value_with_unit(high, e, c);
+}
+
 std::string schematic_section(const context& c) {
   const sheet_design& d = c.r.designs.front();
   sheet::schematic_labels l;
   sheet::part_label* labels[4] = {&l.C1, &l.L1, &l.C2, &l.L2};
   for (std::size_t e = 0; e < 4; ++e) {
     if (c.chart()) {
-      double low = INFINITY, high = 0;
-      for (const sheet_design& b : c.r.designs) {
-        low = std::min(low, elements_of(network(b)).value[e]);
-        high = std::max(high, elements_of(network(b)).value[e]);
-      }
-      labels[e]->value = value_with_unit(low, e, c) + " … " + value_with_unit(high, e, c);
+      labels[e]->value = range_over_bands(c, e);
       labels[e]->detail = c.t({"по диапазонам", "over the bands"});
     } else {
       labels[e]->value = value_with_unit(elements_of(network(d)).value[e], e, c);
@@ -235,12 +239,7 @@ std::string parts_section(const context& c) {
   for (std::size_t e = 0; e < 4; ++e) {
     s += "<tr>" + head(std::string(kNames[e]));
     if (c.chart()) {
-      double low = INFINITY, high = 0;
-      for (const sheet_design& b : c.r.designs) {
-        low = std::min(low, elements_of(network(b)).value[e]);
-        high = std::max(high, elements_of(network(b)).value[e]);
-      }
-      s += cell(value_with_unit(low, e, c) + " … " + value_with_unit(high, e, c));
+      s += cell(range_over_bands(c, e));
     } else {
       s += cell(value_with_unit(elements_of(d.result).value[e], e, c));
       if (built) {
