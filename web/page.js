@@ -205,9 +205,10 @@
       }
       // The files follow the Parts section's choice, so none while it is wrong.
       for (const b of exportButtons) b.disabled = !ready || !parts.options;
-      pinetPartsView.show(partsBox, state.result && state.result.figures,
-        ready && parts.options ? module.parts(inputs, parts.options) : null, t);
-      pinetCoilsView.show(coilView, state.result && state.result.coils, t);
+      const built = ready && parts.options ? module.parts(inputs, parts.options) : null;
+      pinetPartsView.show(partsBox, state.result && state.result.figures, built, t);
+      // The coils of the network as built and rated, as on the build sheet.
+      pinetCoilsView.show(coilView, state.result && (built ? built.coils : state.result.coils), t);
       drawPlots(reasons);
       showReasons(reasons);
     }
