@@ -12,7 +12,7 @@ const pinetTexts = {
     results: "Результаты",
     coils: "Катушки",
     coils_note:
-      "Однослойные медные катушки без сердечника: провод — наименьший из ряда IEC 60317, выдерживающий ток (2.82 А/мм², поверхностный эффект учтён), длина = диаметру, шаг = 2 диаметра провода. Рисунок в масштабе, черта — 10 мм. Q — оценка по коэффициентам близости Медхерста.",
+      "Однослойные медные катушки без сердечника: провод — наименьший из ряда IEC 60317, выдерживающий ток (2.82 А/мм², поверхностный эффект учтён; при КСВ нагрузки в разделе «Детали» — наибольший ток из двух источников), длина = диаметру, шаг = 2 диаметра провода. Рисунок в масштабе, черта — 10 мм. Q — оценка по коэффициентам близости Медхерста.",
     elements: "Элементы",
     network: "Контур",
     match: "Согласование и гармоники",
@@ -133,7 +133,7 @@ const pinetTexts = {
     results: "Results",
     coils: "Coils",
     coils_note:
-      "Single-layer air-core copper coils: the wire is the smallest of the IEC 60317 series that carries the current (2.82 A/mm², skin effect included), length = diameter, pitch = 2 wire diameters. Drawn to scale, the bar is 10 mm. Q is estimated with Medhurst's proximity factors.",
+      "Single-layer air-core copper coils: the wire is the smallest of the IEC 60317 series that carries the current (2.82 A/mm², skin effect included; with a load SWR under Parts, the worst current of either source), length = diameter, pitch = 2 wire diameters. Drawn to scale, the bar is 10 mm. Q is estimated with Medhurst's proximity factors.",
     elements: "Elements",
     network: "Network",
     match: "Match and harmonics",
