@@ -145,9 +145,9 @@ std::string air_winding(const coil_winding& w, sheet_language lang) {
   const double length = w.length.value_or(w.turns * p * 1e-3) * 1e3;
   const double overhang = std::max(4.0, 0.1 * length);
   const double body_w = length + 2 * overhang, body_h = Dm + d;
-  const double s = drawing_scale(body_w, body_h, kBoxWidth - 14, kBoxHeight - 14);
-  const double W = body_w * s + 14, H = body_h * s + 14;
-  const double x0 = 12, cy = 2 + body_h * s / 2;
+  const double s = drawing_scale(body_w, body_h, kBoxWidth - 18, kBoxHeight - 14);
+  const double W = body_w * s + 18, H = body_h * s + 14;
+  const double x0 = 16, cy = 2 + body_h * s / 2;
   std::string svg = svg_open(W, H, escaped(words({"Намотка", "Winding"}, lang)));
   // The former, then the front half of every turn: from the top of the
   // mean diameter to its bottom, half a pitch on.
@@ -172,7 +172,9 @@ std::string air_winding(const coil_winding& w, sheet_language lang) {
       text(start + length * s / 2, yl + 2.5, rounded(length, 3) + " mm", "text-anchor=\"middle\"");
   svg += line(x0 - 2, cy - Df * s / 2, x0 - 2, cy + Df * s / 2,
               "stroke=\"#000\" stroke-width=\"0.2\"");
-  svg += text(x0 - 3, cy, "Ø" + rounded(Df, 3), "text-anchor=\"end\" font-size=\"2.6\"");
+  // Along its dimension line, read from below.
+  svg += text(x0 - 3.2, cy, "Ø" + rounded(Df, 3) + " mm",
+              "text-anchor=\"middle\" transform=\"rotate(-90 " + n(x0 - 3.2) + " " + n(cy) + ")\"");
   svg += text(W - 1, H - 1, scale_text(s), "text-anchor=\"end\" font-size=\"2.6\"");
   return svg + "</g></svg>";
 }

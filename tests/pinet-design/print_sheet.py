@@ -43,7 +43,8 @@ def printed(program, folder, name, words):
 
 
 def overflowing(pdf):
-    """The words printed beyond the right margin (10 mm) of their page."""
+    """The words printed beyond the sheet's margins, 12 mm at the left and
+    the right of the page (a word cut by its drawing's edge starts there)."""
     bbox = subprocess.run(["pdftotext", "-bbox", pdf, "-"], capture_output=True, text=True,
                           check=True).stdout
     words, width = [], 0
@@ -52,8 +53,10 @@ def overflowing(pdf):
         if line.startswith("<page "):
             width = float(line.split('width="')[1].split('"')[0])
         elif line.startswith("<word "):
+            x_min = float(line.split('xMin="')[1].split('"')[0])
             x_max = float(line.split('xMax="')[1].split('"')[0])
-            if x_max > width - 10 / 25.4 * 72:
+            margin = 11.8 / 25.4 * 72
+            if x_min < margin or x_max > width - margin:
                 words.append(line.split(">")[1].split("<")[0])
     return words
 
