@@ -104,6 +104,12 @@ void add_options(option_adder& cli, readings& r, bool optimising) {
                  ru ? "Записать в ФАЙЛ частотные характеристики, CSV (нужен ровно один расчет)"
                     : "Write the frequency response to FILE as CSV (needs exactly one design)")
       ->type_name(ru ? "ФАЙЛ" : "FILE");
+  cli.add_option("--sheet", cl.sheet,
+                 ru ? "Записать в ФАЙЛ лист сборки, HTML для печати (нужен ровно один расчет "
+                      "или --optimise)"
+                    : "Write the build sheet to FILE, HTML to print (needs exactly one design, "
+                      "or --optimise)")
+      ->type_name(ru ? "ФАЙЛ" : "FILE");
   cli.add_option("--sweep", cl.sweep,
                  ru ? "Частоты выгрузок, МГц: НАЧАЛО:КОНЕЦ:ТОЧЕК, линейно (по умолчанию от 0.1 F "
                       "до 3.5 F с шагом 0.001 F, 3401 точка, F — 901-я; в схеме ngspice только "

@@ -24,6 +24,7 @@ struct command_line {
   // The exports, as typed: files, the sweep in MHz and the reference of the
   // Touchstone file (empty when not given).
   std::string spice, touchstone, sweep_csv, sweep, z0;
+  std::string sheet;          // --sheet: the build sheet's file, as typed
   block_request blocks;       // the opt-in blocks asked for, with their options
   optimise_request optimise;  // --optimise and its limits, as typed
   parts_options_text parts;   // as typed

@@ -31,18 +31,9 @@ design_record plain_record(const design_inputs& inputs) {
 // sized for the larger of its current at F and, with the ratings, its worst
 // current over every phase of the load from either source.
 coil_pair coils_for(const design_record& r, const coil_options& options) {
-  const design_result& n = r.network();
-  const auto current = [&](element_index e) {
-    double i = n.stresses[e].current;
-    if (r.ratings) {
-      i = std::max({i, r.ratings->source_Rin.elements[e].current_A.value,
-                    r.ratings->source_10Rin.elements[e].current_A.value});
-    }
-    return i;
-  };
-  using enum element_index;
-  return {wind_coil({n.elements.L1, n.inputs.F, current(L1)}, options),
-          wind_coil({n.elements.L2, n.inputs.F, current(L2)}, options)};
+  const mismatch_ratings* rated = r.ratings ? &*r.ratings : nullptr;
+  return {wind_coil(rated_coil_request(r.network(), element_index::L1, rated), options),
+          wind_coil(rated_coil_request(r.network(), element_index::L2, rated), options)};
 }
 
 }  // namespace

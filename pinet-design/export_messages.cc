@@ -7,10 +7,12 @@ namespace pinet::designer {
 std::string exports_need_one_line(std::size_t designs, language lang) {
   const std::string count = std::to_string(designs);
   if (lang == language::ru) {
-    return "--spice, --touchstone и --sweep-csv выгружают ровно один расчет, а их здесь " + count +
-           "; файлы не записаны";
+    return "--spice, --touchstone, --sweep-csv и --sheet выгружают ровно один расчет (--sheet "
+           "также пару Qs оптимизатора на всех ее диапазонах), а их здесь " +
+           count + "; файлы не записаны";
   }
-  return "--spice, --touchstone and --sweep-csv export exactly one design, and this run has " +
+  return "--spice, --touchstone, --sweep-csv and --sheet export exactly one design (--sheet also "
+         "the optimiser's pair on all its bands), and this run has " +
          count + "; no file written";
 }
 

@@ -44,8 +44,10 @@ bool same_file(const std::string& a, const std::string& b) {
 
 // The first clash of the exports' files, after a message to err.
 bool files_clash(const export_request& r, language lang, std::ostream& err) {
-  const named_file files[] = {
-      {"--spice", &r.spice}, {"--touchstone", &r.touchstone}, {"--sweep-csv", &r.sweep_csv}};
+  const named_file files[] = {{"--spice", &r.spice},
+                              {"--touchstone", &r.touchstone},
+                              {"--sweep-csv", &r.sweep_csv},
+                              {"--sheet", &r.sheet}};
   for (std::size_t i = 0; i < std::size(files); ++i) {
     for (std::size_t j = i + 1; j < std::size(files); ++j) {
       const std::string& a = *files[i].path;
@@ -72,6 +74,7 @@ std::optional<export_request> read_export_request(const command_line& cl, std::o
   request.spice = cl.spice;
   request.touchstone = cl.touchstone;
   request.sweep_csv = cl.sweep_csv;
+  request.sheet = cl.sheet;
   if (files_clash(request, cl.lang, err)) return std::nullopt;
   if (!cl.sweep.empty()) {
     if (!wants_exports(request)) {

@@ -21,6 +21,7 @@ struct export_request {
   std::string spice;
   std::string touchstone;
   std::string sweep_csv;
+  std::string sheet;                 // the build sheet (build_sheet_file.h)
   std::optional<sweep_range> sweep;  // Hz; none: the default, and no sweep in the netlist
   double z0 = 50;
 };

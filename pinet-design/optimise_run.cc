@@ -1,10 +1,14 @@
 #include "optimise_run.h"
 
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "blocks.h"
+#include "build_sheet_file.h"
+#include "export_messages.h"
+#include "export_request.h"
 #include "messages.h"
 #include "optimum_block.h"
 #include "output.h"
@@ -133,7 +137,8 @@ std::optional<optimise_problem> read_optimise_problem(const command_line& cl, st
   return p;
 }
 
-int run_optimise(const command_line& cl, std::ostream& out, std::ostream& err) {
+int run_optimise(const command_line& cl, const std::string& typed, std::ostream& out,
+                 std::ostream& err) {
   const language lang = cl.lang;
   if (!cl.optimise.asked) {
     err << (ru(lang) ? "пределы оптимизации (--min-kf2, --spurious, ...) задаются только с "
@@ -181,7 +186,11 @@ int run_optimise(const command_line& cl, std::ostream& out, std::ostream& err) {
   writer.format = cl.format;
   writer.lang = lang;
   writer.total = o.designs.size();
-  writer.out = &out;
+  // With a sheet, standard output waits until its file is in place.
+  std::ostringstream held;
+  const bool sheet = !cl.sheet.empty();
+  writer.out = sheet ? &held : &out;
+  std::vector<design_record> records;
   const bool chart = cl.format == output_format::table && o.designs.size() > 1;
   writer.block_columns = block_columns(request);
   if (chart) {
@@ -195,9 +204,21 @@ int run_optimise(const command_line& cl, std::ostream& out, std::ostream& err) {
     design_record record = make_record(o.designs[b].result.inputs, request);
     record.optimum = o;
     write_design(writer, b + 1, record);
+    if (sheet) records.push_back(std::move(record));
   }
   end_output(writer);
-  if (chart) out << "\n" << optimum_sentence(o, lang);
+  if (chart) *writer.out << "\n" << optimum_sentence(o, lang);
+  if (sheet) {
+    std::string text = build_sheet_text(records, lang, typed);
+    std::string shown = held.str();
+    if (cl.sheet == kStandardOutput) {
+      shown = std::move(text);
+    } else if (const std::optional<file_error> error = write_whole_files({{cl.sheet, text}})) {
+      err << file_error_line(*error, lang) << "\n";
+      return 2;
+    }
+    out << shown;
+  }
   out.flush();
   if (o.feasible) return 0;
   err << (ru(lang) ? "ни одна пара Qs не выполняет эти пределы"

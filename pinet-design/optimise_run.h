@@ -21,6 +21,9 @@ std::optional<optimise_problem> read_optimise_problem(const command_line& cl, st
 // 0 when the optimum meets every limit; 3 when no pair does, the closest
 // written all the same and each shortfall named on err; 2 when the problem
 // is refused, with nothing on out.
-int run_optimise(const command_line& cl, std::ostream& out, std::ostream& err);
+// With --sheet, the build sheet of the pair on every band, made again by
+// `typed`, the command line.
+int run_optimise(const command_line& cl, const std::string& typed, std::ostream& out,
+                 std::ostream& err);
 
 }  // namespace pinet::designer

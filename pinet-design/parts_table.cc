@@ -63,6 +63,22 @@ double rated(const mismatch_ratings& m, std::size_t e, worst_case element_rating
   return std::max((m.source_Rin.elements[e].*w).value, (m.source_10Rin.elements[e].*w).value);
 }
 
+// The whole network's worst cases of each source, beside the elements'.
+std::string source_worst(const mismatch_ratings& m, bool ru) {
+  const auto at = [](const worst_case& w) {
+    return six_digits(w.value) + " (Γ " + six_digits(w.phase_deg) + "°)";
+  };
+  return columns_text({
+      {ru ? "При КСВ нагрузки " + six_digits(m.load_SWR)
+          : "At a load SWR of " + six_digits(m.load_SWR),
+       ru ? "Источник Rin" : "Source Rin", ru ? "Источник 10·Rin" : "Source 10*Rin"},
+      {ru ? "Наибольшие потери, Вт" : "Largest loss, W", at(m.source_Rin.loss_W),
+       at(m.source_10Rin.loss_W)},
+      {ru ? "Наименьший КПД, %" : "Lowest efficiency, %", at(m.source_Rin.efficiency_pct),
+       at(m.source_10Rin.efficiency_pct)},
+  });
+}
+
 std::string band_kHz(const std::optional<band_edges>& b) {
   return b ? six_digits(b->width() * 0.001) : "-";
 }
@@ -196,6 +212,7 @@ std::string parts_table(const design_record& r, language lang) {
     text += six_digits(r.ratings->load_SWR);
     text += ru ? ", из двух источников (Rin и 10·Rin); у конденсатора важны оба.\n"
                : ", of the two sources (Rin and 10*Rin); a capacitor needs both.\n";
+    text.append("\n").append(source_worst(*r.ratings, ru));
   }
   if (r.as_built) text.append("\n").append(comparison(r, ru));
   return text;

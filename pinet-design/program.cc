@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "blocks.h"
+#include "build_sheet_file.h"
 #include "command_line.h"
 #include "export_files.h"
 #include "export_messages.h"
@@ -76,10 +77,8 @@ void draw(progress_bar& bar, std::size_t done, language lang, std::ostream& err)
 
 // Every file of the exports in place, then standard output: the export sent
 // there, or else the design.
-int finish_exports(const export_request& request, const design_result& d,
-                   const std::string& design_text, language lang, std::ostream& out,
-                   std::ostream& err) {
-  std::vector<file_text> files = export_files(request, d);
+int finish_exports(std::vector<file_text> files, const std::string& design_text, language lang,
+                   std::ostream& out, std::ostream& err) {
   const auto to_stdout = std::find_if(files.begin(), files.end(),
                                       [](const file_text& f) { return f.path == kStandardOutput; });
   std::string shown = design_text;
@@ -102,9 +101,11 @@ int run_program(int argc, const char* const* argv, std::ostream& out, std::ostre
   const command_line_outcome outcome = read_command_line(argc, argv, out, err, unless_asked);
   if (!outcome.run) return outcome.status;
   const command_line& cl = *outcome.run;
-  if (cl.optimise.asked || cl.optimise.any_option()) return run_optimise(cl, out, err);
+  const std::string typed = command_line_text(argc, argv);
+  if (cl.optimise.asked || cl.optimise.any_option()) return run_optimise(cl, typed, out, err);
   const std::optional<export_request> exports = read_export_request(cl, err);
   if (!exports) return 2;
+  const bool files = wants_exports(*exports) || !exports->sheet.empty();
 
   const std::optional<design_plan> plan = read_plan(cl, err);
   if (!plan) return 2;
@@ -123,7 +124,7 @@ int run_program(int argc, const char* const* argv, std::ostream& out, std::ostre
     err << by_hand_needs_one_line(total, cl.lang) << "\n";
     return 2;
   }
-  if (wants_exports(*exports) && total != 1) {
+  if (files && total != 1) {
     err << exports_need_one_line(total, cl.lang) << "\n";
     return 2;
   }
@@ -137,19 +138,19 @@ int run_program(int argc, const char* const* argv, std::ostream& out, std::ostre
   writer.format = cl.format;
   writer.lang = cl.lang;
   writer.total = total;
-  writer.out = wants_exports(*exports) || coils ? &held : &out;
+  writer.out = files || coils ? &held : &out;
   writer.block_columns = block_columns(cl.blocks);
   progress_bar bar;
   bar.shown = err_is_terminal && total > kProgressFrom;
   bar.total = total;
   begin_output(writer);
   draw(bar, 0, cl.lang, err);
-  std::optional<design_result> exported;
+  std::optional<design_record> exported;
   try {
     run_designs(
         *plan, s.selected,
         [&](std::size_t index, const design_record& record) {
-          if (wants_exports(*exports)) exported = record.network();
+          if (files) exported = record;
           write_design(writer, index + 1, record);
           draw(bar, writer.written, cl.lang, err);
         },
@@ -164,7 +165,13 @@ int run_program(int argc, const char* const* argv, std::ostream& out, std::ostre
   }
   end_output(writer);
   if (bar.shown) err << "\n";
-  if (exported) return finish_exports(*exports, *exported, held.str(), cl.lang, out, err);
+  if (exported) {
+    std::vector<file_text> written = export_files(*exports, exported->network());
+    if (!exports->sheet.empty()) {
+      written.push_back({exports->sheet, build_sheet_text({*exported}, cl.lang, typed)});
+    }
+    return finish_exports(std::move(written), held.str(), cl.lang, out, err);
+  }
   if (coils) out << held.str() << std::flush;
   return 0;
 }

@@ -13,6 +13,7 @@
 #include "pinet/parts_figures.h"
 #include "pinet/pinet.h"
 #include "plot_sweeps.h"
+#include "sheet.h"
 
 namespace pinet::web {
 
@@ -114,27 +115,6 @@ val texts() {
   return o;
 }
 
-// The air-core windings of L1 and L2 with the calculation's own choices
-// (pinet-design's --coil air): {L1, L2}, each the figures of coil_object or
-// {refusal} where it cannot be wound.
-val coils(const design_result& d) {
-  val o = val::object();
-  const std::pair<const char*, element_index> which[] = {{"L1", element_index::L1},
-                                                         {"L2", element_index::L2}};
-  for (const auto& [name, index] : which) {
-    const double L = index == element_index::L1 ? d.elements.L1 : d.elements.L2;
-    const coil_outcome c = try_wind_coil({L, d.inputs.F, d.stresses[index].current}, {});
-    if (c.winding) {
-      o.set(name, coil_object(*c.winding));
-    } else {
-      val refused = val::object();
-      refused.set("refusal", c.refusal);
-      o.set(name, refused);
-    }
-  }
-  return o;
-}
-
 // The check, and when it passes the figures and the plotted sweeps:
 // {breaches, figures, sweeps, coils}, all but breaches null for refused
 // inputs.
@@ -153,7 +133,7 @@ val calculate(const design_inputs& in) {
   const design_extras& x = both.extras;
   o.set("figures", figures_object(d, x));
   o.set("sweeps", plot_sweeps(d, x));
-  o.set("coils", coils(d));
+  o.set("coils", coils_object(d, nullptr));
   return o;
 }
 
@@ -182,6 +162,13 @@ std::string sweep_csv_file(const design_inputs& in, const val& options) {
   return sweep_csv(exported_network(design(in), read_page_parts(options)), default_sweep(in.F));
 }
 
+// The file of pinet-design's --sheet for the same design and choice, in
+// lang ("ru" or "en"), naming itself file_name; empty for refused inputs.
+std::string build_sheet_file(const design_inputs& in, const val& options, const std::string& lang,
+                             const std::string& file_name) {
+  return sheet_file(in, read_page_parts(options), lang, file_name);
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(pinet) {
@@ -206,6 +193,7 @@ EMSCRIPTEN_BINDINGS(pinet) {
   emscripten::function("spiceNetlist", &spice_file);
   emscripten::function("touchstone", &touchstone_file);
   emscripten::function("sweepCsv", &sweep_csv_file);
+  emscripten::function("buildSheet", &build_sheet_file);
   emscripten::constant("version", std::string(kVersion));
 }
 

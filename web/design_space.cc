@@ -45,6 +45,9 @@ optimise_problem problem_of(const val& p) {
   for (const spurious_rule r : {spurious_rule::us, spurious_rule::itu}) {
     if (spurious_rule_code(r) == spurious) problem.spurious = r;
   }
+  // No drive chosen: pinet-design's default, the worse of the two where a
+  // rule is to be met, KF-U otherwise.
+  if (drive.empty()) problem.drive = problem.spurious ? harmonic_drive::both : harmonic_drive::rin;
   problem.pa_H2_dBc = number_at(p, "pa_H2_dBc");
   problem.pa_H3_dBc = number_at(p, "pa_H3_dBc");
   problem.threads = 1;

@@ -107,6 +107,68 @@ const pinetDesignSpace = (() => {
     }
   }
 
+  // About `count` round values from lo to hi: steps of 1, 2 or 5 times a
+  // power of ten.
+  function niceTicks(lo, hi, count) {
+    if (!(hi > lo)) return [lo];
+    const raw = (hi - lo) / count;
+    const power = 10 ** Math.floor(Math.log10(raw));
+    const step = [1, 2, 5, 10].map((m) => m * power).find((s) => s >= raw);
+    const ticks = [];
+    for (let v = Math.ceil(lo / step) * step; v <= hi + step * 1e-9; v += step) ticks.push(Number(v.toPrecision(12)));
+    return ticks;
+  }
+
+  function tick(text, style) {
+    const e = document.createElement("div");
+    e.className = "tick";
+    Object.assign(e.style, style);
+    const label = document.createElement("span");
+    label.textContent = text;
+    e.append(label);
+    return e;
+  }
+
+  function axisName(text) {
+    const e = document.createElement("span");
+    e.className = "space-axis-name";
+    e.textContent = text;
+    return e;
+  }
+
+  // The axes of a map: ticks at round values of Qn1 (across) and Qn2 (up),
+  // placed where those values lie between the centres of the edge cells,
+  // and the colour bar of the objective's values, the best at its top.
+  function showAxes(parts, map, t) {
+    for (const e of Object.values(parts)) e.replaceChildren();
+    if (!map) return;
+    const cell = 1 / steps;
+    const at = (v, [lo, hi]) => cell / 2 + ((v - lo) / (hi - lo)) * (1 - cell);
+    const shown = (v) => pinetFiguresView.numberText(v);
+    for (const v of niceTicks(map.Qn1[0], map.Qn1[1], 6)) {
+      parts.x.append(tick(shown(v), { left: `${100 * at(v, map.Qn1)}%` }));
+    }
+    for (const v of niceTicks(map.Qn2[0], map.Qn2[1], 6)) {
+      parts.y.append(tick(shown(v), { top: `${100 * (1 - at(v, map.Qn2))}%` }));
+    }
+    parts.x.append(axisName("Qn1 →"));
+    parts.y.append(axisName("Qn2 ↑"));
+    const values = map.cells.flat().map((c) => c.value).filter(Number.isFinite);
+    if (!values.length) return;
+    const lo = Math.min(...values);
+    const hi = Math.max(...values);
+    const better = largerIsBetter(map.objective);
+    const ramp = document.createElement("div");
+    ramp.className = "ramp";
+    const stops = [0, 0.25, 0.5, 0.75, 1].map((f) => `${colour(f)} ${100 * f}%`);
+    ramp.style.background = `linear-gradient(to top, ${stops.join(", ")})`;
+    parts.bar.append(ramp);
+    // The top is the best value: the largest where larger is better.
+    const fromTop = (v) => (hi > lo ? (better ? (hi - v) / (hi - lo) : (v - lo) / (hi - lo)) : 0);
+    for (const v of niceTicks(lo, hi, 5)) parts.bar.append(tick(shown(v), { top: `${100 * fromTop(v)}%` }));
+    parts.bar.append(axisName(t[`space_objective_${map.objective}`].split(",").pop().trim()));
+  }
+
   function numberOrNull(field, scale = 1) {
     const s = field.value.trim().replace(",", ".");
     if (s === "") return null;
@@ -123,6 +185,11 @@ const pinetDesignSpace = (() => {
     const reason = section.querySelector("[data-space-reason]");
     const legend = section.querySelector("[data-space-legend]");
     const answer = section.querySelector("[data-space-optimum]");
+    const axes = {
+      x: section.querySelector("[data-space-axis=x]"),
+      y: section.querySelector("[data-space-axis=y]"),
+      bar: section.querySelector("[data-space-bar]"),
+    };
     canvas.width = size;
     canvas.height = size;
     let worker = null;
@@ -217,6 +284,7 @@ const pinetDesignSpace = (() => {
           state.busy = false;
           progress.value = 1;
           draw(canvas, map);
+          showAxes(axes, map, texts());
           showLegend(texts());
           section.dataset.state = "done";
         }
@@ -236,7 +304,11 @@ const pinetDesignSpace = (() => {
       const c = state.map.cells[j] && state.map.cells[j][i];
       if (c) pick(c.Qn1, c.Qn2);
     });
-    return { run: () => run(texts()), state, relabel: () => showLegend(texts()) };
+    const relabel = () => {
+      showAxes(axes, state.map, texts());
+      showLegend(texts());
+    };
+    return { run: () => run(texts()), state, relabel };
   }
 
   return { create, steps };

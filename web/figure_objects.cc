@@ -1,6 +1,7 @@
 #include "figure_objects.h"
 
 #include <string>
+#include <utility>
 
 #include "pinet/coil_figures.h"
 #include "pinet/figures.h"
@@ -67,6 +68,21 @@ val coil_object(const coil_winding& w) {
   for (const block_figure<coils_block>& entry : coil_figures()) {
     if (!entry.key.starts_with("L1.")) continue;  // the same winding as L2
     o.set(std::string(entry.key.substr(3)), value_of(entry.read(block)));
+  }
+  return o;
+}
+
+val coils_object(const design_result& network, const mismatch_ratings* ratings) {
+  val o = val::object();
+  for (const auto& [name, coil] : {std::pair{"L1", element_index::L1}, {"L2", element_index::L2}}) {
+    const coil_outcome c = try_wind_coil(rated_coil_request(network, coil, ratings), {});
+    if (c.winding) {
+      o.set(name, coil_object(*c.winding));
+    } else {
+      val refused = val::object();
+      refused.set("refusal", c.refusal);
+      o.set(name, refused);
+    }
   }
   return o;
 }

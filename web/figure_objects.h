@@ -26,4 +26,10 @@ emscripten::val keyed_object(const std::vector<keyed_value>& values);
 // (turns, wire_mm, L_uH, ...), from the library's table of the block.
 emscripten::val coil_object(const coil_winding& w);
 
+// The air-core windings of a network's L1 and L2 with the calculation's own
+// choices, as pinet-design's --coil air winds them (for the worse current
+// under the ratings where there are some): {L1, L2}, each the figures of
+// coil_object or {refusal} where it cannot be wound.
+emscripten::val coils_object(const design_result& network, const mismatch_ratings* ratings);
+
 }  // namespace pinet::web

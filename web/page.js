@@ -209,29 +209,41 @@
       }
       // The files follow the Parts section's choice, so none while it is wrong.
       for (const b of exportButtons) b.disabled = !ready || !parts.options;
-      pinetPartsView.show(partsBox, state.result && state.result.figures,
-        ready && parts.options ? module.parts(inputs, parts.options) : null, t);
-      pinetCoilsView.show(coilView, state.result && state.result.coils, t);
+      const built = ready && parts.options ? module.parts(inputs, parts.options) : null;
+      pinetPartsView.show(partsBox, state.result && state.result.figures, built, t);
+      // The coils of the network as built and rated, as on the build sheet.
+      pinetCoilsView.show(coilView, state.result && (built ? built.coils : state.result.coils), t);
       drawPlots(reasons);
       showReasons(reasons);
     }
 
+    // The build sheet names itself in the command line that makes it again.
     const exportFiles = {
-      spice: { text: module.spiceNetlist, name: ".cir" },
-      touchstone: { text: module.touchstone, name: ".s2p" },
-      csv: { text: module.sweepCsv, name: "-sweep.csv" },
+      spice: { text: (inputs, parts) => module.spiceNetlist(inputs, parts), name: ".cir", type: "text/plain" },
+      touchstone: { text: (inputs, parts) => module.touchstone(inputs, parts), name: ".s2p", type: "text/plain" },
+      csv: { text: (inputs, parts) => module.sweepCsv(inputs, parts), name: "-sweep.csv", type: "text/plain" },
+      sheet: {
+        text: (inputs, parts, name) => module.buildSheet(inputs, parts, state.lang, name),
+        name: "-sheet.html",
+        type: "text/html",
+      },
     };
+
+    function exportName(kind, inputs) {
+      const MHz = String(Number((inputs.F / scaleOfF).toPrecision(10)));
+      return `pinet-${MHz}MHz${exportFiles[kind].name}`;
+    }
 
     // Saves the file of pinet-design's option for the design shown.
     function saveExport(kind) {
       if (!state.inputs) return;
       const file = exportFiles[kind];
-      const MHz = String(Number((state.inputs.F / scaleOfF).toPrecision(10)));
-      const text = file.text(state.inputs, state.parts || noParts);
-      const url = URL.createObjectURL(new Blob([text], { type: "text/plain" }));
+      const name = exportName(kind, state.inputs);
+      const text = file.text(state.inputs, state.parts || noParts, name);
+      const url = URL.createObjectURL(new Blob([text], { type: file.type }));
       const link = document.createElement("a");
       link.href = url;
-      link.download = `pinet-${MHz}MHz${file.name}`;
+      link.download = name;
       document.body.append(link);
       link.click();
       link.remove();
@@ -287,7 +299,8 @@
       parts: (inputs, options) => module.parts(inputs, { ...noParts, ...options }),
       designSpace: space.state,
       // The text a button saves, with the Parts section's choice.
-      exportText: (kind, inputs) => exportFiles[kind].text(inputs, state.parts || noParts),
+      exportText: (kind, inputs) =>
+        exportFiles[kind].text(inputs, state.parts || noParts, exportName(kind, inputs)),
     };
   }
 

@@ -56,8 +56,15 @@ val parts_object(const design_result& d, const page_parts& p) {
       warnings.call<void>("push", std::string(retune_failure_code(t->trim_failure)));
     }
   }
-  if (p.swr)
-    o.set("ratings", keyed_object(ratings_values(ratings(built ? built->result : d, *p.swr))));
+  const design_result& network = built ? built->result : d;
+  std::optional<mismatch_ratings> rated;
+  if (p.swr) {
+    rated = ratings(network, *p.swr);
+    o.set("ratings", keyed_object(ratings_values(*rated)));
+  }
+  // The coils of the network built, as pinet-design's --coil air winds them
+  // with these options.
+  o.set("coils", coils_object(network, rated ? &*rated : nullptr));
   o.set("warnings", warnings);
   return o;
 }

@@ -23,9 +23,9 @@ struct page_parts {
 };
 page_parts read_page_parts(const emscripten::val& options);
 
-// {as_built, retune, ratings, warnings}: the blocks of pinet-design's JSON,
-// each null where not asked for (retune also where there is none; warnings
-// then says why).
+// {as_built, retune, ratings, coils, warnings}: the blocks of pinet-design's
+// JSON, each null where not asked for (retune also where there is none;
+// warnings then says why); the coils those of the network built.
 emscripten::val parts_object(const design_result& d, const page_parts& parts);
 
 // The network the exports describe: the as-built one where there is one.

@@ -4,7 +4,16 @@
 
 const pinetPlots = (() => {
   const colors = { U: "#1f5fbf", I: "#2a8a2a", S11: "#c8302c", F: "#555555", guides: "#888888" };
-  const bandColors = ["#1f5fbf", "#c8302c", "#2a8a2a", "#9a4fc0", "#d07a00", "#16928f", "#7a5230", "#c0408a"];
+  // Twelve colours that stay apart on white, and past six a dash beside the
+  // colour, so that the HF bands (nine or ten) never share a look.
+  const bandColors = [
+    "#1f5fbf", "#c8302c", "#2a8a2a", "#9a4fc0", "#d07a00", "#16928f",
+    "#7a5230", "#c0408a", "#5a6e00", "#00a3d9", "#3a3a8c", "#8c1c1c",
+  ];
+  const bandDashes = [[], [8, 4], [2, 3]];
+  function bandStyle(i) {
+    return { color: bandColors[i % bandColors.length], dash: bandDashes[Math.floor(i / 6) % bandDashes.length] };
+  }
   const height = 360;
 
   // Lowest level shown: the stop band is of no interest below it.
@@ -106,14 +115,16 @@ const pinetPlots = (() => {
     const series = [{ label: t.axis_f }];
     const marks = [];
     bands.forEach((b, i) => {
-      const color = bandColors[i % bandColors.length];
-      series.push({ label: `${b.MHz} ${t.unit_F}`, scale, stroke: color, width: 2, spanGaps: true, points: { show: false } });
+      const { color, dash } = bandStyle(i);
+      series.push({ label: `${b.MHz} ${t.unit_F}`, scale, stroke: color, dash, width: 2, spanGaps: true, points: { show: false } });
       marks.push({ kind: `F${i}`, MHz: b.MHz, color, dashed: true });
     });
     const list = axes(t, false);
     if (curve === "S11") list[1] = { ...list[1], scale: "s11", label: "|S11|" };
     return {
-      shape: `bands:${curve}:${bands.length}`,
+      // The bands' labels are part of the plot's shape, so that the legend
+      // follows every change of the list, not only of its length.
+      shape: `bands:${curve}:${bands.map((b) => b.MHz).join(",")}`,
       legend: true,
       options: {
         scales: { x: { time: false, distr: 3 }, dB: { range: dbRange }, s11: { range: [0, 1] } },
@@ -172,6 +183,12 @@ const pinetPlots = (() => {
       hooks: { draw: [(u) => drawMarks(u, container, next.marks)] },
     };
     next.u = new uPlot(options, plot.data, container);
+    // The legend's sample of a dashed curve is dashed too.
+    container.querySelectorAll(".u-legend .u-series").forEach((row, i) => {
+      const dash = plot.options.series[i] && plot.options.series[i].dash;
+      const marker = row.querySelector(".u-marker");
+      if (marker && dash && dash.length) marker.style.borderStyle = "dashed";
+    });
     return next;
   }
 
@@ -182,5 +199,5 @@ const pinetPlots = (() => {
     return null;
   }
 
-  return { oneBand, severalBands, showMarksLegend, render, clear, height };
+  return { oneBand, severalBands, showMarksLegend, render, clear, height, bandStyle };
 })();

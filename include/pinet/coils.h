@@ -20,6 +20,7 @@
 
 #include "pinet/design.h"
 #include "pinet/inputs.h"
+#include "pinet/ratings.h"
 
 namespace pinet {
 
@@ -218,6 +219,12 @@ struct coil_pair {
 /// The windings of a design's L1 and L2 at F with their currents of
 /// design_result::stresses.
 coil_pair wind_coils(const design_result& d, const coil_options& options);
+
+/// What the coil `coil` (L1 or L2) of a network built must be wound for: its
+/// inductance at F and the larger of its current at F and, with the ratings
+/// under a mismatch, its worst current from either source.
+coil_request rated_coil_request(const design_result& network, element_index coil,
+                                const mismatch_ratings* ratings = nullptr);
 
 /// A design whose Q01 and Q02 are the estimated unloaded Qs of its own coils.
 struct estimated_q_design {

@@ -17,6 +17,7 @@
 #pragma once
 
 #include "pinet/as_built.h"
+#include "pinet/build_sheet.h"
 #include "pinet/coil_figures.h"
 #include "pinet/coils.h"
 #include "pinet/complex.h"

@@ -269,6 +269,17 @@ coil_winding wind_coil(const coil_request& request, const coil_options& options)
   return std::move(*o.winding);
 }
 
+coil_request rated_coil_request(const design_result& network, element_index coil,
+                                const mismatch_ratings* ratings) {
+  double current = network.stresses[coil].current;
+  if (ratings) {
+    current = std::max({current, ratings->source_Rin.elements[coil].current_A.value,
+                        ratings->source_10Rin.elements[coil].current_A.value});
+  }
+  const double L = coil == element_index::L1 ? network.elements.L1 : network.elements.L2;
+  return {L, network.inputs.F, current};
+}
+
 coil_pair wind_coils(const design_result& d, const coil_options& options) {
   return {wind_coil({d.elements.L1, d.inputs.F, d.stresses[element_index::L1].current}, options),
           wind_coil({d.elements.L2, d.inputs.F, d.stresses[element_index::L2].current}, options)};

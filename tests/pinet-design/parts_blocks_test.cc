@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -110,6 +111,21 @@ TEST(PartsBlocks, CsvColumnsAndTheTable) {
   EXPECT_NE(table.out.find("C1       92.5148 pF      100 pF  92.4976 pF"), std::string::npos)
       << table.out;
   EXPECT_NE(table.out.find("ratings to buy"), std::string::npos);
+  // The whole network's worst cases of each source, as the JSON has them.
+  parts_choice choice;
+  choice.series = e_series::E12;
+  const mismatch_ratings m = ratings(as_built(testing::fixed_design(), choice).result, 2);
+  const auto cell = [](const worst_case& w) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6g (Γ %.6g°)", w.value, w.phase_deg);
+    return std::string(text);
+  };
+  for (const std::string& line :
+       {"Largest loss, W       " + cell(m.source_Rin.loss_W) + "  " + cell(m.source_10Rin.loss_W),
+        "Lowest efficiency, %  " + cell(m.source_Rin.efficiency_pct) + "  " +
+            cell(m.source_10Rin.efficiency_pct)}) {
+    EXPECT_NE(table.out.find(line), std::string::npos) << line << "\n" << table.out;
+  }
 }
 
 // The chart of several designs writes a capacitor's parts as the parts

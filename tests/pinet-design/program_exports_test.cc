@@ -14,6 +14,7 @@
 #include "pinet/design.h"
 #include "pinet/exports.h"
 #include "program.h"
+#include "program_folder.h"
 #include "program_run.h"
 #include "support/fixed_design.h"
 
@@ -24,36 +25,7 @@ namespace fs = std::filesystem;
 
 using in_process::run_output;
 
-class ProgramExports : public ::testing::Test {
- protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("pinet-design-exports-" + std::to_string(std::random_device{}()));
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  // Runs the program on the words of a command line, with @ standing for the
-  // test's folder.
-  run_output run(const std::string& command_line) const {
-    std::vector<std::string> words = in_process::words_of(command_line);
-    for (std::string& word : words) {
-      if (const std::size_t at = word.find('@'); at != std::string::npos) {
-        word.replace(at, 1, folder_.string());
-      }
-    }
-    return in_process::run_words(words);
-  }
-
-  std::string read(const std::string& name) const {
-    std::ifstream in(folder_ / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-
-  bool empty_folder() const { return fs::is_empty(folder_); }
-
-  fs::path folder_;
-};
+class ProgramExports : public in_process::program_folder {};
 
 const std::string kDesign =
     "--freq 7 --rin 2000 --rload 50 --qn1 12 --qn2 3 --q01 200 --q02 200 --pin 100 --lang en";
@@ -91,8 +63,8 @@ TEST_F(ProgramExports, RefusedRunsWriteNothing) {
   };
   const refusal cases[] = {
       {"--freq 7,14" + kDesign.substr(8) + " --spice @/a.cir",
-       "--spice, --touchstone and --sweep-csv export exactly one design, and this run has 2; no "
-       "file written\n"},
+       "--spice, --touchstone, --sweep-csv and --sheet export exactly one design (--sheet also the "
+       "optimiser's pair on all its bands), and this run has 2; no file written\n"},
       {kDesign + " --touchstone @/a.s2p --sweep 1:2:1",
        "--sweep 1:2:1: expected START:STOP:POINTS, 0 < START < STOP (MHz), POINTS a whole number "
        "from 2 to 100000\n"},

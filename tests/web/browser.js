@@ -112,6 +112,36 @@ function agrees(key, text, v) {
   return Math.abs(shown - v) <= halfUnit * (1 + 1e-9) + tolerance(key) * Math.abs(v);
 }
 
+// Two texts the same but for numbers that differ a little: the page's C
+// library computes hypot and log10 to the last bit its own way. Asserts
+// the text between the numbers equal and close(page's, pinet-design's) of
+// every pair of numbers that differ; returns how many numbers there are, how
+// many differ, and by how much at most (relative, or absolute where that is
+// smaller).
+function compareNumbers(page, designer, close) {
+  const assert = require("node:assert/strict");
+  const number = /(-?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?)/;
+  const a = page.split(number);
+  const b = designer.split(number);
+  assert.equal(a.length, b.length, "the same number of numbers");
+  let differ = 0;
+  let worst = 0;
+  for (let i = 0; i < a.length; ++i) {
+    if (i % 2 === 0) {
+      assert.equal(a[i], b[i], `the text between the numbers, at part ${i}`);
+    } else if (a[i] !== b[i]) {
+      const x = Number(a[i]);
+      const y = Number(b[i]);
+      const difference = Math.abs(x - y);
+      const relative = difference / Math.max(Math.abs(x), Math.abs(y));
+      assert.ok(close(x, y), `${a[i]} on the page, ${b[i]} from pinet-design`);
+      ++differ;
+      worst = Math.max(worst, Math.min(relative, difference));
+    }
+  }
+  return { numbers: (a.length - 1) / 2, differ, worst };
+}
+
 // Where test output goes (screenshots, downloads), created.
 function outputDir() {
   const dir = required("PINET_TEST_OUTPUT");
@@ -141,6 +171,7 @@ module.exports = {
   reasons,
   agrees,
   tolerance,
+  compareNumbers,
   outputDir,
   required,
 };

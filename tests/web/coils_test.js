@@ -9,9 +9,9 @@ const web = require("./browser.js");
 
 const typical = { freq: "7", rin: "2000", rload: "50", qn1: "12", qn2: "3", q01: "200", q02: "200", pin: "100" };
 
-function designerCoils(d) {
+function designerCoils(d, extra = []) {
   const args = Object.entries(d).flatMap(([o, v]) => [`--${o}`, v]);
-  const out = execFileSync(web.required("PINET_DESIGN"), [...args, "--coil", "air", "--format", "json"], {
+  const out = execFileSync(web.required("PINET_DESIGN"), [...args, ...extra, "--coil", "air", "--format", "json"], {
     encoding: "utf8",
   });
   return JSON.parse(out)[0].coils;
@@ -60,6 +60,25 @@ test("the typical design's coils: pinet-design's figures, drawn to one scale", a
     assert.equal(drawings[i].bar, 10, "the bar is 10 mm");
   });
   assert.deepEqual(page.errors, []);
+});
+
+// With parts chosen and rated, the coils of the network built, each wire
+// for the worse current under the mismatch: pinet-design's and the build
+// sheet's.
+test("the coils follow the Parts section's choice", async () => {
+  await web.typeInputs(page, typical);
+  await page.select("select[name=series]", "E24");
+  await page.select("select[name=pick]", "pair");
+  await web.typeInputs(page, { swr: "2" });
+  const { shown } = await shownCoils(page);
+  const expected = designerCoils(typical, ["--standard", "E24", "--pick", "pair", "--mismatch", "2"]);
+  assert.notEqual(expected.L1.wire_mm, designerCoils(typical).L1.wire_mm, "the mismatch asks for a thicker wire");
+  for (const [key, text] of Object.entries(shown)) {
+    const [coil, figure] = key.split(".");
+    assert.ok(web.agrees(key, text, expected[coil][figure]), `${key}: shown ${text}, pinet-design ${expected[coil][figure]}`);
+  }
+  await page.select("select[name=series]", "");
+  await web.typeInputs(page, { swr: "" });
 });
 
 test("a current no wire of the table carries: the reason, no drawing, and the page goes on", async () => {

@@ -69,33 +69,11 @@ async function download(button) {
   return { name, bytes: fs.readFileSync(path.join(downloads, name)) };
 }
 
-// Two texts the same but for numbers that differ in their last digits: the
-// page's C library computes hypot and log10 to the last bit its own way.
-// Returns how many numbers differ and by how much at most (relative, or
-// absolute where that is smaller).
-function compareNumbers(page, designer) {
-  const number = /(-?(?:\d+\.?\d*|\.\d+)(?:[eE][+-]?\d+)?)/;
-  const a = page.split(number);
-  const b = designer.split(number);
-  assert.equal(a.length, b.length, "the same number of numbers");
-  let differ = 0;
-  let worst = 0;
-  for (let i = 0; i < a.length; ++i) {
-    if (i % 2 === 0) {
-      assert.equal(a[i], b[i], `the text between the numbers, at part ${i}`);
-    } else if (a[i] !== b[i]) {
-      const x = Number(a[i]);
-      const y = Number(b[i]);
-      // Relative, but absolute for levels in dB near 0, whose last bits
-      // are those of a logarithm near 0.
-      const difference = Math.abs(x - y);
-      const relative = difference / Math.max(Math.abs(x), Math.abs(y));
-      assert.ok(relative <= 1e-14 || difference <= 1e-12, `${a[i]} on the page, ${b[i]} from pinet-design`);
-      ++differ;
-      worst = Math.max(worst, Math.min(relative, difference));
-    }
-  }
-  return { numbers: (a.length - 1) / 2, differ, worst };
+// Numbers to their last bits, relative, but absolute for levels in dB near
+// 0, whose last bits are those of a logarithm near 0.
+function lastBits(x, y) {
+  const difference = Math.abs(x - y);
+  return difference / Math.max(Math.abs(x), Math.abs(y)) <= 1e-14 || difference <= 1e-12;
 }
 
 test("each button saves pinet-design's file, numbers to their last bits", async (t) => {
@@ -107,7 +85,7 @@ test("each button saves pinet-design's file, numbers to their last bits", async 
         const saved = await download(f.button);
         assert.equal(saved.name, f.name(d.freq));
         assert.ok(saved.bytes.length > 1000, `${f.button}: ${saved.bytes.length} bytes`);
-        const c = compareNumbers(saved.bytes.toString("utf8"), expected[f.button].toString("utf8"));
+        const c = web.compareNumbers(saved.bytes.toString("utf8"), expected[f.button].toString("utf8"), lastBits);
         t2.diagnostic(
           `${f.button}: ${c.differ} of ${c.numbers} numbers differ from pinet-design's` +
             (c.differ ? `, by at most ${c.worst.toExponential(1)}` : ""),

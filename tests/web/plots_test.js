@@ -224,6 +224,23 @@ test("several bands: one curve per frequency of the list, refused ones named", a
     assert.equal(await page.$$eval(".plots canvas", (l) => l.length), 0);
     assert.deepEqual(await tuningChart(page), {});
   });
+  await t.test("the legend follows each new list, not only a new length", async () => {
+    const labels = () => page.$$eval("#plot-full .u-legend .u-series .u-label", (ls) => ls.slice(1).map((l) => l.textContent));
+    await web.typeInputs(page, { bands: "3.6, 7.1" });
+    assert.deepEqual(await labels(), ["3.6 МГц", "7.1 МГц"]);
+    await web.typeInputs(page, { bands: "1.9, 28.85" });
+    assert.deepEqual(await labels(), ["1.9 МГц", "28.85 МГц"]);
+  });
+  await t.test("ten bands: each curve a look of its own, and drawn", async () => {
+    const ten = [1.85, 3.6, 5.35, 7.1, 10.1, 14.2, 18.1, 21.2, 24.9, 28.5];
+    await web.typeInputs(page, { bands: ten.join(", ") });
+    const styles = await page.evaluate((n) => [...Array(n).keys()].map((i) => pinetPlots.bandStyle(i)), 12);
+    const looks = new Set(styles.map((s) => `${s.color} ${s.dash.join(",")}`));
+    assert.equal(looks.size, 12, "twelve curves, twelve looks");
+    assert.equal(new Set(styles.map((s) => s.color)).size, 12, "and twelve colours");
+    const drawn = await drawnPlot(page, "full", Object.fromEntries(styles.slice(0, 10).map((s, i) => [i, s.color])));
+    ten.forEach((MHz, i) => assert.ok(drawn.counts[i].total > 100, `${MHz} MHz drawn in its colour (${drawn.counts[i].total} pixels)`));
+  });
   await t.test("|S11| of each band", async () => {
     await web.typeInputs(page, { bands: "3.6, 14.2" });
     await page.select("select[name=curve]", "S11");

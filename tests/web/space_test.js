@@ -80,6 +80,59 @@ test("a click on a cell loads that design", async () => {
   assert.equal(C1, String(Number(expected.toPrecision(6))));
 });
 
+// The axes say what the map shows: a click at a tick of Qn1 and one of Qn2
+// loads a pair within half a cell of the ticks' values, and the colour bar
+// spans the values of the cells, the best at its top.
+test("the axes and the colour bar read the map", async () => {
+  const ticks = await page.evaluate(() => {
+    const read = (selector, side) =>
+      [...document.querySelectorAll(`${selector} .tick`)].map((e) => {
+        const r = e.getBoundingClientRect();
+        return { value: Number(e.textContent), at: side === "x" ? r.left : r.top + r.height / 2 };
+      });
+    return { x: read("[data-space-axis=x]", "x"), y: read("[data-space-axis=y]", "y"), bar: read("[data-space-bar]", "y") };
+  });
+  assert.ok(ticks.x.length >= 3 && ticks.y.length >= 3 && ticks.bar.length >= 3, JSON.stringify(ticks));
+  const box = await (await page.$("#space canvas")).boundingBox();
+  const { steps, Qn1, Qn2, values } = await page.evaluate(() => {
+    const m = window.pinetPage.designSpace.map;
+    return {
+      steps: m.cells.length,
+      Qn1: [m.Qn1[0], m.Qn1[1]],
+      Qn2: [m.Qn2[0], m.Qn2[1]],
+      values: m.cells.flat().map((c) => c.value).filter(Number.isFinite),
+    };
+  });
+  const x = ticks.x[1];
+  const y = ticks.y[1];
+  await page.mouse.click(x.at, y.at);
+  const fields = await page.evaluate(() => ["qn1", "qn2"].map((n) => Number(document.querySelector(`input[name=${n}]`).value)));
+  assert.ok(Math.abs(fields[0] - x.value) <= (0.5 + 1e-9) * (Qn1[1] - Qn1[0]) / (steps - 1), `Qn1 ${fields[0]} at the tick ${x.value}`);
+  assert.ok(Math.abs(fields[1] - y.value) <= (0.5 + 1e-9) * (Qn2[1] - Qn2[0]) / (steps - 1), `Qn2 ${fields[1]} at the tick ${y.value}`);
+  assert.ok(box.x < x.at && x.at < box.x + box.width && box.y < y.at && y.at < box.y + box.height);
+  // Least loss is best: the smallest values at the top of the bar.
+  const lo = Math.min(...values);
+  const hi = Math.max(...values);
+  for (const t of ticks.bar) assert.ok(t.value >= lo && t.value <= hi, `${t.value} within ${lo} ... ${hi}`);
+  for (let i = 1; i < ticks.bar.length; ++i) assert.ok(ticks.bar[i].at > ticks.bar[i - 1].at && ticks.bar[i].value > ticks.bar[i - 1].value);
+});
+
+// With a spurious-emission rule and no drive chosen, the worse of the two
+// drives, as pinet-design takes it without --drive.
+test("the default drive follows pinet-design", async () => {
+  await web.typeInputs(page, typical);
+  assert.equal(await page.$eval("#space-form select[name=drive]", (s) => s.value), "");
+  await page.select("#space-form select[name=spurious]", "us");
+  await runMap();
+  const o = await page.evaluate(() => window.pinetPage.designSpace.map.optimum);
+  const native = designerOptimum(["--optimise", "loss", "--min-kf2", "40", "--spurious", "us"]);
+  // The limits read the worse of the two drives, not KF-U alone.
+  const labels = await page.evaluate(() => window.pinetPage.designSpace.map.limits.map((l) => l.label.en));
+  assert.ok(labels.length > 0 && labels.every((l) => /worse of U and I/.test(l)), labels.join("; "));
+  assert.ok(Math.abs(o.Qn1 - native.Qn1) < 1e-3 && Math.abs(o.Qn2 - native.Qn2) < 1e-3, `${o.Qn1}, ${o.Qn2} / ${native.Qn1}, ${native.Qn2}`);
+  await page.select("#space-form select[name=spurious]", "");
+});
+
 test("limits no pair meets: the closest, and a refusal named", async () => {
   await web.typeInputs(page, { min_kf2: "60" });
   await runMap();
