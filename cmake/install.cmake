@@ -1,8 +1,8 @@
 # Installation: the calculation library with its headers and a CMake package
 # (find_package(pinet) gives pinet::pinet), the programs and the
 # documentation (the README and docs/). cpack packs the programs and the
-# documentation; on Windows into
-# pinet-<version>-windows-<processor>.zip.
+# documentation; on Windows into pinet-<version>-windows-<processor>.zip.
+# packaging.cmake adds the changelog and the Debian package (cpack -G DEB).
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -65,6 +65,7 @@ if(WIN32)
 else()
   set(CPACK_GENERATOR TGZ)
 endif()
+include(cmake/packaging.cmake)
 include(CPack)
 
 if(PINET_BUILD_TESTS OR PINET_WINE_TESTS)
