@@ -54,14 +54,14 @@ constexpr std::string_view kCoils = "coils.";
 
 }  // namespace
 
-std::vector<std::string> block_columns(const block_request& request) {
+std::vector<std::string> block_columns(const block_requests& request) {
   std::vector<std::string> columns;
-  if (request.parts.build) {
+  if (request.parts) {
     add_columns(columns, kAsBuilt);
     columns.push_back(std::string(kAsBuilt.name) + "." + std::string(kAsBuiltWarnings));
     add_columns(columns, kRetune);
   }
-  if (request.parts.mismatch) add_columns(columns, kRatings);
+  if (request.ratings) add_columns(columns, kRatings);
   if (request.coils) {
     for (const block_figure<coils_block>& entry : coil_figures()) {
       columns.push_back(std::string(kCoils).append(entry.key));

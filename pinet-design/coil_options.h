@@ -5,9 +5,9 @@
 #include <CLI/CLI.hpp>
 #include <string>
 
-#include "design_record.h"
 #include "language.h"
 #include "option_adder.h"
+#include "pinet/request.h"
 
 namespace pinet::designer {
 

@@ -189,9 +189,7 @@ command_line_outcome read_command_line(int argc, const char* const* argv, std::o
     }
   }
   cl.format = format_named(r.format);
-  const std::optional<parts_request> parts = read_parts_request(cl.parts, cl.lang, err);
-  if (!parts) return {std::nullopt, 2};
-  cl.blocks.parts = *parts;
+  if (!read_parts_request(cl.parts, cl.lang, err, cl.blocks)) return {std::nullopt, 2};
   cl.lang = r.lang_name.empty() ? unless_asked : r.lang_name == "en" ? language::en : language::ru;
   return {std::move(cl), 0};
 }

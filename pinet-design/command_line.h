@@ -7,11 +7,11 @@
 #include <string>
 
 #include "design_plan.h"
-#include "design_record.h"
 #include "language.h"
 #include "optimise_options.h"
 #include "output.h"
 #include "parts_options.h"
+#include "pinet/request.h"
 
 namespace pinet::designer {
 
@@ -24,7 +24,7 @@ struct command_line {
   // The exports, as typed: files, the sweep in MHz and the reference of the
   // Touchstone file (empty when not given).
   std::string spice, touchstone, sweep_csv, sweep, z0;
-  block_request blocks;       // the opt-in blocks asked for, with their options
+  block_requests blocks;      // the opt-in blocks asked for, with their options
   optimise_request optimise;  // --optimise and its limits, as typed
   parts_options_text parts;   // as typed
 };

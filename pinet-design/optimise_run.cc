@@ -169,13 +169,13 @@ int run_optimise(const command_line& cl, std::ostream& out, std::ostream& err) {
     return 2;
   }
 
-  if (cl.blocks.parts.by_hand && o.designs.size() != 1) {
+  if (cl.blocks.parts && gives_values_by_hand(cl.blocks.parts->choice) && o.designs.size() != 1) {
     err << by_hand_needs_one_line(o.designs.size(), lang) << "\n";
     return 2;
   }
 
   // The chosen design on every band, with the other blocks asked for.
-  block_request request = cl.blocks;
+  block_requests request = cl.blocks;
   request.optimum = true;
   output_writer writer;
   writer.format = cl.format;
@@ -192,7 +192,7 @@ int run_optimise(const command_line& cl, std::ostream& out, std::ostream& err) {
   }
   begin_output(writer);
   for (std::size_t b = 0; b < o.designs.size(); ++b) {
-    design_record record = make_record(o.designs[b].result.inputs, request);
+    design_record record = make_record({o.designs[b].result.inputs, request});
     record.optimum = o;
     write_design(writer, b + 1, record);
   }

@@ -91,8 +91,8 @@ void add_parts_options(option_adder& cli, parts_options_text& t) {
       ->type_name(ru ? "КСВ" : "SWR");
 }
 
-std::optional<parts_request> read_parts_request(const parts_options_text& t, language lang,
-                                                std::ostream& err) {
+bool read_parts_request(const parts_options_text& t, language lang, std::ostream& err,
+                        block_requests& blocks) {
   parts_request r;
   if (!t.standard.empty()) r.choice.series = series_named(t.standard);
   if (t.pick == "pair") r.choice.pick = part_pick::pair;
@@ -100,21 +100,20 @@ std::optional<parts_request> read_parts_request(const parts_options_text& t, lan
       !read_by_hand(t.c2_pF, "--c2-pF", 1e-12, r.choice.C2, lang, err) ||
       !read_by_hand(t.l1_uH, "--l1-uH", 1e-6, r.choice.L1, lang, err) ||
       !read_by_hand(t.l2_uH, "--l2-uH", 1e-6, r.choice.L2, lang, err)) {
-    return std::nullopt;
+    return false;
   }
-  r.by_hand = r.choice.C1 || r.choice.C2 || r.choice.L1 || r.choice.L2;
-  r.build = r.by_hand || r.choice.series;
+  const bool build = gives_values_by_hand(r.choice) || r.choice.series;
   const bool ru = lang == language::ru;
   if (!t.pick.empty() && !r.choice.series) {
     err << (ru ? "--pick нужен вместе с --standard" : "--pick needs --standard") << "\n";
-    return std::nullopt;
+    return false;
   }
   if (!t.retune_band.empty()) {
-    if (!r.build) {
+    if (!build) {
       err << (ru ? "--retune-band нужен вместе с --standard или значениями, заданными вручную"
                  : "--retune-band needs --standard or values given by hand")
           << "\n";
-      return std::nullopt;
+      return false;
     }
     const std::size_t colon = t.retune_band.find(':');
     const std::optional<double> low =
@@ -124,7 +123,7 @@ std::optional<parts_request> read_parts_request(const parts_options_text& t, lan
     if (!low || !high || !(*low < *high)) {
       refuse(err, "--retune-band", t.retune_band, "F1:F2 in MHz with 0 < F1 < F2",
              "F1:F2 в МГц, 0 < F1 < F2", lang);
-      return std::nullopt;
+      return false;
     }
     r.retune_band = frequency_band{*low * 1e6, *high * 1e6};
   }
@@ -133,11 +132,12 @@ std::optional<parts_request> read_parts_request(const parts_options_text& t, lan
     if (!s || !(*s > 1) || !(*s <= 10)) {
       refuse(err, "--mismatch", t.mismatch, "an SWR above 1 and at most 10",
              "КСВ больше 1 и не больше 10", lang);
-      return std::nullopt;
+      return false;
     }
-    r.mismatch = s;
+    blocks.ratings = s;
   }
-  return r;
+  if (build) blocks.parts = r;
+  return true;
 }
 
 std::string by_hand_needs_one_line(std::size_t designs, language lang) {

@@ -9,7 +9,7 @@
 
 #include "language.h"
 #include "option_adder.h"
-#include "parts_request.h"
+#include "pinet/request.h"
 
 namespace pinet::designer {
 
@@ -20,9 +20,10 @@ struct parts_options_text {
 
 void add_parts_options(option_adder& cli, parts_options_text& text);
 
-// The request, or none after a message to err naming the option.
-std::optional<parts_request> read_parts_request(const parts_options_text& text, language lang,
-                                                std::ostream& err);
+// The parts and ratings requests into `blocks`; false after a message to err
+// naming the option.
+bool read_parts_request(const parts_options_text& text, language lang, std::ostream& err,
+                        block_requests& blocks);
 
 // The message when values given by hand meet a run of many designs.
 std::string by_hand_needs_one_line(std::size_t designs, language lang);

@@ -119,7 +119,7 @@ int run_program(int argc, const char* const* argv, std::ostream& out, std::ostre
     err << nothing_left_line(cl.lang) << "\n";
     return 2;
   }
-  if (cl.blocks.parts.by_hand && total != 1) {
+  if (cl.blocks.parts && gives_values_by_hand(cl.blocks.parts->choice) && total != 1) {
     err << by_hand_needs_one_line(total, cl.lang) << "\n";
     return 2;
   }

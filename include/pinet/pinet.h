@@ -32,6 +32,7 @@
 #include "pinet/optimum_figures.h"
 #include "pinet/parts_figures.h"
 #include "pinet/ratings.h"
+#include "pinet/request.h"
 #include "pinet/response.h"
 #include "pinet/result.h"
 #include "pinet/spurious.h"
