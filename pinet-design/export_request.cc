@@ -74,10 +74,6 @@ std::optional<export_request> read_export_request(const command_line& cl, std::o
   request.sweep_csv = cl.sweep_csv;
   if (files_clash(request, cl.lang, err)) return std::nullopt;
   if (!cl.sweep.empty()) {
-    if (!wants_exports(request)) {
-      err << export_option_alone_line("--sweep", cl.lang) << "\n";
-      return std::nullopt;
-    }
     try {
       // MHz to Hz as the dialogue converts F.
       request.sweep = parse_sweep(cl.sweep, 1000000);
@@ -87,10 +83,6 @@ std::optional<export_request> read_export_request(const command_line& cl, std::o
     }
   }
   if (!cl.z0.empty()) {
-    if (request.touchstone.empty()) {
-      err << export_option_alone_line("--z0", cl.lang) << "\n";
-      return std::nullopt;
-    }
     const std::optional<double> z0 = positive_number(cl.z0);
     if (!z0) {
       err << z0_error_line(cl.z0, cl.lang) << "\n";

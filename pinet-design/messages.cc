@@ -238,4 +238,34 @@ std::string too_many_line(double count, language lang) {
   return std::string(counted) + " designs asked for; one run makes at most 1000000";
 }
 
+std::string coil_help(language lang) {
+  if (lang == language::ru) {
+    return "Катушки (--coil): индуктивность - токовый слой с коэффициентом Нагаоки (точно, "
+           "эллиптические интегралы) и поправки Розы на круглый провод в высокочастотной форме; "
+           "провод - по току и скин-слою (ber/bei); Q - по сопротивлению провода с "
+           "коэффициентом близости Медхерста (Wireless Engineer, 1947), точность оценки около "
+           "±20 % для провода толще 10 скин-слоев; собственная емкость - формула Медхерста. "
+           "Кольца: AL и размеры по каталогам Micrometals/Amidon (±10 % AL), предел индукции - "
+           "таблица Amidon.";
+  }
+  return "Coils (--coil): the inductance is the current sheet with Nagaoka's coefficient "
+         "(exact, by elliptic integrals) less Rosa's round-wire corrections in their "
+         "high-frequency form; the wire follows the current and the skin depth (ber/bei); Q "
+         "comes from the wire's resistance times Medhurst's proximity factor (Wireless "
+         "Engineer, 1947), an estimate good to about +-20 % for wire over 10 skin depths thick; "
+         "the self-capacitance is Medhurst's formula. Toroids: AL and sizes from the "
+         "Micrometals/Amidon catalogues (AL +-10 %), the flux limit from Amidon's table.";
+}
+
+std::string by_hand_needs_one_line(std::size_t designs, language lang) {
+  const std::string count = std::to_string(designs);
+  if (lang == language::ru) {
+    return "--c1-pF, --c2-pF, --l1-uH и --l2-uH задают элементы ровно одного расчета, а их здесь " +
+           count;
+  }
+  return "--c1-pF, --c2-pF, --l1-uH and --l2-uH give the elements of exactly one design, and this "
+         "run has " +
+         count;
+}
+
 }  // namespace pinet::designer

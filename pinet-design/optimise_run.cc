@@ -1,5 +1,6 @@
 #include "optimise_run.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -8,7 +9,6 @@
 #include "messages.h"
 #include "optimum_block.h"
 #include "output.h"
-#include "parts_options.h"
 #include "value_list.h"
 
 namespace pinet::designer {
@@ -16,6 +16,8 @@ namespace pinet::designer {
 namespace {
 
 using pinet::optimum;
+
+constexpr label_pair kTooLarge{"слишком большое значение:", "too large a value:"};
 
 bool ru(language lang) {
   return lang == language::ru;
@@ -48,6 +50,11 @@ bool read_limit(std::string_view option, const std::string& text, double scale,
   if (text.empty()) return true;
   const std::optional<double> value = one_number(option, text, lang, err);
   if (!value) return false;
+  // 1e308 kHz is a number, but no band in Hz.
+  if (!std::isfinite(*value * scale)) {
+    err << refused(option, words_in(kTooLarge, lang) + " \"" + text + "\"") << "\n";
+    return false;
+  }
   limit = *value * scale;
   return true;
 }
@@ -135,30 +142,6 @@ std::optional<optimise_problem> read_optimise_problem(const command_line& cl, st
 
 int run_optimise(const command_line& cl, std::ostream& out, std::ostream& err) {
   const language lang = cl.lang;
-  if (!cl.optimise.asked) {
-    err << (ru(lang) ? "пределы оптимизации (--min-kf2, --spurious, ...) задаются только с "
-                       "--optimise"
-                     : "the optimiser's limits (--min-kf2, --spurious, ...) are taken only with "
-                       "--optimise")
-        << "\n";
-    return 2;
-  }
-  // The coils' own Qs would change with every pair tried: the optimiser
-  // takes Q01 and Q02 as given.
-  if (cl.blocks.coils && cl.blocks.coils->estimated_q) {
-    err << (ru(lang) ? "--optimise: --q0 estimated с ним не задается; задайте --q01 и --q02"
-                     : "--optimise: --q0 estimated is not taken with it; give --q01 and --q02")
-        << "\n";
-    return 2;
-  }
-  if (!cl.spice.empty() || !cl.touchstone.empty() || !cl.sweep_csv.empty()) {
-    err << (ru(lang) ? "--optimise: выгрузки (--spice, --touchstone, --sweep-csv) с ним не "
-                       "задаются; выгрузите найденную пару отдельным запуском"
-                     : "--optimise: the exports (--spice, --touchstone, --sweep-csv) are not "
-                       "taken with it; export the pair found by a run of its own")
-        << "\n";
-    return 2;
-  }
   const std::optional<optimise_problem> problem = read_optimise_problem(cl, err);
   if (!problem) return 2;
   optimum o;

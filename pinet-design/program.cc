@@ -102,7 +102,7 @@ int run_program(int argc, const char* const* argv, std::ostream& out, std::ostre
   const command_line_outcome outcome = read_command_line(argc, argv, out, err, unless_asked);
   if (!outcome.run) return outcome.status;
   const command_line& cl = *outcome.run;
-  if (cl.optimise.asked || cl.optimise.any_option()) return run_optimise(cl, out, err);
+  if (cl.optimise.asked) return run_optimise(cl, out, err);
   const std::optional<export_request> exports = read_export_request(cl, err);
   if (!exports) return 2;
 

@@ -6,6 +6,7 @@
 /// refusals from this table; the page and Python read the same table.
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <optional>
 #include <span>
@@ -60,6 +61,9 @@ struct option_descriptor {
   /// Whether the help shows the accepted codes or bounds after the value's
   /// name ("MM:above 0, at most 10000").
   bool help_shows_accepted = false;
+  /// Whether the value may be left out, the option then taking its default
+  /// (--optimise alone is --optimise loss).
+  bool value_may_be_left_out = false;
   label_pair help{};                ///< what it is and does; for a design input, what it is
   std::optional<quantity> input{};  ///< the design input it sets, if one
   bool required = false;            ///< unless a rule says otherwise
@@ -77,26 +81,56 @@ const option_descriptor* find_option(std::string_view cli);
 
 /// How options go together.
 enum class rule_kind {
-  needs,            ///< `option` (with `value`) needs one of `others`
-  excludes,         ///< `option` (with `value`) excludes every one of `others`
-  not_all,          ///< not every one of `others` at once
-  required_unless,  ///< `option` is required unless one of `others` is given
-  one_design,       ///< `option` needs exactly one design
-  mode_default,     ///< `option` defaults to `value` while one of `others` is given
+  needs,            ///< any of `options` given needs one of `others`
+  excludes,         ///< any of `options` given excludes every one of `others`
+  not_all,          ///< not every one of `options` at once
+  required_unless,  ///< the first of `options` is required unless one of `others` is given
+  one_design,       ///< any of `options` given needs exactly one design
+  mode_default,     ///< the first of `options` defaults to `value` while one of `others` is given
 };
 
-/// One rule between options. An option in `others` may name a value:
-/// "--coil=toroid" is --coil given as toroid.
+/// One rule between options. An option may name a value: "--coil=toroid"
+/// is --coil given as toroid. An option of kind `name` counts as given only
+/// with a name of its list.
 struct option_rule {
   rule_kind kind;
-  std::string_view option;  ///< "--q0"; "" for a rule of `others` alone
-  std::string_view value;   ///< the value of `option` the rule holds for; "" for any
+  std::span<const std::string_view> options;
   std::span<const std::string_view> others;
-  label_pair refusal;  ///< what the front ends say when it is broken; "" for a default
+  std::string_view value;  ///< the default of a mode_default; "" otherwise
+  /// What the front ends say when it is broken; "{option}" stands for the
+  /// first of `options`. Empty for a default, and for one_design, whose
+  /// words say how many designs there are.
+  label_pair refusal;
 };
 
 /// The rules, in the order a front end checks them.
 std::span<const option_rule> option_rules();
+
+/// The text typed for an option given ("--coil" -> "air"), or nothing for
+/// one not given.
+using typed_text = std::function<std::optional<std::string_view>(std::string_view cli)>;
+
+/// Whether an option must be given, the options typed being these: it is
+/// required, or required unless other options are given and none is. A
+/// requirement that a mode lifts (--q01 unless --q0 estimated) is left to
+/// its rule, whose words say so.
+bool plainly_required(const option_descriptor& option, const typed_text& typed);
+
+/// What breaks the rules first.
+struct rule_breach {
+  std::string message;   ///< in the language asked for
+  bool missing = false;  ///< a plainly required option not given
+};
+
+/// The first required option not given, in the table's order, else the
+/// first rule broken, in the rules' order; nothing when the options given
+/// go together. The one_design rules are left to the front end, which
+/// counts the designs.
+std::optional<rule_breach> check_rules(const typed_text& typed, bool ru);
+
+/// The value of an option not given where a mode sets its default ("200"
+/// for --q01 with --q0 estimated); nothing otherwise.
+std::optional<std::string_view> mode_default(std::string_view cli, const typed_text& typed);
 
 /// The accepted codes or bounds as the help shows them after a value's
 /// name: "{loss,kf2}", "above 0, at most 10000", "1 to 256".

@@ -6,139 +6,142 @@ namespace {
 
 using enum rule_kind;
 
+// One option, or one value of it.
 constexpr std::string_view kCoil[] = {"--coil"};
-constexpr std::string_view kCoilAir[] = {"--coil=air"};
-constexpr std::string_view kWinding[] = {"--former-mm",   "--wire-mm", "--shape",
-                                         "--pitch-wires", "--turns",   "--current-density",
-                                         "--core"};
-constexpr std::string_view kGivenQ0[] = {"--q01", "--q02"};
-constexpr std::string_view kEstimated[] = {"--q0=estimated"};
-constexpr std::string_view kAirOnly[] = {"--former-mm", "--shape", "--pitch-wires"};
-constexpr std::string_view kCore[] = {"--core"};
 constexpr std::string_view kToroid[] = {"--coil=toroid"};
-constexpr std::string_view kFormerAndShape[] = {"--former-mm", "--shape", "--turns=whole"};
+constexpr std::string_view kCore[] = {"--core"};
+constexpr std::string_view kEstimated[] = {"--q0=estimated"};
+constexpr std::string_view kQn1[] = {"--qn1"};
+constexpr std::string_view kQn2[] = {"--qn2"};
+constexpr std::string_view kQ01[] = {"--q01"};
+constexpr std::string_view kQ02[] = {"--q02"};
 constexpr std::string_view kOptimise[] = {"--optimise"};
 constexpr std::string_view kStandard[] = {"--standard"};
-constexpr std::string_view kBuilt[] = {"--standard", "--c1-pF", "--c2-pF", "--l1-uH", "--l2-uH"};
+constexpr std::string_view kPick[] = {"--pick"};
+constexpr std::string_view kRetuneBand[] = {"--retune-band"};
+constexpr std::string_view kDrive[] = {"--drive"};
+constexpr std::string_view kSpurious[] = {"--spurious"};
+constexpr std::string_view kSweep[] = {"--sweep"};
+constexpr std::string_view kZ0[] = {"--z0"};
+constexpr std::string_view kTouchstone[] = {"--touchstone"};
+
+// Groups.
+constexpr std::string_view kWinding[] = {"--former-mm",      "--wire-mm", "--shape",
+                                         "--pitch-wires",    "--turns",   "--core",
+                                         "--current-density"};
+constexpr std::string_view kGivenQ0[] = {"--q01", "--q02"};
+constexpr std::string_view kAirOnly[] = {"--former-mm", "--shape", "--pitch-wires"};
+constexpr std::string_view kFormerShapeWhole[] = {"--former-mm", "--shape", "--turns=whole"};
 constexpr std::string_view kByHand[] = {"--c1-pF", "--c2-pF", "--l1-uH", "--l2-uH"};
+constexpr std::string_view kBuilt[] = {"--standard", "--c1-pF", "--c2-pF", "--l1-uH", "--l2-uH"};
 constexpr std::string_view kLimits[] = {
     "--min-kf2",    "--min-kf3",        "--min-band-kHz", "--max-s11", "--min-c1-pF", "--max-c2-pF",
     "--max-peak-v", "--min-efficiency", "--spurious",     "--drive",   "--pa-h2",     "--pa-h3"};
 constexpr std::string_view kExports[] = {"--spice", "--touchstone", "--sweep-csv"};
-constexpr std::string_view kTouchstone[] = {"--touchstone"};
-constexpr std::string_view kSpurious[] = {"--spurious"};
+
+constexpr label_pair kRequired{"{option}: обязателен", "{option} is required"};
+constexpr label_pair kQ0Required{"{option}: обязателен (или --q0 estimated с --coil air)",
+                                 "{option} is required (or --q0 estimated with --coil air)"};
 
 // In the order they are checked: the loaded Qs, the coils', the parts', the
-// optimiser's, then the exports'. A refusal with "{option}" names the option.
+// optimiser's, then the exports'.
 const option_rule kRules[] = {
-    {required_unless, "--qn1", "", kOptimise, {"{option}: обязателен", "{option} is required"}},
-    {required_unless, "--qn2", "", kOptimise, {"{option}: обязателен", "{option} is required"}},
+    {required_unless, kQn1, kOptimise, {}, kRequired},
+    {required_unless, kQn2, kOptimise, {}, kRequired},
     {needs,
-     "--q0",
-     "estimated",
+     kEstimated,
      kCoil,
+     {},
      {"--q0 estimated требует --coil air", "--q0 estimated needs --coil air"}},
     {needs,
-     "",
-     "",
      kWinding,
+     kCoil,
+     {},
      {"параметры намотки требуют --coil", "the winding's options need --coil"}},
     {excludes,
-     "--q0",
-     "estimated",
+     kEstimated,
      kGivenQ0,
+     {},
      {"с --q0 estimated Q01 и Q02 оцениваются: --q01 и --q02 не задаются",
       "with --q0 estimated, Q01 and Q02 are estimated: --q01 and --q02 are not given"}},
     {excludes,
-     "--coil",
-     "toroid",
+     kToroid,
      kEstimated,
+     {},
      {"--q0 estimated невозможно с --coil toroid: для колец нет оценки Q",
       "--q0 estimated cannot go with --coil toroid: there is no Q estimate for a toroid"}},
     {excludes,
-     "--coil",
-     "toroid",
+     kToroid,
      kAirOnly,
+     {},
      {"--former-mm, --shape и --pitch-wires - для --coil air",
       "--former-mm, --shape and --pitch-wires are for --coil air"}},
     {needs,
-     "--coil",
-     "toroid",
+     kToroid,
      kCore,
+     {},
      {"--coil toroid требует --core из:", "--coil toroid needs a --core of:"}},
-    {needs, "--core", "", kToroid, {"--core - для --coil toroid", "--core is for --coil toroid"}},
+    {needs, kCore, kToroid, {}, {"--core - для --coil toroid", "--core is for --coil toroid"}},
     {not_all,
-     "",
-     "",
      kAirOnly,
+     {},
+     {},
      {"--former-mm, --shape и --pitch-wires вместе: L нечем подогнать, задайте два из трех",
       "--former-mm, --shape and --pitch-wires together leave nothing free to meet L: give two "
       "of the three"}},
     {not_all,
-     "",
-     "",
-     kFormerAndShape,
+     kFormerShapeWhole,
+     {},
+     {},
      {"--former-mm и --shape с --turns whole: L нечем подогнать",
       "--former-mm and --shape with --turns whole leave nothing free to meet L"}},
-    {required_unless,
-     "--q01",
-     "",
-     kEstimated,
-     {"{option}: обязателен (или --q0 estimated с --coil air)",
-      "{option} is required (or --q0 estimated with --coil air)"}},
-    {required_unless,
-     "--q02",
-     "",
-     kEstimated,
-     {"{option}: обязателен (или --q0 estimated с --coil air)",
-      "{option} is required (or --q0 estimated with --coil air)"}},
-    {mode_default, "--q01", "200", kEstimated, {}},
-    {mode_default, "--q02", "200", kEstimated, {}},
+    {required_unless, kQ01, kEstimated, {}, kQ0Required},
+    {required_unless, kQ02, kEstimated, {}, kQ0Required},
+    // Where the estimate's iteration starts; the coils give the Qs used.
+    {mode_default, kQ01, kEstimated, "200", {}},
+    {mode_default, kQ02, kEstimated, "200", {}},
+    {needs, kPick, kStandard, {}, {"--pick нужен вместе с --standard", "--pick needs --standard"}},
     {needs,
-     "--pick",
-     "",
-     kStandard,
-     {"--pick нужен вместе с --standard", "--pick needs --standard"}},
-    {needs,
-     "--retune-band",
-     "",
+     kRetuneBand,
      kBuilt,
+     {},
      {"--retune-band нужен вместе с --standard или значениями, заданными вручную",
       "--retune-band needs --standard or values given by hand"}},
-    {one_design, "", "", kByHand, {}},
+    {one_design, kByHand, {}, {}, {}},
     {needs,
-     "",
-     "",
      kLimits,
+     kOptimise,
+     {},
      {"пределы оптимизации (--min-kf2, --spurious, ...) задаются только с --optimise",
       "the optimiser's limits (--min-kf2, --spurious, ...) are taken only with --optimise"}},
-    {mode_default, "--drive", "both", kSpurious, {}},
+    {mode_default, kDrive, kSpurious, "both", {}},
+    // The coils' own Qs would change with every pair tried.
     {excludes,
-     "--optimise",
-     "",
+     kOptimise,
      kEstimated,
+     {},
      {"--optimise: --q0 estimated с ним не задается; задайте --q01 и --q02",
       "--optimise: --q0 estimated is not taken with it; give --q01 and --q02"}},
     {excludes,
-     "--optimise",
-     "",
+     kOptimise,
      kExports,
+     {},
      {"--optimise: выгрузки (--spice, --touchstone, --sweep-csv) с ним не задаются; выгрузите "
       "найденную пару отдельным запуском",
       "--optimise: the exports (--spice, --touchstone, --sweep-csv) are not taken with it; "
       "export the pair found by a run of its own"}},
     {needs,
-     "--sweep",
-     "",
+     kSweep,
      kExports,
+     {},
      {"--sweep действует только вместе с --spice, --touchstone или --sweep-csv",
       "--sweep applies only with --spice, --touchstone or --sweep-csv"}},
     {needs,
-     "--z0",
-     "",
+     kZ0,
      kTouchstone,
+     {},
      {"--z0 действует только вместе с --touchstone", "--z0 applies only with --touchstone"}},
-    {one_design, "", "", kExports, {}},
+    {one_design, kExports, {}, {}, {}},
 };
 
 }  // namespace

@@ -169,6 +169,7 @@ const option_descriptor kOptions[] = {
      .codes = choice_codes<optimise_objective>(),
      .value_name = {"ЦЕЛЬ", "OBJECTIVE"},
      .help_shows_accepted = true,
+     .value_may_be_left_out = true,
      .help = {"Найти Qn1 и Qn2, лучшие по ЦЕЛИ при заданных пределах: loss (наименьшие потери, "
               "по умолчанию), kf2 (наибольшее подавление 2F), band (самая широкая точная полоса "
               "АЧХ-U относительно F), peak-v (наименьшее пиковое напряжение C1). --qn1 и --qn2 "

@@ -32,21 +32,22 @@ TEST(OptionTable, NamesAreUniqueAndRulesNameOptionsThatExist) {
     EXPECT_EQ(o.typed_unit.empty(), o.si_unit.empty()) << o.cli;
   }
   for (const option_rule& r : option_rules()) {
-    if (!r.option.empty()) {
-      EXPECT_TRUE(find_option(r.option)) << r.option;
-    }
-    for (const std::string_view other : r.others) {
-      const option_descriptor* o = find_option(option_part(other));
-      ASSERT_TRUE(o) << other;
-      // A value named is one of the option's codes.
-      if (other.find('=') != std::string_view::npos && o->kind == option_kind::choice) {
-        const std::string_view value = other.substr(other.find('=') + 1);
-        EXPECT_NE(std::find(o->codes.begin(), o->codes.end(), value), o->codes.end()) << other;
+    ASSERT_FALSE(r.options.empty());
+    for (const auto listed : {r.options, r.others}) {
+      for (const std::string_view name : listed) {
+        const option_descriptor* o = find_option(option_part(name));
+        ASSERT_TRUE(o) << name;
+        // A value named is one of the option's codes.
+        if (name.find('=') != std::string_view::npos) {
+          const std::string_view value = name.substr(name.find('=') + 1);
+          EXPECT_NE(std::find(o->codes.begin(), o->codes.end(), value), o->codes.end()) << name;
+        }
       }
     }
     const bool says = !r.refusal.en.empty() && !r.refusal.ru.empty();
     EXPECT_EQ(says, r.kind != rule_kind::mode_default && r.kind != rule_kind::one_design)
-        << r.option;
+        << r.options.front();
+    EXPECT_EQ(r.value.empty(), r.kind != rule_kind::mode_default) << r.options.front();
   }
 }
 

@@ -53,6 +53,7 @@ if [ "${2:-}" = --record ]; then
   echo "recorded $here/outputs.txt"
   exit 0
 fi
+[ -z "${PINET_OUTPUTS_KEEP:-}" ] || cp outputs.txt "$PINET_OUTPUTS_KEEP"
 if ! cmp -s outputs.txt "$here/outputs.txt"; then
   diff "$here/outputs.txt" outputs.txt | head -n 60 >&2
   fail "the outputs differ from outputs.txt"
