@@ -160,17 +160,17 @@ std::optional<std::string> empty_value_in(int argc, const char* const* argv, lan
   return std::nullopt;
 }
 
-// A refusal of the parser's own, in Russian: the words CLI11 has only in
-// English.
-std::string parse_error_in_russian(const CLI::ParseError& e) {
+// A refusal of the parser's own in Russian, whose English is CLI11's: its
+// words after the option or the heading.
+std::string in_russian(const CLI::ParseError& e) {
   const std::string what = e.what();
   const std::size_t colon = what.find(": ");
   const std::string tail = colon == std::string::npos ? what : what.substr(colon + 2);
-  if (e.get_name() == "ExtrasError") {
+  if (dynamic_cast<const CLI::ExtrasError*>(&e)) {
     const bool many = what.starts_with(kNotExpectedMany.en);
     return words_in(many ? kNotExpectedMany : kNotExpected, language::ru) + tail;
   }
-  if (e.get_name() == "ArgumentMismatch" && what.starts_with("--")) {
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&e) && what.starts_with("--")) {
     return what.substr(0, colon) + std::string(kOneValueRu);
   }
   return std::string(kNoCommandLineRu) + what;
@@ -340,7 +340,7 @@ command_line_outcome read_command_line(int argc, const char* const* argv, std::o
   try {
     app.parse(argc, argv);
   } catch (const CLI::ExtrasError& e) {
-    not_expected = lang == language::ru ? parse_error_in_russian(e) : std::string(e.what());
+    not_expected = lang == language::ru ? in_russian(e) : std::string(e.what());
   } catch (const CLI::CallForHelp& e) {
     return {std::nullopt, write_help(e, lang, named, out, err)};
   } catch (const CLI::ParseError& e) {
@@ -349,7 +349,7 @@ command_line_outcome read_command_line(int argc, const char* const* argv, std::o
       const int status = app.exit(e, out, err);
       return {std::nullopt, status == 0 ? 0 : 2};
     }
-    err << parse_error_in_russian(e) << "\n" << words_in(kSeeHelp, lang) << "\n";
+    err << in_russian(e) << "\n" << words_in(kSeeHelp, lang) << "\n";
     return {std::nullopt, 2};
   }
   std::optional<std::string> refusal = value_refusal_in(r, value_stage::before_rules, lang);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
@@ -129,6 +130,73 @@ TEST(OptionValues, RefusalsSayWhatIsWrongInEitherLanguage) {
   }
   EXPECT_EQ(value_in_si(*find_option("--former-mm"), "40"), 40 * 1e-3);
   EXPECT_EQ(value_in_si(*find_option("--current-density"), "4"), 4e6);
+}
+
+}  // namespace
+}  // namespace pinet
+
+namespace pinet {
+namespace {
+
+// Options typed as a front end read them.
+typed_text typed_of(std::map<std::string_view, std::string_view> given) {
+  return [given](std::string_view cli) -> std::optional<std::string_view> {
+    const auto found = given.find(cli);
+    if (found == given.end()) return std::nullopt;
+    return found->second;
+  };
+}
+
+TEST(OptionRules, RequirementsAndDefaultsFollowTheModes) {
+  const std::map<std::string_view, std::string_view> design = {
+      {"--freq", "7"}, {"--rin", "2000"}, {"--rload", "50"}, {"--qn1", "12"},
+      {"--qn2", "3"},  {"--q01", "200"},  {"--q02", "200"},  {"--pin", "100"}};
+  EXPECT_FALSE(check_rules(typed_of(design), false));
+
+  // Without the loaded Qs they are required, unless the optimiser chooses them.
+  auto unchosen = design;
+  unchosen.erase("--qn1");
+  unchosen.erase("--qn2");
+  EXPECT_TRUE(plainly_required(*find_option("--qn1"), typed_of(unchosen)));
+  EXPECT_EQ(check_rules(typed_of(unchosen), false)->message, "--qn1 is required");
+  unchosen["--optimise"] = "";
+  EXPECT_FALSE(plainly_required(*find_option("--qn1"), typed_of(unchosen)));
+  EXPECT_FALSE(check_rules(typed_of(unchosen), false));
+
+  // With the Qs estimated, Q01 and Q02 are not typed, and start at 200.
+  auto estimated = design;
+  estimated.erase("--q01");
+  estimated.erase("--q02");
+  EXPECT_FALSE(plainly_required(*find_option("--q01"), typed_of(estimated)));
+  const std::optional<rule_breach> missing = check_rules(typed_of(estimated), true);
+  ASSERT_TRUE(missing);
+  EXPECT_FALSE(missing->missing);  // its words say how else
+  EXPECT_EQ(missing->message, "--q01: обязателен (или --q0 estimated с --coil air)");
+  estimated["--q0"] = "estimated";
+  EXPECT_EQ(check_rules(typed_of(estimated), false)->message, "--q0 estimated needs --coil air");
+  estimated["--coil"] = "air";
+  EXPECT_FALSE(check_rules(typed_of(estimated), false));
+  EXPECT_EQ(mode_default("--q01", typed_of(estimated)), "200");
+  EXPECT_EQ(mode_default("--q01", typed_of(design)), std::nullopt);
+  estimated["--coil"] = "toroid";
+  estimated["--core"] = "T-200-2";
+  EXPECT_EQ(check_rules(typed_of(estimated), false)->message,
+            "--q0 estimated cannot go with --coil toroid: there is no Q estimate for a toroid");
+
+  // A core counts only by a name of the table.
+  auto toroid = design;
+  toroid["--coil"] = "toroid";
+  toroid["--core"] = "T-200-2";
+  EXPECT_FALSE(check_rules(typed_of(toroid), false));
+  toroid["--core"] = "t-200-2";
+  EXPECT_TRUE(check_rules(typed_of(toroid), false)
+                  ->message.starts_with("--coil toroid needs a --core of: T-50-2 T-68-2 "));
+
+  auto spurious = unchosen;
+  spurious["--spurious"] = "us";
+  EXPECT_EQ(mode_default("--drive", typed_of(spurious)), "both");
+  spurious["--drive"] = "Rin";
+  EXPECT_EQ(mode_default("--drive", typed_of(spurious)), std::nullopt);
 }
 
 }  // namespace
