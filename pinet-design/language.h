@@ -12,7 +12,7 @@ enum class language { ru, en };
 
 // The words of `pair` in `lang`.
 inline std::string words_in(const label_pair& pair, language lang) {
-  return std::string(lang == language::ru ? pair.ru : pair.en);
+  return std::string(pair.in(lang == language::ru));
 }
 
 }  // namespace pinet::designer

@@ -1,5 +1,7 @@
 #include "pinet/choice_codes.h"
 
+#include "pinet/inputs.h"
+
 namespace pinet {
 
 namespace {
@@ -46,15 +48,16 @@ std::span<const std::string_view> choice_codes<harmonic_drive>() {
 
 std::string unknown_code_refusal(std::string_view option, std::string_view text,
                                  std::span<const std::string_view> codes, bool ru) {
-  std::string line(option);
-  if (ru) {
-    line.append(": «").append(text).append("» — нужно одно из: ");
-    for (std::size_t i = 0; i < codes.size(); ++i) line.append(i ? ", " : "").append(codes[i]);
-    return line;
+  // As the parser put it in English; the codes in a sentence in Russian.
+  const label_pair words{"«{text}» — нужно одно из: ", "{text} not in {"};
+  const label_pair separator{", ", ","};
+  const label_pair end{"", "}"};
+  std::string line = std::string(option) + ": " + std::string(words.in(ru));
+  line.replace(line.find("{text}"), 6, text);
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    line.append(i ? separator.in(ru) : "").append(codes[i]);
   }
-  line.append(": ").append(text).append(" not in {");
-  for (std::size_t i = 0; i < codes.size(); ++i) line.append(i ? "," : "").append(codes[i]);
-  return line.append("}");
+  return line.append(end.in(ru));
 }
 
 }  // namespace pinet

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 #include "exports/number_text.h"
 #include "pinet/choice_codes.h"
@@ -34,6 +36,34 @@ bool band_fits(const option_descriptor& o, std::string_view text) {
          number_fits(o, text.substr(colon + 1), high) && low < high;
 }
 
+constexpr label_pair kWholeRange{"от {low} до {high}", "{low} to {high}"};
+constexpr label_pair kAtLeast{"не меньше ", "at least "};
+constexpr label_pair kAbove{"больше ", "above "};
+constexpr label_pair kAtMost{"не больше ", "at most "};
+constexpr label_pair kBelow{"меньше ", "below "};
+constexpr label_pair kNoValue{"{option}: значение не задано", "{option}: no value given"};
+// The words of a refusal: as the parser gave them for a number whose bounds
+// the help shows, else what the value should be.
+constexpr label_pair kNotInRange{"{option}: «{text}» — нужно целое число {accepted}",
+                                 "{option}: Value {text} not in range {accepted}"};
+constexpr label_pair kNotAccepted{"{option}: {accepted}", "{option}: {accepted}"};
+constexpr label_pair kNotWanted{"{option}: «{text}» — нужно {wanted}",
+                                "{option}: \"{text}\" is not {wanted}"};
+
+std::string words(const label_pair& pair, bool ru) {
+  return std::string(pair.in(ru));
+}
+
+// The pattern with each field put in its place.
+std::string filled(std::string pattern,
+                   std::initializer_list<std::pair<std::string_view, std::string>> fields) {
+  for (const auto& [field, value] : fields) {
+    const std::size_t at = pattern.find(field);
+    if (at != std::string::npos) pattern.replace(at, field.size(), value);
+  }
+  return pattern;
+}
+
 bool blank(std::string_view text) {
   return text.find_first_not_of(" \t") == std::string_view::npos;
 }
@@ -41,28 +71,32 @@ bool blank(std::string_view text) {
 }  // namespace
 
 std::string accepted_text(const option_descriptor& o, bool ru) {
-  std::string text;
   if (o.kind == option_kind::choice) {
-    text = "{";
+    std::string text = "{";
     for (std::size_t i = 0; i < o.codes.size(); ++i) text.append(i ? "," : "").append(o.codes[i]);
     return text.append("}");
   }
   const std::string low = shortest_text(o.bounds.low);
   const std::string high = shortest_text(o.bounds.high);
   if (o.kind == option_kind::whole_number) {
-    return ru ? "от " + low + " до " + high : low + " to " + high;
+    return filled(words(kWholeRange, ru), {{"{low}", low}, {"{high}", high}});
   }
-  const std::string_view low_words =
-      o.bounds.low_included ? (ru ? "не меньше " : "at least ") : (ru ? "больше " : "above ");
-  const std::string_view high_words =
-      o.bounds.high_included ? (ru ? "не больше " : "at most ") : (ru ? "меньше " : "below ");
-  return text.append(low_words).append(low).append(", ").append(high_words).append(high);
+  // An end that is not finite bounds nothing.
+  std::string text;
+  if (std::isfinite(o.bounds.low)) {
+    text = words(o.bounds.low_included ? kAtLeast : kAbove, ru) + low;
+  }
+  if (std::isfinite(o.bounds.low) && std::isfinite(o.bounds.high)) text.append(", ");
+  if (std::isfinite(o.bounds.high)) {
+    text.append(words(o.bounds.high_included ? kAtMost : kBelow, ru)).append(high);
+  }
+  return text;
 }
 
 std::string value_refusal(const option_descriptor& o, std::string_view text, bool ru) {
   const std::string option(o.cli);
   if (o.kind != option_kind::flag && blank(text)) {
-    return option + (ru ? ": значение не задано" : ": no value given");
+    return filled(words(kNoValue, ru), {{"{option}", option}});
   }
   switch (o.kind) {
     case option_kind::choice:
@@ -75,14 +109,16 @@ std::string value_refusal(const option_descriptor& o, std::string_view text, boo
     case option_kind::band: {
       double value = 0;
       if (o.kind == option_kind::band ? band_fits(o, text) : number_fits(o, text, value)) return {};
-      const std::string typed(text);
+      const std::initializer_list<std::pair<std::string_view, std::string>> fields = {
+          {"{option}", option},
+          {"{text}", std::string(text)},
+          {"{accepted}", accepted_text(o, ru)},
+          {"{wanted}", words(o.wanted, ru)}};
       if (o.help_shows_accepted && o.kind == option_kind::whole_number) {
-        return ru ? option + ": «" + typed + "» — нужно целое число " + accepted_text(o, ru)
-                  : option + ": Value " + typed + " not in range " + accepted_text(o, ru);
+        return filled(words(kNotInRange, ru), fields);
       }
-      if (o.help_shows_accepted) return option + ": " + accepted_text(o, ru);
-      if (ru) return option + ": «" + typed + "» — нужно " + std::string(o.wanted.ru);
-      return option + ": \"" + typed + "\" is not " + std::string(o.wanted.en);
+      if (o.help_shows_accepted) return filled(words(kNotAccepted, ru), fields);
+      return filled(words(kNotWanted, ru), fields);
     }
     default:
       return {};

@@ -46,7 +46,7 @@ bool broken(const option_rule& r, const typed_text& typed) {
 // The refusal's words, "{option}" made the rule's first option, and after a
 // list's option needed, the names of its list.
 std::string words_of(const option_rule& r, bool ru) {
-  std::string text(ru ? r.refusal.ru : r.refusal.en);
+  std::string text(r.refusal.in(ru));
   const std::size_t at = text.find("{option}");
   if (at != std::string::npos) text.replace(at, 8, r.options.front());
   for (const std::string_view other : r.others) {
@@ -78,7 +78,8 @@ bool plainly_required(const option_descriptor& o, const typed_text& typed) {
 std::optional<rule_breach> check_rules(const typed_text& typed, bool ru) {
   for (const option_descriptor& o : option_descriptors()) {
     if (o.required && !typed(o.cli)) {
-      return rule_breach{std::string(o.cli) + (ru ? ": обязателен" : " is required"), true};
+      constexpr label_pair kRequired{": обязателен", " is required"};
+      return rule_breach{std::string(o.cli).append(kRequired.in(ru)), true};
     }
   }
   for (const option_rule& r : option_rules()) {
