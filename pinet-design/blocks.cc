@@ -36,8 +36,10 @@ void add_columns(std::vector<std::string>& columns, const parts_block& block) {
   }
 }
 
+constexpr label_pair kWarnings{"предупреждения", "warnings"};
+
 std::string_view in(const label_pair& l, language lang) {
-  return lang == language::ru ? l.ru : l.en;
+  return l.in(lang == language::ru);
 }
 
 figure_value retune_warnings(const design_record& r) {
@@ -90,8 +92,7 @@ std::string block_label(std::string_view column, language lang) {
     }
     const std::string_view key = column.substr(block.name.size() + 1);
     if (block.name == kAsBuilt.name && key == kAsBuiltWarnings) {
-      return std::string(in(block.title, lang)) +
-             (lang == language::ru ? "предупреждения" : "warnings");
+      return std::string(in(block.title, lang)) + std::string(in(kWarnings, lang));
     }
     for (const block_column& c : block.columns()) {
       if (c.key == key) return std::string(in(block.title, lang)) + std::string(in(c.label, lang));

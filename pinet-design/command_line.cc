@@ -340,7 +340,8 @@ command_line_outcome read_command_line(int argc, const char* const* argv, std::o
   try {
     app.parse(argc, argv);
   } catch (const CLI::ExtrasError& e) {
-    not_expected = lang == language::ru ? in_russian(e) : std::string(e.what());
+    const std::string russian = in_russian(e);
+    not_expected = std::string(label_pair{russian, e.what()}.in(lang == language::ru));
   } catch (const CLI::CallForHelp& e) {
     return {std::nullopt, write_help(e, lang, named, out, err)};
   } catch (const CLI::ParseError& e) {

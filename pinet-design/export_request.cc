@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "export_messages.h"
+#include "pinet/number_text.h"
 
 namespace pinet::designer {
 
@@ -16,11 +17,7 @@ namespace {
 // A positive, finite number and nothing else.
 std::optional<double> positive_number(const std::string& text) {
   double value = 0;
-  const char* end = text.data() + text.size();
-  const std::from_chars_result r = std::from_chars(text.data(), end, value);
-  if (r.ec != std::errc() || r.ptr != end || !(value > 0) || !std::isfinite(value)) {
-    return std::nullopt;
-  }
+  if (!read_decimal(text, value) || !(value > 0) || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 

@@ -18,10 +18,12 @@ namespace {
 using pinet::optimum;
 
 constexpr label_pair kTooLarge{"слишком большое значение:", "too large a value:"};
-
-bool ru(language lang) {
-  return lang == language::ru;
-}
+constexpr label_pair kOneValue{"при --optimise задается одним значением",
+                               "takes one value with --optimise"};
+constexpr label_pair kInterval{"при --optimise задается как НИЗ:ВЕРХ или одним значением",
+                               "is LOW:HIGH or one value with --optimise"};
+constexpr label_pair kNoPair{"ни одна пара Qs не выполняет эти пределы",
+                             "no pair of Qs meets these limits"};
 
 std::string refused(std::string_view option, std::string_view why) {
   return std::string(option).append(": ").append(why);
@@ -36,9 +38,7 @@ std::optional<double> one_number(std::string_view option, const std::string& tex
     return std::nullopt;
   }
   if (list.values.size() != 1) {
-    err << refused(option, ru(lang) ? "при --optimise задается одним значением"
-                                    : "takes one value with --optimise")
-        << "\n";
+    err << refused(option, words_in(kOneValue, lang)) << "\n";
     return std::nullopt;
   }
   return list.values.front();
@@ -73,9 +73,7 @@ bool read_interval(quantity q, const std::string& text, std::optional<q_range>& 
     return true;
   }
   if (text.find(':', colon + 1) != std::string::npos) {
-    err << refused(option, ru(lang) ? "при --optimise задается как НИЗ:ВЕРХ или одним значением"
-                                    : "is LOW:HIGH or one value with --optimise")
-        << "\n";
+    err << refused(option, words_in(kInterval, lang)) << "\n";
     return false;
   }
   const std::optional<double> low = one_number(option, text.substr(0, colon), lang, err);
@@ -183,9 +181,7 @@ int run_optimise(const command_line& cl, std::ostream& out, std::ostream& err) {
   if (chart) out << "\n" << optimum_sentence(o, lang);
   out.flush();
   if (o.feasible) return 0;
-  err << (ru(lang) ? "ни одна пара Qs не выполняет эти пределы"
-                   : "no pair of Qs meets these limits")
-      << "\n";
+  err << words_in(kNoPair, lang) << "\n";
   for (const std::string& line : shortfall_lines(o, lang)) err << line << "\n";
   return 3;
 }

@@ -2,7 +2,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "exports/number_text.h"
+#include "pinet/number_text.h"
 #include "pinet/choice_codes.h"
 #include "pinet/options.h"
 

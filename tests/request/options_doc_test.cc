@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "exports/number_text.h"
+#include "pinet/number_text.h"
 #include "pinet/options.h"
 
 namespace pinet {
