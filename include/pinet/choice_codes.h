@@ -21,18 +21,25 @@ namespace pinet {
 template <typename E>
 std::span<const std::string_view> choice_codes();
 
+/// The series of --standard: "E6" ... "E192".
 template <>
 std::span<const std::string_view> choice_codes<e_series>();
+/// How a capacitor is picked: "nearest", "pair".
 template <>
 std::span<const std::string_view> choice_codes<part_pick>();
+/// The coils' kinds: "air", "toroid".
 template <>
 std::span<const std::string_view> choice_codes<coil_kind>();
+/// The turns' rules: "any", "whole".
 template <>
 std::span<const std::string_view> choice_codes<turns_rule>();
+/// The optimiser's objectives: "loss", "kf2", "band", "peak-v".
 template <>
 std::span<const std::string_view> choice_codes<optimise_objective>();
+/// The rules on spurious emissions: "us", "itu".
 template <>
 std::span<const std::string_view> choice_codes<spurious_rule>();
+/// The drives the suppression limits read: "Rin", "10Rin", "both".
 template <>
 std::span<const std::string_view> choice_codes<harmonic_drive>();
 

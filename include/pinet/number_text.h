@@ -23,8 +23,8 @@ std::string digits17_text(double x);
 bool read_decimal(std::string_view text, double& value);
 
 /// shortest_text() through printf, which it uses where the standard library
-/// has no floating-point <charconv> (Emscripten's, for the page); the tests
-/// hold it, and the two below, to <charconv>'s results.
+/// has no floating-point `<charconv>` (Emscripten's, for the page); the tests
+/// hold it, and the two below, to `<charconv>`'s results.
 std::string shortest_text_by_printf(double x);
 /// digits17_text() through printf.
 std::string digits17_text_by_printf(double x);

@@ -35,10 +35,10 @@ enum class option_block { design, output, exports, parts, ratings, coils, optimi
 
 /// The accepted range of a typed value; each end open or closed, or absent.
 struct option_bounds {
-  double low = -std::numeric_limits<double>::infinity();
-  bool low_included = true;
-  double high = std::numeric_limits<double>::infinity();
-  bool high_included = true;
+  double low = -std::numeric_limits<double>::infinity();  ///< the least value
+  bool low_included = true;                               ///< whether `low` itself is accepted
+  double high = std::numeric_limits<double>::infinity();  ///< the greatest value
+  bool high_included = true;                              ///< whether `high` itself is accepted
 };
 
 /// One option.
@@ -46,12 +46,12 @@ struct option_descriptor {
   std::string_view name{};    ///< in code: "former_diameter"
   std::string_view cli{};     ///< pinet-design's option: "--former-mm"
   std::string_view python{};  ///< Python's keyword, in SI units; "" where Python has none
-  option_kind kind = option_kind::number;
-  option_block block = option_block::design;
-  std::string_view si_unit{};     ///< the unit the request holds: "m"; "" for none
-  std::string_view typed_unit{};  ///< the unit it is typed in: "mm"; "" for none
-  double scale = 1;               ///< the request's value is the typed one times this
-  option_bounds bounds{};         ///< on the typed value
+  option_kind kind = option_kind::number;     ///< what its value is
+  option_block block = option_block::design;  ///< the part of a request it belongs to
+  std::string_view si_unit{};                 ///< the unit the request holds: "m"; "" for none
+  std::string_view typed_unit{};              ///< the unit it is typed in: "mm"; "" for none
+  double scale = 1;                           ///< the request's value is the typed one times this
+  option_bounds bounds{};                     ///< on the typed value
   /// What a value must be, for a refusal: "a positive number"; "" where the
   /// bounds say it.
   label_pair wanted{};
@@ -93,10 +93,10 @@ enum class rule_kind {
 /// is --coil given as toroid. An option of kind `name` counts as given only
 /// with a name of its list.
 struct option_rule {
-  rule_kind kind;
-  std::span<const std::string_view> options;
-  std::span<const std::string_view> others;
-  std::string_view value;  ///< the default of a mode_default; "" otherwise
+  rule_kind kind;                             ///< how the options go together
+  std::span<const std::string_view> options;  ///< the options the rule is about
+  std::span<const std::string_view> others;   ///< the options they need, exclude or are lifted by
+  std::string_view value;                     ///< the default of a mode_default; "" otherwise
   /// What the front ends say when it is broken; "{option}" stands for the
   /// first of `options`. Empty for a default, and for one_design, whose
   /// words say how many designs there are.

@@ -45,8 +45,8 @@ struct block_requests {
 
 /// One design and the blocks asked of it.
 struct design_request {
-  design_inputs inputs;  ///< SI units
-  block_requests blocks;
+  design_inputs inputs;   ///< SI units
+  block_requests blocks;  ///< the opt-in blocks asked for
 };
 
 /// A design with every block asked for, each present only then.
