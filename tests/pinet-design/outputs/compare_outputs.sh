@@ -15,9 +15,9 @@ B="--freq 7.1 --rin 2000 --rload 50 --qn1 12 --qn2 3 --q01 200 --q02 200 --pin 1
 U="--rin 2000 --rload 50 --q01 200 --q02 200 --pin 100"
 
 # The optimiser's time, the one figure that differs between runs, as TIME:
-# a JSON member and, in CSV, the last column.
+# a JSON member, in CSV the last column, and the row of a chart.
 mask_time() {
-  sed -E 's/"seconds":[^,}]*/"seconds":TIME/g' |
+  sed -E 's/"seconds":[^,}]*/"seconds":TIME/g; s/^(Time, s|Время, с) .*/\1 TIME/' |
     awk '/^--- /{csv = 0} csv{sub(/,[^,]*\r$/, ",TIME\r")} /optimum\.seconds\r$/{csv = 1} {print}'
 }
 
