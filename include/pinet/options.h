@@ -7,11 +7,13 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "pinet/inputs.h"
 
@@ -131,6 +133,11 @@ std::optional<rule_breach> check_rules(const typed_text& typed, bool ru);
 /// The value of an option not given where a mode sets its default ("200"
 /// for --q01 with --q0 estimated); nothing otherwise.
 std::optional<std::string_view> mode_default(std::string_view cli, const typed_text& typed);
+
+/// The words of a pattern with each field ("{option}") put in its place:
+/// the two languages put a value in different places of a sentence.
+std::string filled(std::string pattern,
+                   std::initializer_list<std::pair<std::string_view, std::string>> fields);
 
 /// The accepted codes or bounds as the help shows them after a value's
 /// name: "{loss,kf2}", "above 0, at most 10000", "1 to 256".

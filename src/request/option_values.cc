@@ -2,8 +2,8 @@
 #include <initializer_list>
 #include <utility>
 
-#include "pinet/number_text.h"
 #include "pinet/choice_codes.h"
+#include "pinet/number_text.h"
 #include "pinet/options.h"
 
 namespace pinet {
@@ -54,7 +54,12 @@ std::string words(const label_pair& pair, bool ru) {
   return std::string(pair.in(ru));
 }
 
-// The pattern with each field put in its place.
+bool blank(std::string_view text) {
+  return text.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+}  // namespace
+
 std::string filled(std::string pattern,
                    std::initializer_list<std::pair<std::string_view, std::string>> fields) {
   for (const auto& [field, value] : fields) {
@@ -63,12 +68,6 @@ std::string filled(std::string pattern,
   }
   return pattern;
 }
-
-bool blank(std::string_view text) {
-  return text.find_first_not_of(" \t") == std::string_view::npos;
-}
-
-}  // namespace
 
 std::string accepted_text(const option_descriptor& o, bool ru) {
   if (o.kind == option_kind::choice) {
