@@ -250,6 +250,7 @@ void read_coils(const readings& r, block_requests& blocks) {
   request.estimated_q = r.typed("--q0") == "estimated";
   coil_options& o = request.options;
   o.kind = *value_of_code<coil_kind>(*kind);
+  // The rules have refused a core of no table, and any core but a toroid's.
   if (const auto core = r.typed("--core")) o.core = find_coil_core(*core)->name;
   const std::pair<std::string_view, std::optional<double>*> numbers[] = {
       {"--former-mm", &o.former_diameter},

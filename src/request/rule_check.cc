@@ -8,27 +8,29 @@ namespace pinet {
 namespace {
 
 // Whether `name` ("--coil", "--coil=toroid") is given: the option, with that
-// value where one is named; an option of a list's names only with one of
-// them.
-bool given(std::string_view name, const typed_text& typed) {
+// value where one is named. An option of a list's names meets a need only
+// with one of them (--coil toroid needs a core of the table), but is given
+// whatever its value (--core is refused without --coil toroid).
+bool given(std::string_view name, const typed_text& typed, bool as_needed = false) {
   const std::size_t equals = name.find('=');
   const std::string_view option = name.substr(0, equals);
   const std::optional<std::string_view> text = typed(option);
   if (!text) return false;
   if (equals != std::string_view::npos) return *text == name.substr(equals + 1);
   const option_descriptor* o = find_option(option);
-  return !o || o->kind != option_kind::name || find_coil_core(*text);
+  return !as_needed || !o || o->kind != option_kind::name || find_coil_core(*text);
 }
 
-bool any_given(std::span<const std::string_view> names, const typed_text& typed) {
+bool any_given(std::span<const std::string_view> names, const typed_text& typed,
+               bool as_needed = false) {
   return std::any_of(names.begin(), names.end(),
-                     [&](std::string_view n) { return given(n, typed); });
+                     [&](std::string_view n) { return given(n, typed, as_needed); });
 }
 
 bool broken(const option_rule& r, const typed_text& typed) {
   switch (r.kind) {
     case rule_kind::needs:
-      return any_given(r.options, typed) && !any_given(r.others, typed);
+      return any_given(r.options, typed) && !any_given(r.others, typed, true);
     case rule_kind::excludes:
       return any_given(r.options, typed) && any_given(r.others, typed);
     case rule_kind::not_all:

@@ -99,6 +99,15 @@ TEST(CommandLine, EveryRefusalInEitherLanguage) {
        "--coil toroid требует --core из: T-50-2 T-68-2 T-80-2 T-94-2 T-106-2 T-130-2 T-157-2 "
        "T-184-2 T-200-2 T-200A-2 T-50-6 T-68-6 T-80-6 T-94-6 T-106-6 T-130-6 T-157-6 T-184-6 "
        "T-200-6 FT-240-43 FT-240-61\n"},
+      // A core of no table is given all the same.
+      {kOne + " --coil air --core T-1",
+       {},
+       "--core is for --coil toroid\n",
+       "--core - для --coil toroid\n"},
+      {kOne + " --core T-1",
+       {},
+       "the winding's options need --coil\n",
+       "параметры намотки требуют --coil\n"},
       {"--freq 7.1 --rin 2000 --rload 50 --qn1 12 --qn2 3 --pin 100",
        {},
        "--q01 is required (or --q0 estimated with --coil air)\n",
