@@ -155,7 +155,9 @@ std::optional<std::string> empty_value_in(int argc, const char* const* argv, lan
     const std::string_view arg = argv[i];
     if (!arg.starts_with("--") || !arg.ends_with("=")) continue;
     const option_descriptor* o = find_option(arg.substr(0, arg.size() - 1));
-    if (o && o->kind != option_kind::flag) return value_refusal(*o, "", lang == language::ru);
+    if (o && o->kind != option_kind::flag && !o->value_may_be_left_out) {
+      return value_refusal(*o, "", lang == language::ru);
+    }
   }
   return std::nullopt;
 }
