@@ -48,6 +48,7 @@ struct option_descriptor {
   std::string_view name{};    ///< in code: "former_diameter"
   std::string_view cli{};     ///< pinet-design's option: "--former-mm"
   std::string_view python{};  ///< Python's keyword, in SI units; "" where Python has none
+  std::string_view page{};    ///< the page's field: "retune_band"; "" where the page has none
   option_kind kind = option_kind::number;     ///< what its value is
   option_block block = option_block::design;  ///< the part of a request it belongs to
   std::string_view si_unit{};                 ///< the unit the request holds: "m"; "" for none

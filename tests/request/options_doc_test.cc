@@ -107,12 +107,14 @@ std::string accepted_of(const option_descriptor& o) {
 
 std::string made_part() {
   std::ostringstream md;
-  md << kBegin << "\n| Option | Python | Kind | Unit | Accepted | Default | Block | Goes to |\n"
-     << "|---|---|---|---|---|---|---|---|\n";
+  md << kBegin
+     << "\n| Option | Python | Page | Kind | Unit | Accepted | Default | Block | Goes to |\n"
+     << "|---|---|---|---|---|---|---|---|---|\n";
   for (const option_descriptor& o : option_descriptors()) {
     md << "| `" << o.cli << "` | " << (o.python.empty() ? "" : "`" + std::string(o.python) + "`")
-       << " | " << kind_name(o.kind) << (o.required ? ", required" : "") << " | " << units_of(o)
-       << " | " << accepted_of(o) << " | "
+       << " | " << (o.page.empty() ? "" : "`" + std::string(o.page) + "`") << " | "
+       << kind_name(o.kind) << (o.required ? ", required" : "") << " | " << units_of(o) << " | "
+       << accepted_of(o) << " | "
        << (o.default_value.empty() ? "" : "`" + std::string(o.default_value) + "`") << " | "
        << block_name(o.block) << " | `" << o.goes << "` |\n";
   }

@@ -18,7 +18,7 @@ std::string_view option_part(std::string_view name) {
 }
 
 TEST(OptionTable, NamesAreUniqueAndRulesNameOptionsThatExist) {
-  std::set<std::string_view> cli, names;
+  std::set<std::string_view> cli, names, pages;
   for (const option_descriptor& o : option_descriptors()) {
     EXPECT_TRUE(o.cli.starts_with("--")) << o.cli;
     EXPECT_TRUE(cli.insert(o.cli).second) << o.cli;
@@ -26,6 +26,13 @@ TEST(OptionTable, NamesAreUniqueAndRulesNameOptionsThatExist) {
     EXPECT_EQ(o.kind == option_kind::choice, !o.codes.empty()) << o.cli;
     EXPECT_FALSE(o.goes.empty()) << o.cli;
     EXPECT_EQ(o.input.has_value(), o.goes.starts_with("inputs.")) << o.cli;
+    if (!o.page.empty()) {
+      EXPECT_TRUE(pages.insert(o.page).second) << o.page;
+    }
+    // A design input's names are those of its input descriptor.
+    if (o.input) {
+      EXPECT_EQ(o.page, describe(*o.input).option) << o.cli;
+    }
     if (!o.input) {
       EXPECT_FALSE(o.help.en.empty() || o.help.ru.empty()) << o.cli;
     }
