@@ -287,8 +287,17 @@ optimise_request read_optimise(const readings& r) {
       {"--drive", &request.drive},
       {"--pa-h2", &request.pa_h2},
       {"--pa-h3", &request.pa_h3}};
+  const typed_text typed = r.reader();
   for (const auto& [option, into] : texts) {
-    if (const auto text = r.typed(option)) *into = *text;
+    if (const auto text = typed(option)) *into = *text;
+  }
+  // A choice left out takes its default, or the one its mode sets (the
+  // worse drive where a rule on spurious emissions is to be met).
+  const std::pair<std::string_view, std::string*> choices[] = {{"--optimise", &request.objective},
+                                                               {"--drive", &request.drive}};
+  for (const auto& [option, into] : choices) {
+    if (!into->empty()) continue;
+    *into = mode_default(option, typed).value_or(find_option(option)->default_value);
   }
   return request;
 }

@@ -18,11 +18,11 @@ namespace pinet::designer {
 // command line is known (optimise_run.h).
 struct optimise_request {
   bool asked = false;     // --optimise was given
-  std::string objective;  // loss, kf2, band or peak-v; empty for loss
+  std::string objective;  // loss, kf2, band or peak-v
   std::string min_kf2, min_kf3, min_band_kHz, max_s11, min_c1_pF, max_c2_pF, max_peak_v,
       min_efficiency;
   std::string spurious;  // us or itu; empty for none
-  std::string drive;     // Rin, 10Rin or both; empty for the default
+  std::string drive;     // Rin, 10Rin or both
   std::string pa_h2, pa_h3;
 };
 

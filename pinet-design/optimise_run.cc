@@ -9,6 +9,8 @@
 #include "messages.h"
 #include "optimum_block.h"
 #include "output.h"
+#include "pinet/choice_codes.h"
+#include "pinet/options.h"
 #include "value_list.h"
 
 namespace pinet::designer {
@@ -44,10 +46,11 @@ std::optional<double> one_number(std::string_view option, const std::string& tex
   return list.values.front();
 }
 
-// A limit as typed, times its scale to SI; empty text is no limit.
-bool read_limit(std::string_view option, const std::string& text, double scale,
-                std::optional<double>& limit, language lang, std::ostream& err) {
+// A limit as typed, times its option's scale to SI; empty text is no limit.
+bool read_limit(std::string_view option, const std::string& text, std::optional<double>& limit,
+                language lang, std::ostream& err) {
   if (text.empty()) return true;
+  const double scale = find_option(option)->scale;
   const std::optional<double> value = one_number(option, text, lang, err);
   if (!value) return false;
   // 1e308 kHz is a number, but no band in Hz.
@@ -90,9 +93,8 @@ std::optional<optimise_problem> read_optimise_problem(const command_line& cl, st
   const optimise_request& r = cl.optimise;
   const language lang = cl.lang;
   optimise_problem p;
-  if (r.objective == "kf2") p.objective = optimise_objective::kf2;
-  if (r.objective == "band") p.objective = optimise_objective::band;
-  if (r.objective == "peak-v") p.objective = optimise_objective::peak_v;
+  // The command line has checked the codes, and put in the defaults.
+  p.objective = *value_of_code<optimise_objective>(r.objective);
 
   // --freq: the bands, each in MHz as typed, made Hz as the designs make it.
   const value_list bands = read_value_list(cl.values[0], 1000);
@@ -115,25 +117,20 @@ std::optional<optimise_problem> read_optimise_problem(const command_line& cl, st
   }
 
   optimise_limits& l = p.limits;
-  if (!read_limit("--min-kf2", r.min_kf2, 1, l.min_KF2_dB, lang, err) ||
-      !read_limit("--min-kf3", r.min_kf3, 1, l.min_KF3_dB, lang, err) ||
-      !read_limit("--min-band-kHz", r.min_band_kHz, 1000, l.min_band_U, lang, err) ||
-      !read_limit("--max-s11", r.max_s11, 1, l.max_S11, lang, err) ||
-      !read_limit("--min-c1-pF", r.min_c1_pF, 1e-12, l.min_C1, lang, err) ||
-      !read_limit("--max-c2-pF", r.max_c2_pF, 1e-12, l.max_C2, lang, err) ||
-      !read_limit("--max-peak-v", r.max_peak_v, 1, l.max_peak_V, lang, err) ||
-      !read_limit("--min-efficiency", r.min_efficiency, 1, l.min_efficiency, lang, err) ||
-      !read_limit("--pa-h2", r.pa_h2, 1, p.pa_H2_dBc, lang, err) ||
-      !read_limit("--pa-h3", r.pa_h3, 1, p.pa_H3_dBc, lang, err)) {
+  if (!read_limit("--min-kf2", r.min_kf2, l.min_KF2_dB, lang, err) ||
+      !read_limit("--min-kf3", r.min_kf3, l.min_KF3_dB, lang, err) ||
+      !read_limit("--min-band-kHz", r.min_band_kHz, l.min_band_U, lang, err) ||
+      !read_limit("--max-s11", r.max_s11, l.max_S11, lang, err) ||
+      !read_limit("--min-c1-pF", r.min_c1_pF, l.min_C1, lang, err) ||
+      !read_limit("--max-c2-pF", r.max_c2_pF, l.max_C2, lang, err) ||
+      !read_limit("--max-peak-v", r.max_peak_v, l.max_peak_V, lang, err) ||
+      !read_limit("--min-efficiency", r.min_efficiency, l.min_efficiency, lang, err) ||
+      !read_limit("--pa-h2", r.pa_h2, p.pa_H2_dBc, lang, err) ||
+      !read_limit("--pa-h3", r.pa_h3, p.pa_H3_dBc, lang, err)) {
     return std::nullopt;
   }
-  if (r.spurious == "us") p.spurious = spurious_rule::us;
-  if (r.spurious == "itu") p.spurious = spurious_rule::itu;
-  // The worse drive by default where a rule is to be met; KF-U otherwise.
-  p.drive = p.spurious ? harmonic_drive::both : harmonic_drive::rin;
-  if (r.drive == "Rin") p.drive = harmonic_drive::rin;
-  if (r.drive == "10Rin") p.drive = harmonic_drive::ten_rin;
-  if (r.drive == "both") p.drive = harmonic_drive::both;
+  if (!r.spurious.empty()) p.spurious = value_of_code<spurious_rule>(r.spurious);
+  p.drive = *value_of_code<harmonic_drive>(r.drive);
   p.threads = cl.threads;
   return p;
 }
