@@ -76,6 +76,12 @@ struct option_descriptor {
   std::string_view goes{};
 };
 
+/// The kind's code, as the docs and the bindings name it: "whole_number".
+std::string_view option_kind_code(option_kind kind);
+
+/// The block's code: "coils".
+std::string_view option_block_code(option_block block);
+
 /// Every option, in the order of pinet-design's help.
 std::span<const option_descriptor> option_descriptors();
 

@@ -17,6 +17,7 @@
 #pragma once
 
 #include "pinet/as_built.h"
+#include "pinet/choice_codes.h"
 #include "pinet/coil_figures.h"
 #include "pinet/coils.h"
 #include "pinet/complex.h"
@@ -28,8 +29,10 @@
 #include "pinet/figures.h"
 #include "pinet/inputs.h"
 #include "pinet/limits.h"
+#include "pinet/number_text.h"
 #include "pinet/optimise.h"
 #include "pinet/optimum_figures.h"
+#include "pinet/options.h"
 #include "pinet/parts_figures.h"
 #include "pinet/ratings.h"
 #include "pinet/request.h"

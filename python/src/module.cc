@@ -76,6 +76,28 @@ py::list figure_list() {
   return figures;
 }
 
+// The option table: each option's names in every front end, its kind,
+// units and scale, default, codes, block and help, for the signatures and
+// the docs.
+py::list option_list() {
+  py::list options;
+  for (const option_descriptor& o : option_descriptors()) {
+    py::list codes;
+    for (const std::string_view code : o.codes) codes.append(std::string(code));
+    options.append(py::dict(
+        py::arg("name") = std::string(o.name), py::arg("cli") = std::string(o.cli),
+        py::arg("python") = std::string(o.python), py::arg("page") = std::string(o.page),
+        py::arg("kind") = std::string(option_kind_code(o.kind)),
+        py::arg("block") = std::string(option_block_code(o.block)),
+        py::arg("si_unit") = std::string(o.si_unit),
+        py::arg("typed_unit") = std::string(o.typed_unit), py::arg("scale") = o.scale,
+        py::arg("default") = std::string(o.default_value), py::arg("codes") = codes,
+        py::arg("help_ru") = std::string(o.help.ru), py::arg("help_en") = std::string(o.help.en),
+        py::arg("goes") = std::string(o.goes)));
+  }
+  return options;
+}
+
 // The winding options as the Python function takes them.
 coil_options coil_options_of(const std::string& kind, std::optional<double> former_diameter,
                              std::optional<double> wire_diameter, std::optional<double> shape,
@@ -235,4 +257,5 @@ PYBIND11_MODULE(_pinet, m) {
       py::arg("core"), py::arg("current_density"));
   m.def("limits", &limit_list);
   m.def("figure_table", &figure_list);
+  m.def("option_table", &option_list);
 }

@@ -610,6 +610,50 @@ const option_descriptor kOptions[] = {
 
 }  // namespace
 
+std::string_view option_kind_code(option_kind kind) {
+  switch (kind) {
+    case option_kind::values:
+      return "values";
+    case option_kind::number:
+      return "number";
+    case option_kind::whole_number:
+      return "whole_number";
+    case option_kind::choice:
+      return "choice";
+    case option_kind::band:
+      return "band";
+    case option_kind::sweep:
+      return "sweep";
+    case option_kind::name:
+      return "name";
+    case option_kind::file:
+      return "file";
+    case option_kind::flag:
+      return "flag";
+  }
+  return "?";
+}
+
+std::string_view option_block_code(option_block block) {
+  switch (block) {
+    case option_block::design:
+      return "design";
+    case option_block::output:
+      return "output";
+    case option_block::exports:
+      return "exports";
+    case option_block::parts:
+      return "parts";
+    case option_block::ratings:
+      return "ratings";
+    case option_block::coils:
+      return "coils";
+    case option_block::optimise:
+      return "optimise";
+  }
+  return "?";
+}
+
 std::span<const option_descriptor> option_descriptors() {
   return kOptions;
 }

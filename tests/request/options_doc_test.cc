@@ -19,50 +19,6 @@ namespace {
 constexpr std::string_view kBegin = "<!-- made from the option table: begin -->\n";
 constexpr std::string_view kEnd = "<!-- made from the option table: end -->\n";
 
-std::string_view kind_name(option_kind k) {
-  switch (k) {
-    case option_kind::values:
-      return "values";
-    case option_kind::number:
-      return "number";
-    case option_kind::whole_number:
-      return "whole number";
-    case option_kind::choice:
-      return "choice";
-    case option_kind::band:
-      return "band F1:F2";
-    case option_kind::sweep:
-      return "sweep START:STOP:POINTS";
-    case option_kind::name:
-      return "name";
-    case option_kind::file:
-      return "file";
-    case option_kind::flag:
-      return "flag";
-  }
-  return "";
-}
-
-std::string_view block_name(option_block b) {
-  switch (b) {
-    case option_block::design:
-      return "design";
-    case option_block::output:
-      return "output";
-    case option_block::exports:
-      return "exports";
-    case option_block::parts:
-      return "parts";
-    case option_block::ratings:
-      return "ratings";
-    case option_block::coils:
-      return "coils";
-    case option_block::optimise:
-      return "optimise";
-  }
-  return "";
-}
-
 std::string_view rule_name(rule_kind k) {
   switch (k) {
     case rule_kind::needs:
@@ -113,10 +69,10 @@ std::string made_part() {
   for (const option_descriptor& o : option_descriptors()) {
     md << "| `" << o.cli << "` | " << (o.python.empty() ? "" : "`" + std::string(o.python) + "`")
        << " | " << (o.page.empty() ? "" : "`" + std::string(o.page) + "`") << " | "
-       << kind_name(o.kind) << (o.required ? ", required" : "") << " | " << units_of(o) << " | "
-       << accepted_of(o) << " | "
+       << option_kind_code(o.kind) << (o.required ? ", required" : "") << " | " << units_of(o)
+       << " | " << accepted_of(o) << " | "
        << (o.default_value.empty() ? "" : "`" + std::string(o.default_value) + "`") << " | "
-       << block_name(o.block) << " | `" << o.goes << "` |\n";
+       << option_block_code(o.block) << " | `" << o.goes << "` |\n";
   }
   md << "\n| Rule | Options | Others | Refusal (English; Russian in the table) |\n"
      << "|---|---|---|---|\n";
