@@ -54,7 +54,11 @@ struct option_descriptor {
   std::string_view si_unit{};                 ///< the unit the request holds: "m"; "" for none
   std::string_view typed_unit{};              ///< the unit it is typed in: "mm"; "" for none
   double scale = 1;                           ///< the request's value is the typed one times this
-  option_bounds bounds{};                     ///< on the typed value
+  /// ... and divided by this: millimetres are divided by 1000, as the
+  /// readers always have, so that no value changes by a bit (0.001 is not
+  /// exact).
+  double divisor = 1;
+  option_bounds bounds{};  ///< on the typed value
   /// What a value must be, for a refusal: "a positive number"; "" where the
   /// bounds say it.
   label_pair wanted{};

@@ -91,9 +91,9 @@ py::list option_list() {
         py::arg("block") = std::string(option_block_code(o.block)),
         py::arg("si_unit") = std::string(o.si_unit),
         py::arg("typed_unit") = std::string(o.typed_unit), py::arg("scale") = o.scale,
-        py::arg("default") = std::string(o.default_value), py::arg("codes") = codes,
-        py::arg("help_ru") = std::string(o.help.ru), py::arg("help_en") = std::string(o.help.en),
-        py::arg("goes") = std::string(o.goes)));
+        py::arg("divisor") = o.divisor, py::arg("default") = std::string(o.default_value),
+        py::arg("codes") = codes, py::arg("help_ru") = std::string(o.help.ru),
+        py::arg("help_en") = std::string(o.help.en), py::arg("goes") = std::string(o.goes)));
   }
   return options;
 }

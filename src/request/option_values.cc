@@ -22,7 +22,7 @@ bool number_fits(const option_descriptor& o, std::string_view text, double& valu
   if (!read_decimal(text, value) || !std::isfinite(value) || !inside(o.bounds, value)) {
     return false;
   }
-  const double si = value * o.scale;
+  const double si = value * o.scale / o.divisor;
   if (!std::isfinite(si)) return false;
   if (o.bounds.low == 0 && !o.bounds.low_included && !(si > 0)) return false;
   return o.kind != option_kind::whole_number || std::trunc(value) == value;
@@ -127,7 +127,7 @@ std::string value_refusal(const option_descriptor& o, std::string_view text, boo
 double value_in_si(const option_descriptor& o, std::string_view text) {
   double value = 0;
   read_decimal(text, value);
-  return value * o.scale;
+  return value * o.scale / o.divisor;
 }
 
 }  // namespace pinet

@@ -22,7 +22,8 @@ def test_every_keyword_is_an_option_of_the_table():
             assert name in table, f"{function.__name__}({name}) is in no row of the table"
     # Typed units on the command line, SI in Python.
     assert table["former_diameter"]["cli"] == "--former-mm"
-    assert table["former_diameter"]["scale"] == 1e-3
+    assert table["former_diameter"]["typed_unit"] == "mm"
+    assert table["former_diameter"]["divisor"] == 1000
     assert table["min_band"]["typed_unit"] == "kHz" and table["min_band"]["si_unit"] == "Hz"
     assert table["objective"]["codes"] == ["loss", "kf2", "band", "peak-v"]
     assert table["F"]["page"] == "freq"

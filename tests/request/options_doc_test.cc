@@ -47,7 +47,13 @@ std::string listed(std::span<const std::string_view> names) {
 std::string units_of(const option_descriptor& o) {
   if (o.typed_unit.empty()) return "";
   std::string text(o.typed_unit);
-  if (o.scale != 1 || o.typed_unit != o.si_unit) {
+  if (o.divisor != 1) {
+    text.append(" (÷ ")
+        .append(shortest_text(o.divisor))
+        .append(" = ")
+        .append(o.si_unit)
+        .append(")");
+  } else if (o.scale != 1 || o.typed_unit != o.si_unit) {
     text.append(" (× ").append(shortest_text(o.scale)).append(" = ").append(o.si_unit).append(")");
   }
   return text;

@@ -135,7 +135,9 @@ TEST(OptionValues, RefusalsSayWhatIsWrongInEitherLanguage) {
     EXPECT_EQ(value_refusal(*o, c.text, false), c.en) << c.option << " " << c.text;
     EXPECT_EQ(value_refusal(*o, c.text, true), c.ru) << c.option << " " << c.text;
   }
-  EXPECT_EQ(value_in_si(*find_option("--former-mm"), "40"), 40 * 1e-3);
+  // As the readers always have: millimetres divided by 1000, not times 0.001.
+  EXPECT_EQ(value_in_si(*find_option("--former-mm"), "0.9"), 0.9 / 1000);
+  EXPECT_NE(0.9 / 1000, 0.9 * 1e-3);
   EXPECT_EQ(value_in_si(*find_option("--current-density"), "4"), 4e6);
 }
 
