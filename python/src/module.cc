@@ -103,15 +103,17 @@ coil_options coil_options_of(const std::string& kind, std::optional<double> form
                              std::optional<double> wire_diameter, std::optional<double> shape,
                              std::optional<double> pitch_wires, const std::string& turns,
                              const std::string& core, std::optional<double> current_density) {
-  if (kind != "air" && kind != "toroid") throw py::value_error("kind must be 'air' or 'toroid'");
-  if (turns != "any" && turns != "whole") throw py::value_error("turns must be 'any' or 'whole'");
+  const std::optional<coil_kind> kind_of = value_of_code<coil_kind>(kind);
+  const std::optional<turns_rule> turns_of = value_of_code<turns_rule>(turns);
+  if (!kind_of) throw py::value_error("kind must be 'air' or 'toroid'");
+  if (!turns_of) throw py::value_error("turns must be 'any' or 'whole'");
   coil_options o;
-  o.kind = kind == "air" ? coil_kind::air : coil_kind::toroid;
+  o.kind = *kind_of;
   o.former_diameter = former_diameter;
   o.wire_diameter = wire_diameter;
   o.shape = shape;
   o.pitch_wires = pitch_wires;
-  o.turns = turns == "whole" ? turns_rule::whole : turns_rule::any;
+  o.turns = *turns_of;
   o.core = core;
   if (current_density) o.current_density = *current_density;
   return o;
