@@ -36,8 +36,10 @@ void add_columns(std::vector<std::string>& columns, const parts_block& block) {
   }
 }
 
+constexpr label_pair kWarnings{"предупреждения", "warnings"};
+
 std::string_view in(const label_pair& l, language lang) {
-  return lang == language::ru ? l.ru : l.en;
+  return l.in(lang == language::ru);
 }
 
 figure_value retune_warnings(const design_record& r) {
@@ -54,14 +56,14 @@ constexpr std::string_view kCoils = "coils.";
 
 }  // namespace
 
-std::vector<std::string> block_columns(const block_request& request) {
+std::vector<std::string> block_columns(const block_requests& request) {
   std::vector<std::string> columns;
-  if (request.parts.build) {
+  if (request.parts) {
     add_columns(columns, kAsBuilt);
     columns.push_back(std::string(kAsBuilt.name) + "." + std::string(kAsBuiltWarnings));
     add_columns(columns, kRetune);
   }
-  if (request.parts.mismatch) add_columns(columns, kRatings);
+  if (request.ratings) add_columns(columns, kRatings);
   if (request.coils) {
     for (const block_figure<coils_block>& entry : coil_figures()) {
       columns.push_back(std::string(kCoils).append(entry.key));
@@ -90,8 +92,7 @@ std::string block_label(std::string_view column, language lang) {
     }
     const std::string_view key = column.substr(block.name.size() + 1);
     if (block.name == kAsBuilt.name && key == kAsBuiltWarnings) {
-      return std::string(in(block.title, lang)) +
-             (lang == language::ru ? "предупреждения" : "warnings");
+      return std::string(in(block.title, lang)) + std::string(in(kWarnings, lang));
     }
     for (const block_column& c : block.columns()) {
       if (c.key == key) return std::string(in(block.title, lang)) + std::string(in(c.label, lang));

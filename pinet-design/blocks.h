@@ -9,15 +9,15 @@
 #include <string_view>
 #include <vector>
 
-#include "design_record.h"
 #include "language.h"
 #include "pinet/figures.h"
+#include "pinet/request.h"
 
 namespace pinet::designer {
 
 // The CSV columns (and chart rows) of the blocks asked for, after the
 // design's: the block's name, a dot and the key within it.
-std::vector<std::string> block_columns(const block_request& request);
+std::vector<std::string> block_columns(const block_requests& request);
 
 // The label of a block's column; empty for a column of no block.
 std::string block_label(std::string_view column, language lang);

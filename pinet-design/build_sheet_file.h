@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "design_record.h"
+#include "pinet/request.h"
 #include "language.h"
 
 namespace pinet::designer {

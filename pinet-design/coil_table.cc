@@ -11,8 +11,10 @@ namespace pinet::designer {
 
 namespace {
 
+constexpr label_pair kTitle{"Намотка катушек", "Coil windings"};
+
 std::string_view in(label_pair label, language lang) {
-  return lang == language::ru ? label.ru : label.en;
+  return label.in(lang == language::ru);
 }
 
 // A coil figure's label without its coil ("L1: turns, ..." is a row of the
@@ -69,7 +71,7 @@ std::string winding_table(const coils_block& block, language lang) {
   label_width += 2;
   constexpr std::size_t kColumn = 14;
   std::string text = "\n";
-  text.append(lang == language::ru ? "Намотка катушек" : "Coil windings").append("\n");
+  text.append(in(kTitle, lang)).append("\n");
   text.append(std::string(label_width, ' '))
       .append(padded("L1", kColumn, true))
       .append(padded("L2", kColumn, true))

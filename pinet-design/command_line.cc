@@ -1,23 +1,44 @@
 #include "command_line.h"
 
 #include <CLI/CLI.hpp>
-#include <array>
+#include <memory>
 #include <string_view>
+#include <utility>
+#include <vector>
 
-#include "coil_options.h"
 #include "help_format.h"
 #include "messages.h"
 #include "option_adder.h"
+#include "pinet/choice_codes.h"
+#include "pinet/coils.h"
+#include "pinet/options.h"
 #include "pinet/ordered_pool.h"
 #include "pinet/version.h"
-#include "run_designs.h"
+#include "value_list.h"
 
 namespace pinet::designer {
 
 namespace {
 
-// The language asked for, looked up before parsing so that the help comes
-// in it too; anything unreadable is left to the parser to refuse.
+constexpr label_pair kTitle{
+    "Расчет ПL-контура без диалога: все сочетания заданных значений.",
+    "Designs of the Pi-L network without a dialogue: every combination of the values given."};
+constexpr label_pair kVersionHelp{"Показать версию и выйти", "Show the version and exit"};
+constexpr label_pair kHelpHelp{"Показать эту справку и выйти", "Show this help and exit"};
+constexpr label_pair kOptimiseGroup{"Оптимизация Qn1 и Qn2", "Optimising Qn1 and Qn2"};
+// After a refusal of the parser's kind: a value of the wrong kind, an
+// option missing or not known.
+constexpr label_pair kSeeHelp{"Подробнее: pinet-design --help",
+                              "Run with --help for more information."};
+constexpr label_pair kNotExpected{"лишний аргумент: ", "The following argument was not expected: "};
+constexpr label_pair kNotExpectedMany{"лишние аргументы: ",
+                                      "The following arguments were not expected: "};
+// The Russian of CLI11's other refusals, whose English is its own.
+constexpr std::string_view kOneValueRu = ": задается одним значением, один раз";
+constexpr std::string_view kNoCommandLineRu = "командная строка не прочитана: ";
+
+// The language asked for, looked up before parsing so that the help and
+// every refusal come in it too; anything unreadable is left to the checks.
 language language_in(int argc, const char* const* argv, language unless_asked) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -30,119 +51,283 @@ language language_in(int argc, const char* const* argv, language unless_asked) {
   return unless_asked;
 }
 
-output_format format_named(const std::string& name) {
+// Whether an argument names the option, looked up before parsing: the
+// help's REQUIRED marks depend on it.
+bool named_in(int argc, const char* const* argv, std::string_view option) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == option || (arg.starts_with(option) && arg.substr(option.size()).starts_with("="))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+output_format format_named(std::string_view name) {
   if (name == "csv") return output_format::csv;
   if (name == "json") return output_format::json;
   if (name == "jsonl") return output_format::jsonl;
   return output_format::table;
 }
 
-// What the parse reads, and the options that tell whether a value was given.
+// What the parse reads: the text of every option of the table, in its
+// order, and whether it was given.
 struct readings {
-  command_line cl;
-  std::string format = "table";
-  std::string lang_name;
-  coil_command_line coils;
-  std::array<CLI::Option*, kOptionCount> given{};
+  std::vector<std::string> texts = std::vector<std::string>(option_descriptors().size());
+  std::vector<CLI::Option*> options = std::vector<CLI::Option*>(option_descriptors().size());
+  std::unique_ptr<bool[]> flags = std::make_unique<bool[]>(option_descriptors().size());
+
+  std::size_t place(std::string_view cli) const {
+    return static_cast<std::size_t>(find_option(cli) - option_descriptors().data());
+  }
+  // The text of an option given; nothing for one not given.
+  std::optional<std::string_view> typed(std::string_view cli) const {
+    if (!find_option(cli)) return std::nullopt;
+    const std::size_t i = place(cli);
+    if (options[i]->count() == 0) return std::nullopt;
+    return std::string_view(texts[i]);
+  }
+  typed_text reader() const {
+    return [this](std::string_view cli) { return typed(cli); };
+  }
 };
 
-// Every option, in the order of the help.
-void add_options(option_adder& cli, readings& r, bool optimising) {
+// An option's help: a design input's from the limits of the dialogue; a
+// list's option with the names of its list.
+std::string help_of(const option_descriptor& o, language lang) {
+  if (o.input) return option_help(*o.input, lang);
+  std::string text = words_in(o.help, lang);
+  if (o.kind == option_kind::name) {
+    for (const coil_core& core : coil_cores()) {
+      if (&core != coil_cores().data()) text.append(", ");
+      text.append(core.name);
+    }
+  }
+  return text;
+}
+
+// Every option of the table, in its order. The checks are the program's
+// own, so that they speak either language: CLI11 only splits the words,
+// and only the help marks options REQUIRED.
+void add_options(option_adder& cli, readings& r, const typed_text& named) {
   CLI::App& app = cli.app();
   const language lang = cli.lang();
-  const bool ru = cli.ru();
-  app.set_version_flag("--version", std::string(kVersion),
-                       ru ? "Показать версию и выйти" : "Show the version and exit");
-  app.set_help_flag("-h,--help", ru ? "Показать эту справку и выйти" : "Show this help and exit");
-
-  command_line& cl = r.cl;
-  for (int i = 0; i < kOptionCount; ++i) {
-    const quantity q = kOptionQuantities[i];
-    // Q01 and Q02 may come from the coils (--q0 estimated): checked after
-    // the parse.
-    const bool chosen = optimising && (q == quantity::Qn1 || q == quantity::Qn2);
-    const bool required = q != quantity::Q01 && q != quantity::Q02 && !chosen;
-    const std::string help = cli.help_shown() ? option_help(q, lang) : std::string();
-    r.given[i] = cli.add_option(option_name(q), cl.values[i], help, required)
-                     ->type_name(ru ? "ЗНАЧЕНИЯ" : "VALUES");
+  app.set_version_flag("--version", std::string(kVersion), words_in(kVersionHelp, lang));
+  app.set_help_flag("-h,--help", words_in(kHelpHelp, lang));
+  const std::span<const option_descriptor> table = option_descriptors();
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const option_descriptor& o = table[i];
+    const std::string help = cli.help_shown() ? help_of(o, lang) : std::string();
+    if (o.kind == option_kind::flag) {
+      r.options[i] = cli.add_flag(std::string(o.cli), r.flags[i], help);
+      continue;
+    }
+    const bool required = cli.help_shown() && plainly_required(o, named);
+    std::string value_name = words_in(o.value_name, lang);
+    if (o.help_shows_accepted)
+      value_name.append(":").append(accepted_text(o, lang == language::ru));
+    CLI::Option* added = cli.add_option(std::string(o.cli), r.texts[i], help, required);
+    added->type_name(value_name);
+    if (o.value_may_be_left_out) added->expected(0, 1);
+    if (o.block == option_block::optimise) added->group(words_in(kOptimiseGroup, lang));
+    r.options[i] = added;
   }
-  cli.add_option("--format", r.format,
-                 ru ? "Вид вывода: table (по умолчанию), csv, json или jsonl"
-                    : "Output format: table (the default), csv, json or jsonl")
-      ->type_name(ru ? "ВИД" : "FORMAT")
-      ->check(CLI::IsMember({"table", "csv", "json", "jsonl"}));
-  cli.add_option("--lang", r.lang_name,
-                 ru ? "Язык всего вывода: ru или en. Без --lang — язык окружения: первая заданная "
-                      "из LC_ALL, LC_MESSAGES, LANG; ru... — русский, иначе английский (в Windows "
-                      "— язык интерфейса пользователя)"
-                    : "Language of all output: ru or en. Without --lang, the environment's: the "
-                      "first set of LC_ALL, LC_MESSAGES, LANG; ru... gives Russian, anything else "
-                      "English (on Windows, the user's interface language)")
-      ->type_name(ru ? "ЯЗЫК" : "LANG")
-      ->check(CLI::IsMember({"ru", "en"}));
-  cli.add_flag("--skip-invalid", cl.skip_invalid,
-               ru ? "Пропускать сочетания вне пределов (с сообщением) вместо отказа"
-                  : "Skip the combinations outside the limits (with a message) instead of "
-                    "refusing the run");
-
-  // Without --threads, one per core, counted after the parse.
-  cli.add_option("--threads", cl.threads,
-                 ru ? "Число потоков для многих расчетов (по умолчанию: по числу ядер)"
-                    : "Threads for a run of many designs (the default: one per core)")
-      ->type_name(ru ? "ЧИСЛО" : "N")
-      ->check(CLI::Range(1u, 256u).description(ru ? "от 1 до 256" : "1 to 256"));
-
-  cli.add_option("--spice", cl.spice,
-                 ru ? "Записать в ФАЙЛ схему для ngspice (нужен ровно один расчет)"
-                    : "Write an ngspice netlist to FILE (needs exactly one design)")
-      ->type_name(ru ? "ФАЙЛ" : "FILE");
-  cli.add_option("--touchstone", cl.touchstone,
-                 ru ? "Записать в ФАЙЛ S-параметры Touchstone 1.1 (.s2p; нужен ровно один расчет)"
-                    : "Write Touchstone 1.1 S-parameters (.s2p) to FILE (needs exactly one design)")
-      ->type_name(ru ? "ФАЙЛ" : "FILE");
-  cli.add_option("--sweep-csv", cl.sweep_csv,
-                 ru ? "Записать в ФАЙЛ частотные характеристики, CSV (нужен ровно один расчет)"
-                    : "Write the frequency response to FILE as CSV (needs exactly one design)")
-      ->type_name(ru ? "ФАЙЛ" : "FILE");
-  cli.add_option("--sheet", cl.sheet,
-                 ru ? "Записать в ФАЙЛ лист сборки, HTML для печати (нужен ровно один расчет "
-                      "или --optimise)"
-                    : "Write the build sheet to FILE, HTML to print (needs exactly one design, "
-                      "or --optimise)")
-      ->type_name(ru ? "ФАЙЛ" : "FILE");
-  cli.add_option("--sweep", cl.sweep,
-                 ru ? "Частоты выгрузок, МГц: НАЧАЛО:КОНЕЦ:ТОЧЕК, линейно (по умолчанию от 0.1 F "
-                      "до 3.5 F с шагом 0.001 F, 3401 точка, F — 901-я; в схеме ngspice только "
-                      "если задано)"
-                    : "Frequencies of the exports, MHz: START:STOP:POINTS, linear (default 0.1 F "
-                      "to 3.5 F in steps of 0.001 F, 3401 points, F the 901st; in the ngspice "
-                      "netlist only when given)")
-      ->type_name(ru ? "НАЧАЛО:КОНЕЦ:ТОЧЕК" : "START:STOP:POINTS");
-  cli.add_option("--z0", cl.z0,
-                 ru ? "Опорное сопротивление обоих портов файла Touchstone, Ом (по умолчанию 50)"
-                    : "Reference resistance of both ports of the Touchstone file, ohm (default 50)")
-      ->type_name(ru ? "ОМ" : "OHM");
-
-  add_optimise_options(cli, cl.optimise);
-  add_parts_options(cli, cl.parts);
-  add_coil_options(cli, r.coils);
 }
 
 // The help of every option, whatever else the command line holds: a
 // reading that adds them all, with their texts.
-int write_help(const CLI::CallForHelp& e, language lang, bool optimising, std::ostream& out,
+int write_help(const CLI::CallForHelp& e, language lang, const typed_text& named, std::ostream& out,
                std::ostream& err) {
-  CLI::App app(lang == language::ru
-                   ? "Расчет ПL-контура без диалога: все сочетания заданных значений."
-                   : "Designs of the Pi-L network without a dialogue: every combination of the "
-                     "values given.",
-               "pinet-design");
+  CLI::App app(words_in(kTitle, lang), "pinet-design");
   use_help_format(app, lang);
   option_adder cli(app, lang);
   readings unused;
-  add_options(cli, unused, optimising);
+  add_options(cli, unused, named);
   app.footer(values_help(lang) + "\n\n" + coil_help(lang));
   return app.exit(e, out, err);
+}
+
+// An option written "--freq=" with nothing after the sign: CLI11 would take
+// the next argument for its value, and then refuse the option that argument
+// gives as missing.
+std::optional<std::string> empty_value_in(int argc, const char* const* argv, language lang) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (!arg.starts_with("--") || !arg.ends_with("=")) continue;
+    const option_descriptor* o = find_option(arg.substr(0, arg.size() - 1));
+    if (o && o->kind != option_kind::flag && !o->value_may_be_left_out) {
+      return value_refusal(*o, "", lang == language::ru);
+    }
+  }
+  return std::nullopt;
+}
+
+// A refusal of the parser's own in Russian, whose English is CLI11's: its
+// words after the option or the heading.
+std::string in_russian(const CLI::ParseError& e) {
+  const std::string what = e.what();
+  const std::size_t colon = what.find(": ");
+  const std::string tail = colon == std::string::npos ? what : what.substr(colon + 2);
+  if (dynamic_cast<const CLI::ExtrasError*>(&e)) {
+    const bool many = what.starts_with(kNotExpectedMany.en);
+    return words_in(many ? kNotExpectedMany : kNotExpected, language::ru) + tail;
+  }
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&e) && what.starts_with("--")) {
+    return what.substr(0, colon) + std::string(kOneValueRu);
+  }
+  return std::string(kNoCommandLineRu) + what;
+}
+
+// Which values are checked: the parser's kind (codes, and numbers whose
+// bounds the help shows) before the rules, the others after them.
+enum class value_stage { before_rules, after_rules };
+
+// The first value that is not one of its option's, in the table's order.
+// The design inputs are read as lists (by the optimiser as its own), and
+// the exports' and the optimiser's numbers by their own readers
+// (export_request.h, optimise_run.h); a blank value is refused for all.
+std::optional<std::string> value_refusal_in(const readings& r, value_stage stage, language lang) {
+  const bool ru = lang == language::ru;
+  const bool optimising = r.typed("--optimise").has_value();
+  const std::span<const option_descriptor> table = option_descriptors();
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const option_descriptor& o = table[i];
+    const std::optional<std::string_view> text = r.typed(o.cli);
+    if (!text || o.kind == option_kind::flag || (o.value_may_be_left_out && text->empty())) {
+      continue;
+    }
+    const bool parsers_kind = o.kind == option_kind::choice || o.help_shows_accepted;
+    if (parsers_kind != (stage == value_stage::before_rules)) continue;
+    const bool own_reader =
+        o.kind == option_kind::values || o.kind == option_kind::sweep ||
+        ((o.block == option_block::exports || o.block == option_block::optimise) &&
+         o.kind == option_kind::number);
+    if (own_reader && text->find_first_not_of(" \t") != std::string_view::npos) {
+      if (o.kind != option_kind::values || optimising) continue;
+      const value_list list = read_value_list(*text, 1);
+      if (list.error != list_error::none && list.error != list_error::too_many) {
+        return value_error_line(o.cli, list, lang);
+      }
+      continue;
+    }
+    std::string refusal = value_refusal(o, *text, ru);
+    if (refusal.empty()) continue;
+    if (o.kind == option_kind::choice || o.help_shows_accepted) {
+      refusal.append("\n").append(words_in(kSeeHelp, lang));
+    }
+    return refusal;
+  }
+  return std::nullopt;
+}
+
+// The parts and the ratings asked for.
+void read_parts(const readings& r, block_requests& blocks) {
+  parts_request parts;
+  if (const auto series = r.typed("--standard")) parts.choice.series = series_named(*series);
+  if (const auto pick = r.typed("--pick")) parts.choice.pick = *value_of_code<part_pick>(*pick);
+  const std::pair<std::string_view, std::optional<double>*> by_hand[] = {
+      {"--c1-pF", &parts.choice.C1},
+      {"--c2-pF", &parts.choice.C2},
+      {"--l1-uH", &parts.choice.L1},
+      {"--l2-uH", &parts.choice.L2}};
+  for (const auto& [option, into] : by_hand) {
+    if (const auto text = r.typed(option)) *into = value_in_si(*find_option(option), *text);
+  }
+  if (const auto band = r.typed("--retune-band")) {
+    const option_descriptor& o = *find_option("--retune-band");
+    const std::size_t colon = band->find(':');
+    parts.retune_band = frequency_band{value_in_si(o, band->substr(0, colon)),
+                                       value_in_si(o, band->substr(colon + 1))};
+  }
+  if (parts.choice.series || gives_values_by_hand(parts.choice)) blocks.parts = parts;
+  if (const auto swr = r.typed("--mismatch"))
+    blocks.ratings = value_in_si(*find_option("--mismatch"), *swr);
+}
+
+// The coils asked for: none without --coil.
+void read_coils(const readings& r, block_requests& blocks) {
+  const auto kind = r.typed("--coil");
+  if (!kind) return;
+  coils_request request;
+  request.estimated_q = r.typed("--q0") == "estimated";
+  coil_options& o = request.options;
+  o.kind = *value_of_code<coil_kind>(*kind);
+  // The rules have refused a core of no table, and any core but a toroid's.
+  if (const auto core = r.typed("--core")) o.core = find_coil_core(*core)->name;
+  const std::pair<std::string_view, std::optional<double>*> numbers[] = {
+      {"--former-mm", &o.former_diameter},
+      {"--wire-mm", &o.wire_diameter},
+      {"--shape", &o.shape},
+      {"--pitch-wires", &o.pitch_wires}};
+  for (const auto& [option, into] : numbers) {
+    if (const auto text = r.typed(option)) *into = value_in_si(*find_option(option), *text);
+  }
+  if (const auto density = r.typed("--current-density")) {
+    o.current_density = value_in_si(*find_option("--current-density"), *density);
+  }
+  if (const auto turns = r.typed("--turns")) o.turns = *value_of_code<turns_rule>(*turns);
+  blocks.coils = request;
+}
+
+// The optimiser's options as typed.
+optimise_request read_optimise(const readings& r) {
+  optimise_request request;
+  request.asked = r.typed("--optimise").has_value();
+  const std::pair<std::string_view, std::string*> texts[] = {
+      {"--optimise", &request.objective},
+      {"--min-kf2", &request.min_kf2},
+      {"--min-kf3", &request.min_kf3},
+      {"--min-band-kHz", &request.min_band_kHz},
+      {"--max-s11", &request.max_s11},
+      {"--min-c1-pF", &request.min_c1_pF},
+      {"--max-c2-pF", &request.max_c2_pF},
+      {"--max-peak-v", &request.max_peak_v},
+      {"--min-efficiency", &request.min_efficiency},
+      {"--spurious", &request.spurious},
+      {"--drive", &request.drive},
+      {"--pa-h2", &request.pa_h2},
+      {"--pa-h3", &request.pa_h3}};
+  const typed_text typed = r.reader();
+  for (const auto& [option, into] : texts) {
+    if (const auto text = typed(option)) *into = *text;
+  }
+  // A choice left out takes its default, or the one its mode sets (the
+  // worse drive where a rule on spurious emissions is to be met).
+  const std::pair<std::string_view, std::string*> choices[] = {{"--optimise", &request.objective},
+                                                               {"--drive", &request.drive}};
+  for (const auto& [option, into] : choices) {
+    if (!into->empty()) continue;
+    *into = mode_default(option, typed).value_or(find_option(option)->default_value);
+  }
+  return request;
+}
+
+// The run the checked options ask for.
+command_line run_of(const readings& r, language lang) {
+  command_line cl;
+  cl.lang = lang;
+  const typed_text typed = r.reader();
+  for (int i = 0; i < kOptionCount; ++i) {
+    const option_descriptor& o = option_descriptors()[static_cast<std::size_t>(i)];
+    const std::optional<std::string_view> text = typed(o.cli);
+    const std::optional<std::string_view> fallback = mode_default(o.cli, typed);
+    cl.values[i] = std::string(text ? *text : fallback.value_or(""));
+  }
+  cl.format = format_named(typed("--format").value_or("table"));
+  cl.skip_invalid = r.flags[r.place("--skip-invalid")];
+  const auto threads = typed("--threads");
+  cl.threads = threads ? static_cast<unsigned>(value_in_si(*find_option("--threads"), *threads))
+                       : default_thread_count();
+  cl.spice = typed("--spice").value_or("");
+  cl.touchstone = typed("--touchstone").value_or("");
+  cl.sweep_csv = typed("--sweep-csv").value_or("");
+  cl.sheet = typed("--sheet").value_or("");
+  cl.sweep = typed("--sweep").value_or("");
+  cl.z0 = typed("--z0").value_or("");
+  read_parts(r, cl.blocks);
+  read_coils(r, cl.blocks);
+  cl.optimise = read_optimise(r);
+  return cl;
 }
 
 }  // namespace
@@ -150,56 +335,51 @@ int write_help(const CLI::CallForHelp& e, language lang, bool optimising, std::o
 command_line_outcome read_command_line(int argc, const char* const* argv, std::ostream& out,
                                        std::ostream& err, language unless_asked) {
   const language lang = language_in(argc, argv, unless_asked);
-  const bool ru = lang == language::ru;
-  // The optimiser chooses the loaded Qs; they may still be narrowed.
-  const bool optimising = optimise_in(argc, argv);
+  const typed_text named = [argc, argv](std::string_view cli) -> std::optional<std::string_view> {
+    if (named_in(argc, argv, cli)) return std::string_view();
+    return std::nullopt;
+  };
+  if (const std::optional<std::string> refusal = empty_value_in(argc, argv, lang)) {
+    err << *refusal << "\n";
+    return {std::nullopt, 2};
+  }
   CLI::App app("", "pinet-design");
   option_adder cli(app, lang, argc, argv);
   readings r;
-  add_options(cli, r, optimising);
+  add_options(cli, r, named);
+  // Arguments that no option takes are refused after every other check, as
+  // CLI11 refuses them after its own.
+  std::optional<std::string> not_expected;
   try {
     app.parse(argc, argv);
+  } catch (const CLI::ExtrasError& e) {
+    const std::string russian = in_russian(e);
+    not_expected = std::string(label_pair{russian, e.what()}.in(lang == language::ru));
   } catch (const CLI::CallForHelp& e) {
-    return {std::nullopt, write_help(e, lang, optimising, out, err)};
+    return {std::nullopt, write_help(e, lang, named, out, err)};
   } catch (const CLI::ParseError& e) {
     // Version exits 0; every error of the command line exits 2.
-    const int status = app.exit(e, out, err);
-    return {std::nullopt, status == 0 ? 0 : 2};
-  }
-  command_line& cl = r.cl;
-  if (cli.count("--threads") == 0) cl.threads = default_thread_count();
-  cl.optimise.asked = cli.count("--optimise") > 0;
-  bool q0_given = false;
-  for (int i = 0; i < kOptionCount; ++i) {
-    const quantity q = kOptionQuantities[i];
-    if (q == quantity::Q01 || q == quantity::Q02) q0_given = q0_given || r.given[i]->count() > 0;
-  }
-  const coil_reading reading = read_coil_request(r.coils, q0_given, lang);
-  if (!reading.refusal.empty()) {
-    err << reading.refusal << "\n";
+    if (lang == language::en || e.get_exit_code() == 0) {
+      const int status = app.exit(e, out, err);
+      return {std::nullopt, status == 0 ? 0 : 2};
+    }
+    err << in_russian(e) << "\n" << words_in(kSeeHelp, lang) << "\n";
     return {std::nullopt, 2};
   }
-  cl.blocks.coils = reading.request;
-  const bool estimated = cl.blocks.coils && cl.blocks.coils->estimated_q;
-  for (int i = 0; i < kOptionCount; ++i) {
-    const quantity q = kOptionQuantities[i];
-    if (q != quantity::Q01 && q != quantity::Q02) continue;
-    if (estimated) {
-      cl.values[i] = "200";  // where the iteration starts; the coils give the Q used
-    } else if (r.given[i]->count() == 0) {
-      err << option_name(q)
-          << (ru ? ": обязателен (или --q0 estimated с --coil air)"
-                 : " is required (or --q0 estimated with --coil air)")
-          << "\n";
-      return {std::nullopt, 2};
+  std::optional<std::string> refusal = value_refusal_in(r, value_stage::before_rules, lang);
+  if (!refusal) {
+    if (const std::optional<rule_breach> breach = check_rules(r.reader(), lang == language::ru)) {
+      refusal = breach->message;
+      if (breach->missing) refusal->append("\n").append(words_in(kSeeHelp, lang));
     }
   }
-  cl.format = format_named(r.format);
-  const std::optional<parts_request> parts = read_parts_request(cl.parts, cl.lang, err);
-  if (!parts) return {std::nullopt, 2};
-  cl.blocks.parts = *parts;
-  cl.lang = r.lang_name.empty() ? unless_asked : r.lang_name == "en" ? language::en : language::ru;
-  return {std::move(cl), 0};
+  if (!refusal) refusal = value_refusal_in(r, value_stage::after_rules, lang);
+  if (!refusal && not_expected) refusal = *not_expected + "\n" + words_in(kSeeHelp, lang);
+  if (refusal) {
+    err << *refusal << "\n";
+    return {std::nullopt, 2};
+  }
+  return {run_of(r, lang), 0};
 }
 
 }  // namespace pinet::designer

@@ -1,4 +1,5 @@
-// The command line of the designer, read with CLI11.
+// The command line of the designer: its options, help and refusals built
+// from the library's option table, read with CLI11.
 #pragma once
 
 #include <array>
@@ -7,13 +8,23 @@
 #include <string>
 
 #include "design_plan.h"
-#include "design_record.h"
 #include "language.h"
-#include "optimise_options.h"
 #include "output.h"
-#include "parts_options.h"
+#include "pinet/request.h"
 
 namespace pinet::designer {
+
+// --optimise and its limits, as typed; read into a problem once the whole
+// command line is known (optimise_run.h).
+struct optimise_request {
+  bool asked = false;     // --optimise was given
+  std::string objective;  // loss, kf2, band or peak-v
+  std::string min_kf2, min_kf3, min_band_kHz, max_s11, min_c1_pF, max_c2_pF, max_peak_v,
+      min_efficiency;
+  std::string spurious;  // us or itu; empty for none
+  std::string drive;     // Rin, 10Rin or both
+  std::string pa_h2, pa_h3;
+};
 
 struct command_line {
   std::array<std::string, kOptionCount> values;  // --freq ... --pin as typed
@@ -25,9 +36,8 @@ struct command_line {
   // Touchstone file (empty when not given).
   std::string spice, touchstone, sweep_csv, sweep, z0;
   std::string sheet;          // --sheet: the build sheet's file, as typed
-  block_request blocks;       // the opt-in blocks asked for, with their options
+  block_requests blocks;      // the opt-in blocks asked for, with their options
   optimise_request optimise;  // --optimise and its limits, as typed
-  parts_options_text parts;   // as typed
 };
 
 // Either a command line to run, or the status to exit with: 0 after --help

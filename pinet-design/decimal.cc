@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "pinet/number_text.h"
+
 namespace pinet::designer {
 
 namespace {
@@ -78,7 +80,9 @@ std::optional<std::int64_t> in_units_of(const decimal& d, int exponent) {
 
 double decimal_value(std::int64_t units, int exponent) {
   const std::string text = std::to_string(units) + "e" + std::to_string(exponent);
-  return std::strtod(text.c_str(), nullptr);
+  double value = 0;
+  read_decimal(text, value);
+  return value;
 }
 
 }  // namespace pinet::designer

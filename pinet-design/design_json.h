@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "design_record.h"
 #include "pinet/figures.h"
+#include "pinet/request.h"
 
 namespace pinet::designer {
 

@@ -34,16 +34,6 @@ std::string z0_error_line(std::string_view text, language lang) {
   return "--z0 " + std::string(text) + ": must be a positive number (ohm)";
 }
 
-std::string export_option_alone_line(std::string_view option, language lang) {
-  const bool z0 = option == "--z0";
-  if (lang == language::ru) {
-    return std::string(option) + " действует только вместе с " +
-           (z0 ? "--touchstone" : "--spice, --touchstone или --sweep-csv");
-  }
-  return std::string(option) + " applies only with " +
-         (z0 ? "--touchstone" : "--spice, --touchstone or --sweep-csv");
-}
-
 std::string same_file_line(std::string_view option_a, std::string_view file_a,
                            std::string_view option_b, std::string_view file_b, bool to_stdout,
                            language lang) {

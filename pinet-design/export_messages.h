@@ -19,9 +19,6 @@ std::string sweep_error_line(std::string_view text, language lang);
 // --z0 TEXT is no positive number.
 std::string z0_error_line(std::string_view text, language lang);
 
-// `option` was given without a file it applies to.
-std::string export_option_alone_line(std::string_view option, language lang);
-
 // Two exports name one file: `option_a file_a` and `option_b file_b`; or
 // both go to standard output.
 std::string same_file_line(std::string_view option_a, std::string_view file_a,

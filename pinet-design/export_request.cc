@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "export_messages.h"
+#include "pinet/number_text.h"
 
 namespace pinet::designer {
 
@@ -16,11 +17,7 @@ namespace {
 // A positive, finite number and nothing else.
 std::optional<double> positive_number(const std::string& text) {
   double value = 0;
-  const char* end = text.data() + text.size();
-  const std::from_chars_result r = std::from_chars(text.data(), end, value);
-  if (r.ec != std::errc() || r.ptr != end || !(value > 0) || !std::isfinite(value)) {
-    return std::nullopt;
-  }
+  if (!read_decimal(text, value) || !(value > 0) || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 
@@ -77,10 +74,6 @@ std::optional<export_request> read_export_request(const command_line& cl, std::o
   request.sheet = cl.sheet;
   if (files_clash(request, cl.lang, err)) return std::nullopt;
   if (!cl.sweep.empty()) {
-    if (!wants_exports(request)) {
-      err << export_option_alone_line("--sweep", cl.lang) << "\n";
-      return std::nullopt;
-    }
     try {
       // MHz to Hz as the dialogue converts F.
       request.sweep = parse_sweep(cl.sweep, 1000000);
@@ -90,10 +83,6 @@ std::optional<export_request> read_export_request(const command_line& cl, std::o
     }
   }
   if (!cl.z0.empty()) {
-    if (request.touchstone.empty()) {
-      err << export_option_alone_line("--z0", cl.lang) << "\n";
-      return std::nullopt;
-    }
     const std::optional<double> z0 = positive_number(cl.z0);
     if (!z0) {
       err << z0_error_line(cl.z0, cl.lang) << "\n";

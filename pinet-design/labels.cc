@@ -8,7 +8,7 @@ namespace pinet::designer {
 namespace {
 
 std::string_view in(const label_pair& l, language lang) {
-  return lang == language::ru ? l.ru : l.en;
+  return l.in(lang == language::ru);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "pinet/options.h"
+
 namespace pinet::designer {
 
 namespace {
@@ -26,7 +28,7 @@ double in_option_unit(quantity q, double value) {
 }
 
 std::string in(const label_pair& words, language lang) {
-  return std::string(ru(lang) ? words.ru : words.en);
+  return words_in(words, lang);
 }
 
 // " МГц", " ohm", or "" for a ratio.
@@ -44,13 +46,13 @@ std::string_view qn2max_formula() {
 std::string comparison_words(comparison c, language lang) {
   switch (c) {
     case comparison::at_least:
-      return ru(lang) ? "не меньше" : "at least";
+      return words_in({"не меньше", "at least"}, lang);
     case comparison::above:
-      return ru(lang) ? "больше" : "above";
+      return words_in({"больше", "above"}, lang);
     case comparison::at_most:
-      return ru(lang) ? "не больше" : "at most";
+      return words_in({"не больше", "at most"}, lang);
     case comparison::below:
-      return ru(lang) ? "меньше" : "below";
+      return words_in({"меньше", "below"}, lang);
   }
   return "";
 }
@@ -73,10 +75,11 @@ std::string subject_words(const input_limit& rule) {
 std::string restart_reason(on_breach action, language lang) {
   switch (action) {
     case on_breach::restart_ratio:
-      return ru(lang) ? " (мало отношение Rвх./Rвых.)" : " (too small a ratio Rin/Rload)";
+      return words_in({" (мало отношение Rвх./Rвых.)", " (too small a ratio Rin/Rload)"}, lang);
     case on_breach::restart_l_section:
-      return ru(lang) ? " (добротность второго контура слишком мала)"
-                      : " (the loaded Q of the L section would be too small)";
+      return words_in({" (добротность второго контура слишком мала)",
+                       " (the loaded Q of the L section would be too small)"},
+                      lang);
     default:
       return "";
   }
@@ -129,7 +132,7 @@ std::string option_name(quantity q) {
 }
 
 std::string option_help(quantity q, language lang) {
-  std::string text = what_of(q, lang) + (ru(lang) ? "; пределы: " : "; limits: ");
+  std::string text = what_of(q, lang) + (words_in({"; пределы: ", "; limits: "}, lang));
   bool first = true;
   for (const input_limit& rule : input_limits(rule_scope::dialogue)) {
     // The rules on Qn2max are checked once Rload is known.
@@ -177,19 +180,22 @@ std::string breach_line(std::size_t number, const design_inputs& inputs,
 }
 
 std::string more_breaches_line(std::size_t more, language lang) {
-  return ru(lang) ? "и еще расчетов вне пределов: " + std::to_string(more)
-                  : "and " + std::to_string(more) + " more designs outside the limits";
+  return filled(words_in({"и еще расчетов вне пределов: {more}",
+                          "and {more} more designs outside the limits"},
+                         lang),
+                {{"{more}", std::to_string(more)}});
 }
 
 std::string skipped_line(std::size_t skipped, std::size_t total, language lang) {
-  return ru(lang) ? "пропущено расчетов вне пределов: " + std::to_string(skipped) + " из " +
-                        std::to_string(total)
-                  : "skipped " + std::to_string(skipped) + " of " + std::to_string(total) +
-                        " designs outside the limits";
+  return filled(words_in({"пропущено расчетов вне пределов: {skipped} из {total}",
+                          "skipped {skipped} of {total} designs outside the limits"},
+                         lang),
+                {{"{skipped}", std::to_string(skipped)}, {"{total}", std::to_string(total)}});
 }
 
 std::string nothing_left_line(language lang) {
-  return ru(lang) ? "ни один расчет не укладывается в пределы" : "no design lies within the limits";
+  return words_in({"ни один расчет не укладывается в пределы", "no design lies within the limits"},
+                  lang);
 }
 
 std::string value_error_line(std::string_view option, const value_list& list, language lang) {
@@ -199,25 +205,27 @@ std::string value_error_line(std::string_view option, const value_list& list, la
     case list_error::none:
       return "";
     case list_error::not_a_number:
-      why = ru(lang) ? "не число: " : "not a number: ";
+      why = words_in({"не число: ", "not a number: "}, lang);
       break;
     case list_error::range_form:
-      why = ru(lang) ? "диапазон задается как НАЧАЛО:КОНЕЦ:ШАГ: " : "a range is START:STOP:STEP: ";
+      why = words_in({"диапазон задается как НАЧАЛО:КОНЕЦ:ШАГ: ", "a range is START:STOP:STEP: "},
+                     lang);
       break;
     case list_error::range_in_list:
-      why = ru(lang) ? "диапазон не может быть в списке: " : "a range cannot be in a list: ";
+      why = words_in({"диапазон не может быть в списке: ", "a range cannot be in a list: "}, lang);
       break;
     case list_error::step_not_positive:
-      why = ru(lang) ? "шаг диапазона должен быть больше 0: "
-                     : "the STEP of a range must be above 0: ";
+      why = words_in(
+          {"шаг диапазона должен быть больше 0: ", "the STEP of a range must be above 0: "}, lang);
       break;
     case list_error::stop_below_start:
-      why =
-          ru(lang) ? "КОНЕЦ диапазона меньше НАЧАЛА: " : "the STOP of a range is below its START: ";
+      why = words_in(
+          {"КОНЕЦ диапазона меньше НАЧАЛА: ", "the STOP of a range is below its START: "}, lang);
       break;
     case list_error::range_too_fine:
-      why = ru(lang) ? "от старшего до младшего разряда диапазона больше 18 цифр: "
-                     : "a range spans more than 18 digits from its largest to its finest place: ";
+      why = words_in({"от старшего до младшего разряда диапазона больше 18 цифр: ",
+                      "a range spans more than 18 digits from its largest to its finest place: "},
+                     lang);
       break;
     case list_error::too_many:
       return too_many_line(list.asked, lang);
@@ -230,12 +238,44 @@ std::string too_many_line(double count, language lang) {
   char counted[40];
   std::snprintf(counted, sizeof counted, count < 1e15 ? "%.0f" : "%.3g", count);
   if (!std::isfinite(count)) {
-    return ru(lang) ? "запрошено больше 1e308 расчетов; за один запуск не больше 1000000"
-                    : "more than 1e308 designs asked for; one run makes at most 1000000";
+    return words_in({"запрошено больше 1e308 расчетов; за один запуск не больше 1000000",
+                     "more than 1e308 designs asked for; one run makes at most 1000000"},
+                    lang);
   }
-  if (ru(lang))
-    return "запрошено расчетов: " + std::string(counted) + "; за один запуск не больше 1000000";
-  return std::string(counted) + " designs asked for; one run makes at most 1000000";
+  return filled(words_in({"запрошено расчетов: {count}; за один запуск не больше 1000000",
+                          "{count} designs asked for; one run makes at most 1000000"},
+                         lang),
+                {{"{count}", counted}});
+}
+
+std::string coil_help(language lang) {
+  if (lang == language::ru) {
+    return "Катушки (--coil): индуктивность - токовый слой с коэффициентом Нагаоки (точно, "
+           "эллиптические интегралы) и поправки Розы на круглый провод в высокочастотной форме; "
+           "провод - по току и скин-слою (ber/bei); Q - по сопротивлению провода с "
+           "коэффициентом близости Медхерста (Wireless Engineer, 1947), точность оценки около "
+           "±20 % для провода толще 10 скин-слоев; собственная емкость - формула Медхерста. "
+           "Кольца: AL и размеры по каталогам Micrometals/Amidon (±10 % AL), предел индукции - "
+           "таблица Amidon.";
+  }
+  return "Coils (--coil): the inductance is the current sheet with Nagaoka's coefficient "
+         "(exact, by elliptic integrals) less Rosa's round-wire corrections in their "
+         "high-frequency form; the wire follows the current and the skin depth (ber/bei); Q "
+         "comes from the wire's resistance times Medhurst's proximity factor (Wireless "
+         "Engineer, 1947), an estimate good to about +-20 % for wire over 10 skin depths thick; "
+         "the self-capacitance is Medhurst's formula. Toroids: AL and sizes from the "
+         "Micrometals/Amidon catalogues (AL +-10 %), the flux limit from Amidon's table.";
+}
+
+std::string by_hand_needs_one_line(std::size_t designs, language lang) {
+  const std::string count = std::to_string(designs);
+  if (lang == language::ru) {
+    return "--c1-pF, --c2-pF, --l1-uH и --l2-uH задают элементы ровно одного расчета, а их здесь " +
+           count;
+  }
+  return "--c1-pF, --c2-pF, --l1-uH and --l2-uH give the elements of exactly one design, and this "
+         "run has " +
+         count;
 }
 
 }  // namespace pinet::designer

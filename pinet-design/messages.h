@@ -27,6 +27,12 @@ std::string option_help(quantity q, language lang);
 // The text that explains how values are written, for the help's footer.
 std::string values_help(language lang);
 
+// The paragraph of the help on the coils: the sources and the accuracy.
+std::string coil_help(language lang);
+
+// The message when values given by hand meet a run of many designs.
+std::string by_hand_needs_one_line(std::size_t designs, language lang);
+
 // One line about design `number` (from 1) and the limits it breaks, values
 // and bounds in the options' units (MHz for --freq).
 std::string breach_line(std::size_t number, const design_inputs& inputs,

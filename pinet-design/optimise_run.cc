@@ -1,5 +1,6 @@
 #include "optimise_run.h"
 
+#include <cmath>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -12,7 +13,8 @@
 #include "messages.h"
 #include "optimum_block.h"
 #include "output.h"
-#include "parts_options.h"
+#include "pinet/choice_codes.h"
+#include "pinet/options.h"
 #include "value_list.h"
 
 namespace pinet::designer {
@@ -21,9 +23,13 @@ namespace {
 
 using pinet::optimum;
 
-bool ru(language lang) {
-  return lang == language::ru;
-}
+constexpr label_pair kTooLarge{"слишком большое значение:", "too large a value:"};
+constexpr label_pair kOneValue{"при --optimise задается одним значением",
+                               "takes one value with --optimise"};
+constexpr label_pair kInterval{"при --optimise задается как НИЗ:ВЕРХ или одним значением",
+                               "is LOW:HIGH or one value with --optimise"};
+constexpr label_pair kNoPair{"ни одна пара Qs не выполняет эти пределы",
+                             "no pair of Qs meets these limits"};
 
 std::string refused(std::string_view option, std::string_view why) {
   return std::string(option).append(": ").append(why);
@@ -38,20 +44,24 @@ std::optional<double> one_number(std::string_view option, const std::string& tex
     return std::nullopt;
   }
   if (list.values.size() != 1) {
-    err << refused(option, ru(lang) ? "при --optimise задается одним значением"
-                                    : "takes one value with --optimise")
-        << "\n";
+    err << refused(option, words_in(kOneValue, lang)) << "\n";
     return std::nullopt;
   }
   return list.values.front();
 }
 
-// A limit as typed, times its scale to SI; empty text is no limit.
-bool read_limit(std::string_view option, const std::string& text, double scale,
-                std::optional<double>& limit, language lang, std::ostream& err) {
+// A limit as typed, times its option's scale to SI; empty text is no limit.
+bool read_limit(std::string_view option, const std::string& text, std::optional<double>& limit,
+                language lang, std::ostream& err) {
   if (text.empty()) return true;
+  const double scale = find_option(option)->scale;
   const std::optional<double> value = one_number(option, text, lang, err);
   if (!value) return false;
+  // 1e308 kHz is a number, but no band in Hz.
+  if (!std::isfinite(*value * scale)) {
+    err << refused(option, words_in(kTooLarge, lang) + " \"" + text + "\"") << "\n";
+    return false;
+  }
   limit = *value * scale;
   return true;
 }
@@ -70,9 +80,7 @@ bool read_interval(quantity q, const std::string& text, std::optional<q_range>& 
     return true;
   }
   if (text.find(':', colon + 1) != std::string::npos) {
-    err << refused(option, ru(lang) ? "при --optimise задается как НИЗ:ВЕРХ или одним значением"
-                                    : "is LOW:HIGH or one value with --optimise")
-        << "\n";
+    err << refused(option, words_in(kInterval, lang)) << "\n";
     return false;
   }
   const std::optional<double> low = one_number(option, text.substr(0, colon), lang, err);
@@ -89,9 +97,8 @@ std::optional<optimise_problem> read_optimise_problem(const command_line& cl, st
   const optimise_request& r = cl.optimise;
   const language lang = cl.lang;
   optimise_problem p;
-  if (r.objective == "kf2") p.objective = optimise_objective::kf2;
-  if (r.objective == "band") p.objective = optimise_objective::band;
-  if (r.objective == "peak-v") p.objective = optimise_objective::peak_v;
+  // The command line has checked the codes, and put in the defaults.
+  p.objective = *value_of_code<optimise_objective>(r.objective);
 
   // --freq: the bands, each in MHz as typed, made Hz as the designs make it.
   const value_list bands = read_value_list(cl.values[0], 1000);
@@ -114,25 +121,20 @@ std::optional<optimise_problem> read_optimise_problem(const command_line& cl, st
   }
 
   optimise_limits& l = p.limits;
-  if (!read_limit("--min-kf2", r.min_kf2, 1, l.min_KF2_dB, lang, err) ||
-      !read_limit("--min-kf3", r.min_kf3, 1, l.min_KF3_dB, lang, err) ||
-      !read_limit("--min-band-kHz", r.min_band_kHz, 1000, l.min_band_U, lang, err) ||
-      !read_limit("--max-s11", r.max_s11, 1, l.max_S11, lang, err) ||
-      !read_limit("--min-c1-pF", r.min_c1_pF, 1e-12, l.min_C1, lang, err) ||
-      !read_limit("--max-c2-pF", r.max_c2_pF, 1e-12, l.max_C2, lang, err) ||
-      !read_limit("--max-peak-v", r.max_peak_v, 1, l.max_peak_V, lang, err) ||
-      !read_limit("--min-efficiency", r.min_efficiency, 1, l.min_efficiency, lang, err) ||
-      !read_limit("--pa-h2", r.pa_h2, 1, p.pa_H2_dBc, lang, err) ||
-      !read_limit("--pa-h3", r.pa_h3, 1, p.pa_H3_dBc, lang, err)) {
+  if (!read_limit("--min-kf2", r.min_kf2, l.min_KF2_dB, lang, err) ||
+      !read_limit("--min-kf3", r.min_kf3, l.min_KF3_dB, lang, err) ||
+      !read_limit("--min-band-kHz", r.min_band_kHz, l.min_band_U, lang, err) ||
+      !read_limit("--max-s11", r.max_s11, l.max_S11, lang, err) ||
+      !read_limit("--min-c1-pF", r.min_c1_pF, l.min_C1, lang, err) ||
+      !read_limit("--max-c2-pF", r.max_c2_pF, l.max_C2, lang, err) ||
+      !read_limit("--max-peak-v", r.max_peak_v, l.max_peak_V, lang, err) ||
+      !read_limit("--min-efficiency", r.min_efficiency, l.min_efficiency, lang, err) ||
+      !read_limit("--pa-h2", r.pa_h2, p.pa_H2_dBc, lang, err) ||
+      !read_limit("--pa-h3", r.pa_h3, p.pa_H3_dBc, lang, err)) {
     return std::nullopt;
   }
-  if (r.spurious == "us") p.spurious = spurious_rule::us;
-  if (r.spurious == "itu") p.spurious = spurious_rule::itu;
-  // The worse drive by default where a rule is to be met; KF-U otherwise.
-  p.drive = p.spurious ? harmonic_drive::both : harmonic_drive::rin;
-  if (r.drive == "Rin") p.drive = harmonic_drive::rin;
-  if (r.drive == "10Rin") p.drive = harmonic_drive::ten_rin;
-  if (r.drive == "both") p.drive = harmonic_drive::both;
+  if (!r.spurious.empty()) p.spurious = value_of_code<spurious_rule>(r.spurious);
+  p.drive = *value_of_code<harmonic_drive>(r.drive);
   p.threads = cl.threads;
   return p;
 }
@@ -140,30 +142,6 @@ std::optional<optimise_problem> read_optimise_problem(const command_line& cl, st
 int run_optimise(const command_line& cl, const std::string& typed, std::ostream& out,
                  std::ostream& err) {
   const language lang = cl.lang;
-  if (!cl.optimise.asked) {
-    err << (ru(lang) ? "пределы оптимизации (--min-kf2, --spurious, ...) задаются только с "
-                       "--optimise"
-                     : "the optimiser's limits (--min-kf2, --spurious, ...) are taken only with "
-                       "--optimise")
-        << "\n";
-    return 2;
-  }
-  // The coils' own Qs would change with every pair tried: the optimiser
-  // takes Q01 and Q02 as given.
-  if (cl.blocks.coils && cl.blocks.coils->estimated_q) {
-    err << (ru(lang) ? "--optimise: --q0 estimated с ним не задается; задайте --q01 и --q02"
-                     : "--optimise: --q0 estimated is not taken with it; give --q01 and --q02")
-        << "\n";
-    return 2;
-  }
-  if (!cl.spice.empty() || !cl.touchstone.empty() || !cl.sweep_csv.empty()) {
-    err << (ru(lang) ? "--optimise: выгрузки (--spice, --touchstone, --sweep-csv) с ним не "
-                       "задаются; выгрузите найденную пару отдельным запуском"
-                     : "--optimise: the exports (--spice, --touchstone, --sweep-csv) are not "
-                       "taken with it; export the pair found by a run of its own")
-        << "\n";
-    return 2;
-  }
   const std::optional<optimise_problem> problem = read_optimise_problem(cl, err);
   if (!problem) return 2;
   optimum o;
@@ -174,13 +152,13 @@ int run_optimise(const command_line& cl, const std::string& typed, std::ostream&
     return 2;
   }
 
-  if (cl.blocks.parts.by_hand && o.designs.size() != 1) {
+  if (cl.blocks.parts && gives_values_by_hand(cl.blocks.parts->choice) && o.designs.size() != 1) {
     err << by_hand_needs_one_line(o.designs.size(), lang) << "\n";
     return 2;
   }
 
   // The chosen design on every band, with the other blocks asked for.
-  block_request request = cl.blocks;
+  block_requests request = cl.blocks;
   request.optimum = true;
   output_writer writer;
   writer.format = cl.format;
@@ -201,7 +179,7 @@ int run_optimise(const command_line& cl, const std::string& typed, std::ostream&
   }
   begin_output(writer);
   for (std::size_t b = 0; b < o.designs.size(); ++b) {
-    design_record record = make_record(o.designs[b].result.inputs, request);
+    design_record record = make_record({o.designs[b].result.inputs, request});
     record.optimum = o;
     write_design(writer, b + 1, record);
     if (sheet) records.push_back(std::move(record));
@@ -221,9 +199,7 @@ int run_optimise(const command_line& cl, const std::string& typed, std::ostream&
   }
   out.flush();
   if (o.feasible) return 0;
-  err << (ru(lang) ? "ни одна пара Qs не выполняет эти пределы"
-                   : "no pair of Qs meets these limits")
-      << "\n";
+  err << words_in(kNoPair, lang) << "\n";
   for (const std::string& line : shortfall_lines(o, lang)) err << line << "\n";
   return 3;
 }

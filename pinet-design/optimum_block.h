@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "design_record.h"
 #include "language.h"
 #include "pinet/inputs.h"
 #include "pinet/optimise.h"
+#include "pinet/request.h"
 
 namespace pinet::designer {
 

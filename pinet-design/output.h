@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "design_record.h"
 #include "language.h"
+#include "pinet/request.h"
 
 namespace pinet::designer {
 

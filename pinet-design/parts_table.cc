@@ -13,6 +13,21 @@ namespace {
 
 using row = std::vector<std::string>;
 
+// The words of the parts list and of the note under it.
+constexpr label_pair kPartsList{"Перечень элементов", "Parts list"};
+constexpr label_pair kElement{"Элемент", "Element"};
+constexpr label_pair kDesign{"Расчет", "Design"};
+constexpr label_pair kAsBuilt{"Собранный", "As built"};
+constexpr label_pair kRetuned{"Подстроенный", "Retuned"};
+constexpr label_pair kPeakV{"U пик., В", "Peak V"};
+constexpr label_pair kCurrent{"Ток, А", "rms A"};
+constexpr label_pair kRatingsNote{
+    "U пик. и ток — номиналы для покупки: наибольшие при любой фазе нагрузки с КСВ ",
+    "Peak V and rms A are the ratings to buy: the largest over every phase of a load of SWR "};
+constexpr label_pair kRatingsSources{
+    ", из двух источников (Rin и 10·Rin); у конденсатора важны оба.\n",
+    ", of the two sources (Rin and 10*Rin); a capacitor needs both.\n"};
+
 std::string six_digits(double value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.6g", value);
@@ -86,14 +101,15 @@ std::string band_kHz(const std::optional<band_edges>& b) {
 std::string parts_list(const design_record& r, bool ru) {
   const design_result& d = r.result;
   const as_built_network* built = r.as_built ? &*r.as_built : nullptr;
-  row head = {ru ? "Элемент" : "Element", ru ? "Расчет" : "Design"};
+  const auto in = [ru](const label_pair& words) { return std::string(words.in(ru)); };
+  row head = {in(kElement), in(kDesign)};
   if (built) {
-    head.push_back(ru ? "Собранный" : "As built");
-    head.push_back(ru ? "Подстроенный" : "Retuned");
+    head.push_back(in(kAsBuilt));
+    head.push_back(in(kRetuned));
   }
   if (r.ratings) {
-    head.push_back(ru ? "U пик., В" : "Peak V");
-    head.push_back(ru ? "Ток, А" : "rms A");
+    head.push_back(in(kPeakV));
+    head.push_back(in(kCurrent));
   }
   std::vector<row> rows = {head};
   const char* names[4] = {"C1", "L1", "C2", "L2"};
@@ -202,16 +218,13 @@ std::string parts_table(const design_record& r, language lang) {
   if (!r.as_built && !r.ratings) return {};
   const bool ru = lang == language::ru;
   std::string text = "\n";
-  const std::string title = ru ? "Перечень элементов" : "Parts list";
+  const std::string title = words_in(kPartsList, lang);
   text.append(title).append(":\n").append(display_width(title) + 1, '-').append("\n");
   text += parts_list(r, ru);
   if (r.ratings) {
-    text += ru ? "U пик. и ток — номиналы для покупки: наибольшие при любой фазе нагрузки с КСВ "
-               : "Peak V and rms A are the ratings to buy: the largest over every phase of a load "
-                 "of SWR ";
+    text += words_in(kRatingsNote, lang);
     text += six_digits(r.ratings->load_SWR);
-    text += ru ? ", из двух источников (Rin и 10·Rin); у конденсатора важны оба.\n"
-               : ", of the two sources (Rin and 10*Rin); a capacitor needs both.\n";
+    text += words_in(kRatingsSources, lang);
     text.append("\n").append(source_worst(*r.ratings, ru));
   }
   if (r.as_built) text.append("\n").append(comparison(r, ru));

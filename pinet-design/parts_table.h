@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "design_record.h"
 #include "language.h"
+#include "pinet/request.h"
 
 namespace pinet::designer {
 

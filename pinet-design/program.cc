@@ -102,7 +102,7 @@ int run_program(int argc, const char* const* argv, std::ostream& out, std::ostre
   if (!outcome.run) return outcome.status;
   const command_line& cl = *outcome.run;
   const std::string typed = command_line_text(argc, argv);
-  if (cl.optimise.asked || cl.optimise.any_option()) return run_optimise(cl, typed, out, err);
+  if (cl.optimise.asked) return run_optimise(cl, typed, out, err);
   const std::optional<export_request> exports = read_export_request(cl, err);
   if (!exports) return 2;
   const bool files = wants_exports(*exports) || !exports->sheet.empty();
@@ -120,7 +120,7 @@ int run_program(int argc, const char* const* argv, std::ostream& out, std::ostre
     err << nothing_left_line(cl.lang) << "\n";
     return 2;
   }
-  if (cl.blocks.parts.by_hand && total != 1) {
+  if (cl.blocks.parts && gives_values_by_hand(cl.blocks.parts->choice) && total != 1) {
     err << by_hand_needs_one_line(total, cl.lang) << "\n";
     return 2;
   }

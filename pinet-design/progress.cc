@@ -37,7 +37,8 @@ std::string progress_line(std::size_t done, std::size_t total, double elapsed_se
   char numbers[64];
   std::snprintf(numbers, sizeof numbers, " %3d%%  %zu/%zu  ", static_cast<int>(part * 100), done,
                 total);
-  const char* left = lang == language::ru ? " осталось" : " left";
+  constexpr label_pair kLeft{" осталось", " left"};
+  const std::string left = words_in(kLeft, lang);
   const std::string estimate =
       done == 0 ? "--:--"
                 : clock_text(elapsed_seconds * static_cast<double>(total - done) /

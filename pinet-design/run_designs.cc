@@ -9,7 +9,7 @@ namespace pinet::designer {
 
 void run_designs(const design_plan& plan, const std::vector<bool>& selected,
                  const std::function<void(std::size_t, const design_record&)>& sink,
-                 unsigned threads, const block_request& request) {
+                 unsigned threads, const block_requests& request) {
   std::vector<std::size_t> order;
   for (std::size_t index = 0; index < selected.size(); ++index) {
     if (selected[index]) order.push_back(index);
@@ -20,7 +20,7 @@ void run_designs(const design_plan& plan, const std::vector<bool>& selected,
   run_ordered(
       order.size(), threads,
       [&](std::size_t k) {
-        ring[k % ring.size()] = make_record(design_at(plan, order[k]), request);
+        ring[k % ring.size()] = make_record({design_at(plan, order[k]), request});
       },
       [&](std::size_t k) { sink(order[k], ring[k % ring.size()]); });
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "design_plan.h"
-#include "design_record.h"
+#include "pinet/request.h"
 
 namespace pinet::designer {
 
@@ -19,6 +19,6 @@ namespace pinet::designer {
 // blocks of `request`.
 void run_designs(const design_plan& plan, const std::vector<bool>& selected,
                  const std::function<void(std::size_t, const design_record&)>& sink,
-                 unsigned threads = 1, const block_request& request = {});
+                 unsigned threads = 1, const block_requests& request = {});
 
 }  // namespace pinet::designer

@@ -11,6 +11,11 @@ namespace pinet::designer {
 
 namespace {
 
+constexpr label_pair kInputsHeading{"Исходные данные:", "Inputs:"};
+constexpr label_pair kResultsHeading{"Результаты расчета:", "Results:"};
+constexpr label_pair kNone{" нет", " none"};
+constexpr label_pair kDesignNumber{"Расчет №", "Design #"};
+
 using json = nlohmann::ordered_json;
 
 std::string padded_right(const std::string& text, std::size_t width) {
@@ -80,7 +85,7 @@ std::string cell(const json* node, language lang) {
 }
 
 // A title underlined with `rule` dashes, as on the results screen.
-std::string heading(const char* title, std::size_t rule) {
+std::string heading(const std::string& title, std::size_t rule) {
   std::string text = title;
   text.append("\n").append(rule, '-').append("\n");
   return text;
@@ -104,16 +109,15 @@ std::size_t label_width(language lang, const std::vector<std::string>& block_col
 }  // namespace
 
 std::string table_single(const json& design, language lang) {
-  const bool ru = lang == language::ru;
   const std::size_t width = label_width(lang);
-  std::string text = heading(ru ? "Исходные данные:" : "Inputs:", 35);
+  std::string text = heading(words_in(kInputsHeading, lang), 35);
   bool in_inputs = true;
   for (const std::string& column : csv_columns()) {
     if (column == "warnings") continue;
     if (in_inputs && !column.starts_with("inputs.")) {
       in_inputs = false;
       text += "\n";
-      text += heading(ru ? "Результаты расчета:" : "Results:", 75);
+      text += heading(words_in(kResultsHeading, lang), 75);
     }
     text += padded_right(figure_label(column, lang), width) +
             padded_left(cell(column_node(design, column), lang), 24) + "\n";
@@ -121,7 +125,7 @@ std::string table_single(const json& design, language lang) {
   const std::vector<warning> warnings = warnings_of(design);
   text += "\n";
   text += figure_label("warnings", lang) + ":";
-  if (warnings.empty()) text += ru ? " нет" : " none";
+  if (warnings.empty()) text += words_in(kNone, lang);
   text += "\n";
   for (const warning w : warnings) text.append("  ").append(warning_text(w, lang)).append("\n");
   return text;
@@ -147,7 +151,7 @@ std::string chart_block(const std::vector<std::size_t>& numbers,
     for (const std::string& text : columns[c]) w = std::max(w, display_width(text));
     widths.push_back(w + 2);
   }
-  std::string text = padded_right(lang == language::ru ? "Расчет №" : "Design #", first_width);
+  std::string text = padded_right(words_in(kDesignNumber, lang), first_width);
   for (std::size_t c = 0; c < columns.size(); ++c) {
     text += padded_left(std::to_string(numbers[c]), widths[c]);
   }

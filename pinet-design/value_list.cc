@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "decimal.h"
+#include "pinet/number_text.h"
 
 namespace pinet::designer {
 
@@ -21,16 +22,14 @@ std::string_view trimmed(std::string_view s) {
 
 std::optional<double> number(std::string_view text) {
   text = trimmed(text);
-  // from_chars takes a minus sign but no plus sign.
+  // read_decimal takes a minus sign but no plus sign.
   if (!text.empty() && text.front() == '+') {
     text.remove_prefix(1);
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) return std::nullopt;
   }
   if (text.empty()) return std::nullopt;
   double value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::general);
-  if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+  if (!read_decimal(text, value) || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 

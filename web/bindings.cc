@@ -70,6 +70,35 @@ val inputs() {
   return list;
 }
 
+// The option table (pinet/options.h): each option's names in every front
+// end, its kind, units and scale, default, codes, block and help.
+val options() {
+  val list = val::array();
+  for (const option_descriptor& d : option_descriptors()) {
+    val o = val::object();
+    val codes = val::array();
+    for (const std::string_view code : d.codes) codes.call<void>("push", std::string(code));
+    val help = val::object();
+    help.set("ru", std::string(d.help.ru));
+    help.set("en", std::string(d.help.en));
+    o.set("name", std::string(d.name));
+    o.set("cli", std::string(d.cli));
+    o.set("python", std::string(d.python));
+    o.set("page", std::string(d.page));
+    o.set("kind", std::string(option_kind_code(d.kind)));
+    o.set("block", std::string(option_block_code(d.block)));
+    o.set("si_unit", std::string(d.si_unit));
+    o.set("typed_unit", std::string(d.typed_unit));
+    o.set("scale", d.scale);
+    o.set("divisor", d.divisor);
+    o.set("default", std::string(d.default_value));
+    o.set("codes", codes);
+    o.set("help", help);
+    list.call<void>("push", o);
+  }
+  return list;
+}
+
 // The library's words, {ru: {...}, en: {...}}: the label of every figure by
 // its key ("C1_pF", "elements.C1.peak_V"), every warning by its code, and of
 // every input its label by its option ("freq": "F, MHz"), what it is
@@ -183,6 +212,7 @@ EMSCRIPTEN_BINDINGS(pinet) {
       .field("Pin", &design_inputs::Pin);
   emscripten::function("limits", &limits);
   emscripten::function("inputs", &inputs);
+  emscripten::function("options", &options);
   emscripten::function("texts", &texts);
   emscripten::function("calculate", &calculate);
   emscripten::function("parts", &parts);

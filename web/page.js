@@ -296,6 +296,7 @@
     window.pinetPage = {
       update,
       calculate: (inputs) => module.calculate(inputs),
+      options: () => module.options(),
       parts: (inputs, options) => module.parts(inputs, { ...noParts, ...options }),
       designSpace: space.state,
       // The text a button saves, with the Parts section's choice.

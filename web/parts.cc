@@ -1,6 +1,7 @@
 #include "parts.h"
 
 #include "figure_objects.h"
+#include "pinet/choice_codes.h"
 #include "pinet/parts_figures.h"
 #include "pinet/ratings.h"
 
@@ -21,8 +22,9 @@ std::optional<double> number_at(const val& options, const char* name, double sca
 page_parts read_page_parts(const val& options) {
   page_parts p;
   p.choice.series = series_named(options["series"].as<std::string>());
+  // The page offers the two codes alone.
   p.choice.pick =
-      options["pick"].as<std::string>() == "pair" ? part_pick::pair : part_pick::nearest;
+      value_of_code<part_pick>(options["pick"].as<std::string>()).value_or(part_pick::nearest);
   p.choice.C1 = number_at(options, "C1_pF", 1e-12);
   p.choice.C2 = number_at(options, "C2_pF", 1e-12);
   p.choice.L1 = number_at(options, "L1_uH", 1e-6);

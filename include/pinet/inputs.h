@@ -28,6 +28,9 @@ enum class quantity { F, Rin, Rload, Qn1, Qn2, Q01, Q02, Pin, Qn2max };
 struct label_pair {
   std::string_view ru;  ///< Russian
   std::string_view en;  ///< English
+
+  /// The words in Russian or in English: the one place that picks.
+  constexpr std::string_view in(bool russian) const { return russian ? ru : en; }
 };
 
 /// How an input quantity is named, typed, shown and held: the one

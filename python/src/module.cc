@@ -76,20 +76,44 @@ py::list figure_list() {
   return figures;
 }
 
+// The option table: each option's names in every front end, its kind,
+// units and scale, default, codes, block and help, for the signatures and
+// the docs.
+py::list option_list() {
+  py::list options;
+  for (const option_descriptor& o : option_descriptors()) {
+    py::list codes;
+    for (const std::string_view code : o.codes) codes.append(std::string(code));
+    options.append(py::dict(
+        py::arg("name") = std::string(o.name), py::arg("cli") = std::string(o.cli),
+        py::arg("python") = std::string(o.python), py::arg("page") = std::string(o.page),
+        py::arg("kind") = std::string(option_kind_code(o.kind)),
+        py::arg("block") = std::string(option_block_code(o.block)),
+        py::arg("si_unit") = std::string(o.si_unit),
+        py::arg("typed_unit") = std::string(o.typed_unit), py::arg("scale") = o.scale,
+        py::arg("divisor") = o.divisor, py::arg("default") = std::string(o.default_value),
+        py::arg("codes") = codes, py::arg("help_ru") = std::string(o.help.ru),
+        py::arg("help_en") = std::string(o.help.en), py::arg("goes") = std::string(o.goes)));
+  }
+  return options;
+}
+
 // The winding options as the Python function takes them.
 coil_options coil_options_of(const std::string& kind, std::optional<double> former_diameter,
                              std::optional<double> wire_diameter, std::optional<double> shape,
                              std::optional<double> pitch_wires, const std::string& turns,
                              const std::string& core, std::optional<double> current_density) {
-  if (kind != "air" && kind != "toroid") throw py::value_error("kind must be 'air' or 'toroid'");
-  if (turns != "any" && turns != "whole") throw py::value_error("turns must be 'any' or 'whole'");
+  const std::optional<coil_kind> kind_of = value_of_code<coil_kind>(kind);
+  const std::optional<turns_rule> turns_of = value_of_code<turns_rule>(turns);
+  if (!kind_of) throw py::value_error("kind must be 'air' or 'toroid'");
+  if (!turns_of) throw py::value_error("turns must be 'any' or 'whole'");
   coil_options o;
-  o.kind = kind == "air" ? coil_kind::air : coil_kind::toroid;
+  o.kind = *kind_of;
   o.former_diameter = former_diameter;
   o.wire_diameter = wire_diameter;
   o.shape = shape;
   o.pitch_wires = pitch_wires;
-  o.turns = turns == "whole" ? turns_rule::whole : turns_rule::any;
+  o.turns = *turns_of;
   o.core = core;
   if (current_density) o.current_density = *current_density;
   return o;
@@ -235,4 +259,5 @@ PYBIND11_MODULE(_pinet, m) {
       py::arg("core"), py::arg("current_density"));
   m.def("limits", &limit_list);
   m.def("figure_table", &figure_list);
+  m.def("option_table", &option_list);
 }

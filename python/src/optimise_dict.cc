@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "figure_dict.h"
+#include "pinet/choice_codes.h"
 #include "pinet/optimise.h"
 #include "pinet/optimum_figures.h"
 
@@ -42,25 +43,19 @@ py::dict block_of(const optimum& o) {
 }
 
 optimise_objective objective_named(const std::string& name) {
-  for (const optimise_objective o : {optimise_objective::loss, optimise_objective::kf2,
-                                     optimise_objective::band, optimise_objective::peak_v}) {
-    if (objective_code(o) == name) return o;
+  if (const std::optional<optimise_objective> o = value_of_code<optimise_objective>(name)) {
+    return *o;
   }
   throw std::invalid_argument("objective \"" + name + "\": must be loss, kf2, band or peak-v");
 }
 
 harmonic_drive drive_named(const std::string& name) {
-  for (const harmonic_drive d :
-       {harmonic_drive::rin, harmonic_drive::ten_rin, harmonic_drive::both}) {
-    if (drive_code(d) == name) return d;
-  }
+  if (const std::optional<harmonic_drive> d = value_of_code<harmonic_drive>(name)) return *d;
   throw std::invalid_argument("drive \"" + name + "\": must be Rin, 10Rin or both");
 }
 
 spurious_rule rule_named(const std::string& name) {
-  for (const spurious_rule r : {spurious_rule::us, spurious_rule::itu}) {
-    if (spurious_rule_code(r) == name) return r;
-  }
+  if (const std::optional<spurious_rule> r = value_of_code<spurious_rule>(name)) return *r;
   throw std::invalid_argument("spurious \"" + name + "\": must be us or itu");
 }
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "figure_dict.h"
+#include "pinet/choice_codes.h"
 #include "pinet/parts_figures.h"
 
 namespace pinet::python {
@@ -19,9 +20,9 @@ as_built_network as_built_of(const design_with_extras& design, const std::string
     if (!choice.series)
       throw std::invalid_argument("series must be one of E6, E12, E24, E48, E96, E192");
   }
-  if (pick != "nearest" && pick != "pair")
-    throw std::invalid_argument("pick must be nearest or pair");
-  choice.pick = pick == "pair" ? part_pick::pair : part_pick::nearest;
+  const std::optional<part_pick> picked = value_of_code<part_pick>(pick);
+  if (!picked) throw std::invalid_argument("pick must be nearest or pair");
+  choice.pick = *picked;
   choice.C1 = C1;
   choice.C2 = C2;
   choice.L1 = L1;

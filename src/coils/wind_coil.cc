@@ -93,10 +93,20 @@ std::optional<double> solve(G g, double lo, double hi, double target) {
   return std::sqrt(lo * hi);
 }
 
-outcome<helix> cannot_wind(const coil_request& r, const char* why) {
+outcome<helix> cannot_wind(const coil_request& r, std::string_view why) {
   std::string message = "coil: ";
   message.append(number(r.L * 1e6)).append(" uH cannot be wound: ").append(why);
   return {std::nullopt, message};
+}
+
+// Why no number of turns from 1 to `most` gives L: too few turns or too many.
+template <typename G>
+outcome<helix> no_turns_for(const coil_request& r, G by_turns, double most,
+                            std::string_view where) {
+  const bool below_one = r.L < std::min(by_turns(1.0), by_turns(most));
+  std::string why =
+      below_one ? "it needs less than one turn " : "it needs more than " + number(most) + " turns ";
+  return cannot_wind(r, why.append(where));
 }
 
 // The whole turns to try for N turns: the nearest first, then the other
@@ -118,7 +128,7 @@ outcome<helix> air_geometry(const coil_request& r, const coil_options& o, double
     const double pitch = o.pitch_wires.value_or(kDefaultPitchWires) * d;
     auto by_turns = [&](double N) { return helix_inductance({N * pitch / shape, pitch, N, d}); };
     const std::optional<double> N = solve(by_turns, 1, kMaxTurns, r.L);
-    if (!N) return cannot_wind(r, "it needs less than one turn at this wire and pitch");
+    if (!N) return no_turns_for(r, by_turns, kMaxTurns, "at this wire and pitch");
     if (!whole) return {helix{*N * pitch / shape, pitch, *N, d}, {}};
     for (const double turns : whole_turns(*N)) {
       auto by_pitch = [&](double p) { return helix_inductance({turns * p / shape, p, turns, d}); };
@@ -134,7 +144,7 @@ outcome<helix> air_geometry(const coil_request& r, const coil_options& o, double
     const double pitch = o.pitch_wires.value_or(kDefaultPitchWires) * d;
     auto by_turns = [&](double N) { return helix_inductance({D, pitch, N, d}); };
     const std::optional<double> N = solve(by_turns, 1, kMaxTurns, r.L);
-    if (!N) return cannot_wind(r, "it needs less than one turn on this former");
+    if (!N) return no_turns_for(r, by_turns, kMaxTurns, "on this former");
     if (!whole) return {helix{D, pitch, *N, d}, {}};
     for (const double turns : whole_turns(*N)) {
       auto by_pitch = [&](double p) { return helix_inductance({D, p, turns, d}); };
@@ -150,7 +160,7 @@ outcome<helix> air_geometry(const coil_request& r, const coil_options& o, double
   const double length = *o.shape * D;
   auto by_turns = [&](double N) { return helix_inductance({D, length / N, N, d}); };
   const std::optional<double> N = solve(by_turns, 1, kMaxTurns, r.L);
-  if (!N) return cannot_wind(r, "it needs less than one turn on this former and shape");
+  if (!N) return no_turns_for(r, by_turns, kMaxTurns, "on this former and shape");
   return {helix{D, length / *N, *N, d}, {}};
 }
 

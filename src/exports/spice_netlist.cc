@@ -2,8 +2,8 @@
 #include <numbers>
 #include <string>
 
-#include "exports/number_text.h"
 #include "pinet/exports.h"
+#include "pinet/number_text.h"
 #include "pinet/response.h"
 #include "pinet/version.h"
 

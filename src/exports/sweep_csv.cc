@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "exports/number_text.h"
 #include "pinet/exports.h"
+#include "pinet/number_text.h"
 #include "pinet/response.h"
 
 namespace pinet {

@@ -4,8 +4,8 @@
 #include <string>
 #include <system_error>
 
-#include "exports/number_text.h"
 #include "pinet/exports.h"
+#include "pinet/number_text.h"
 
 namespace pinet {
 

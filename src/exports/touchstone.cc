@@ -2,9 +2,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "exports/number_text.h"
 #include "exports/two_port.h"
 #include "pinet/exports.h"
+#include "pinet/number_text.h"
 #include "pinet/version.h"
 
 namespace pinet {

@@ -1,31 +1,14 @@
+#include "pinet/choice_codes.h"
 #include "pinet/optimise.h"
 
 namespace pinet {
 
 std::string_view objective_code(optimise_objective objective) {
-  switch (objective) {
-    case optimise_objective::loss:
-      return "loss";
-    case optimise_objective::kf2:
-      return "kf2";
-    case optimise_objective::band:
-      return "band";
-    case optimise_objective::peak_v:
-      return "peak-v";
-  }
-  return "?";
+  return code_of(objective);
 }
 
 std::string_view drive_code(harmonic_drive drive) {
-  switch (drive) {
-    case harmonic_drive::rin:
-      return "Rin";
-    case harmonic_drive::ten_rin:
-      return "10Rin";
-    case harmonic_drive::both:
-      return "both";
-  }
-  return "?";
+  return code_of(drive);
 }
 
 std::string_view note_code(optimum_note note) {

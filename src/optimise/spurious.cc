@@ -1,3 +1,4 @@
+#include "pinet/choice_codes.h"
 #include "pinet/spurious.h"
 
 #include <algorithm>
@@ -93,13 +94,7 @@ double spurious_attenuation_dB(spurious_rule rule, double F, double P) {
 }
 
 std::string_view spurious_rule_code(spurious_rule rule) {
-  switch (rule) {
-    case spurious_rule::us:
-      return "us";
-    case spurious_rule::itu:
-      return "itu";
-  }
-  return "?";
+  return code_of(rule);
 }
 
 }  // namespace pinet

@@ -1,3 +1,4 @@
+#include "pinet/choice_codes.h"
 #include "pinet/standard_values.h"
 
 #include <algorithm>
@@ -147,29 +148,12 @@ std::span<const int> standard_values(e_series series) {
   return kE24;
 }
 
-namespace {
-constexpr std::array<std::pair<std::string_view, e_series>, 6> kNames = {{
-    {"E6", e_series::E6},
-    {"E12", e_series::E12},
-    {"E24", e_series::E24},
-    {"E48", e_series::E48},
-    {"E96", e_series::E96},
-    {"E192", e_series::E192},
-}};
-}  // namespace
-
 std::optional<e_series> series_named(std::string_view name) {
-  for (const auto& [text, series] : kNames) {
-    if (text == name) return series;
-  }
-  return std::nullopt;
+  return value_of_code<e_series>(name);
 }
 
 std::string_view series_name(e_series series) {
-  for (const auto& [text, s] : kNames) {
-    if (s == series) return text;
-  }
-  return {};
+  return code_of(series);
 }
 
 standard_capacitor standard_capacitor_for(double target, e_series series, part_pick pick) {

@@ -1,4 +1,4 @@
-#include "exports/number_text.h"
+#include "pinet/number_text.h"
 
 #include <gtest/gtest.h>
 

@@ -221,23 +221,23 @@ TEST(DesignJson, KeysAsTheSchemaDocumentsThem) {
   const json& defs = schema["$defs"];
   design_record with_all_bands = record_of(testing::typical_inputs());
   design_record without_s11 = record_of({7e6, 2000, 2, 5, 1, 40, 40, 100});
-  block_request parts;
-  parts.parts.build = true;
-  parts.parts.choice.series = e_series::E12;
-  parts.parts.retune_band = frequency_band{6.9e6, 7.3e6};
-  parts.parts.mismatch = 2;
-  design_record with_blocks = make_record(testing::typical_inputs(), parts);
-  parts.parts.choice.L1 = 1e-9;  // no retuning: null
-  design_record without_retune = make_record(testing::typical_inputs(), parts);
-  block_request coils;
+  block_requests parts;
+  parts.parts = parts_request{};
+  parts.parts->choice.series = e_series::E12;
+  parts.parts->retune_band = frequency_band{6.9e6, 7.3e6};
+  parts.ratings = 2;
+  design_record with_blocks = make_record({testing::typical_inputs(), parts});
+  parts.parts->choice.L1 = 1e-9;  // no retuning: null
+  design_record without_retune = make_record({testing::typical_inputs(), parts});
+  block_requests coils;
   coils.coils = coils_request{};
-  design_record air = make_record(testing::typical_inputs(), coils);
+  design_record air = make_record({testing::typical_inputs(), coils});
   coils.coils->estimated_q = true;
-  design_record estimated = make_record(testing::typical_inputs(), coils);
+  design_record estimated = make_record({testing::typical_inputs(), coils});
   coils.coils->estimated_q = false;
   coils.coils->options.kind = coil_kind::toroid;
   coils.coils->options.core = "T-200-2";
-  design_record toroid = make_record(testing::typical_inputs(), coils);
+  design_record toroid = make_record({testing::typical_inputs(), coils});
   // With the opt-in optimum block, limits and notes in it.
   optimise_problem problem;
   problem.inputs = testing::typical_inputs();

@@ -137,7 +137,6 @@ TEST(Program, RloadAboveRinNamesTheRatioAlone) {
 
 // A count or a wire gauge is whole: JSON and CSV write "4169", not "4169.0".
 TEST(Program, WholeNumbersAreWrittenWhole) {
-  using json = nlohmann::json;
   struct Case {
     std::string args;
     std::vector<std::string> keys;  // dotted, as the CSV's columns

@@ -1,9 +1,9 @@
-#include "design_record.h"
-
 #include <algorithm>
 #include <utility>
 
-namespace pinet::designer {
+#include "pinet/request.h"
+
+namespace pinet {
 
 namespace {
 
@@ -38,22 +38,26 @@ coil_pair coils_for(const design_record& r, const coil_options& options) {
 
 }  // namespace
 
-design_record make_record(const design_inputs& inputs, const block_request& request) {
+bool gives_values_by_hand(const parts_choice& choice) {
+  return choice.C1 || choice.C2 || choice.L1 || choice.L2;
+}
+
+design_record make_record(const design_request& request) {
+  const block_requests& blocks = request.blocks;
   // With Qs estimated from the coils, the coils come from the loop, wound
   // for the design's own currents.
-  const bool estimated = request.coils && request.coils->estimated_q;
-  design_record record =
-      estimated ? estimated_record(inputs, request.coils->options) : plain_record(inputs);
-  const parts_request& parts = request.parts;
-  if (parts.build) {
-    record.as_built = as_built(record.result, parts.choice);
-    record.retune = retune(*record.as_built, parts.retune_band, &record.retune_failed);
+  const bool estimated = blocks.coils && blocks.coils->estimated_q;
+  design_record record = estimated ? estimated_record(request.inputs, blocks.coils->options)
+                                   : plain_record(request.inputs);
+  if (blocks.parts) {
+    record.as_built = as_built(record.result, blocks.parts->choice);
+    record.retune = retune(*record.as_built, blocks.parts->retune_band, &record.retune_failed);
   }
-  if (parts.mismatch) record.ratings = ratings(record.network(), *parts.mismatch);
-  if (request.coils && !estimated) {
-    record.coils = coils_block{coils_for(record, request.coils->options), std::nullopt};
+  if (blocks.ratings) record.ratings = ratings(record.network(), *blocks.ratings);
+  if (blocks.coils && !estimated) {
+    record.coils = coils_block{coils_for(record, blocks.coils->options), std::nullopt};
   }
   return record;
 }
 
-}  // namespace pinet::designer
+}  // namespace pinet

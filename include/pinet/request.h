@@ -1,0 +1,78 @@
+/// \file
+/// What a front end asks of one design: its inputs and the opt-in blocks,
+/// each with its own options, and the record of the design with every block
+/// asked for, put together in one order.
+#pragma once
+
+#include <optional>
+
+#include "pinet/as_built.h"
+#include "pinet/coil_figures.h"
+#include "pinet/coils.h"
+#include "pinet/design.h"
+#include "pinet/optimise.h"
+#include "pinet/ratings.h"
+
+namespace pinet {
+
+/// The network as built from parts, and its retuning (the as_built and
+/// retune blocks).
+struct parts_request {
+  parts_choice choice;                        ///< a series, or values given by hand
+  std::optional<frequency_band> retune_band;  ///< the band of the trim ranges, Hz
+};
+
+/// Whether a value is given by hand: such a request fits one design only.
+bool gives_values_by_hand(const parts_choice& choice);
+
+/// The coils to wind (the coils block), and whether the design takes its
+/// unloaded Qs from them.
+struct coils_request {
+  coil_options options;      ///< how to wind them
+  bool estimated_q = false;  ///< Q01 and Q02 from the coils themselves, to a fixed point
+};
+
+/// The opt-in blocks asked for, each with its options; a block not asked for
+/// is neither computed nor written.
+struct block_requests {
+  std::optional<parts_request> parts;  ///< as_built and retune
+  std::optional<double> ratings;       ///< the load SWR of the ratings block
+  std::optional<coils_request> coils;  ///< coils
+  /// The optimum: computed once for a run by optimise(), not per design, and
+  /// carried by each design of its chart.
+  bool optimum = false;
+};
+
+/// One design and the blocks asked of it.
+struct design_request {
+  design_inputs inputs;   ///< SI units
+  block_requests blocks;  ///< the opt-in blocks asked for
+};
+
+/// A design with every block asked for, each present only then.
+struct design_record {
+  design_result result;  ///< the design (at the coils' own Qs with estimated_q)
+  design_extras extras;  ///< its extras
+  /// The optimum whose chosen design this is, with the designs of all its
+  /// bands; set by the caller, which runs optimise() once.
+  std::optional<pinet::optimum> optimum;
+  std::optional<as_built_network> as_built;             ///< with parts
+  std::optional<retuned_network> retune;                ///< with parts, where a solution exists
+  retune_failure retune_failed = retune_failure::none;  ///< why there is no retune
+  std::optional<mismatch_ratings> ratings;              ///< with ratings
+  std::optional<coils_block> coils;                     ///< with coils
+
+  /// The network the exports describe: the as-built one where there is one.
+  const design_result& network() const { return as_built ? as_built->result : result; }
+};
+
+/// The design and its blocks in the one order in which each depends on the
+/// ones before it: the design (at the coils' Qs when they are estimated),
+/// as built, retune, ratings (of the network built), coils (wound for the
+/// larger of the current at F and the ratings' worst). Throws
+/// std::invalid_argument as design() does, and where the coils cannot be
+/// wound or their estimated Qs leave the box; std::runtime_error where the
+/// estimated Qs do not settle.
+design_record make_record(const design_request& request);
+
+}  // namespace pinet

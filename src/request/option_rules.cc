@@ -1,0 +1,153 @@
+#include "pinet/options.h"
+
+namespace pinet {
+
+namespace {
+
+using enum rule_kind;
+
+// One option, or one value of it.
+constexpr std::string_view kCoil[] = {"--coil"};
+constexpr std::string_view kToroid[] = {"--coil=toroid"};
+constexpr std::string_view kCore[] = {"--core"};
+constexpr std::string_view kEstimated[] = {"--q0=estimated"};
+constexpr std::string_view kQn1[] = {"--qn1"};
+constexpr std::string_view kQn2[] = {"--qn2"};
+constexpr std::string_view kQ01[] = {"--q01"};
+constexpr std::string_view kQ02[] = {"--q02"};
+constexpr std::string_view kOptimise[] = {"--optimise"};
+constexpr std::string_view kStandard[] = {"--standard"};
+constexpr std::string_view kPick[] = {"--pick"};
+constexpr std::string_view kRetuneBand[] = {"--retune-band"};
+constexpr std::string_view kDrive[] = {"--drive"};
+constexpr std::string_view kSpurious[] = {"--spurious"};
+constexpr std::string_view kSweep[] = {"--sweep"};
+constexpr std::string_view kZ0[] = {"--z0"};
+constexpr std::string_view kTouchstone[] = {"--touchstone"};
+
+// Groups.
+constexpr std::string_view kWinding[] = {"--former-mm",      "--wire-mm", "--shape",
+                                         "--pitch-wires",    "--turns",   "--core",
+                                         "--current-density"};
+constexpr std::string_view kGivenQ0[] = {"--q01", "--q02"};
+constexpr std::string_view kAirOnly[] = {"--former-mm", "--shape", "--pitch-wires"};
+constexpr std::string_view kFormerShapeWhole[] = {"--former-mm", "--shape", "--turns=whole"};
+constexpr std::string_view kByHand[] = {"--c1-pF", "--c2-pF", "--l1-uH", "--l2-uH"};
+constexpr std::string_view kBuilt[] = {"--standard", "--c1-pF", "--c2-pF", "--l1-uH", "--l2-uH"};
+constexpr std::string_view kLimits[] = {
+    "--min-kf2",    "--min-kf3",        "--min-band-kHz", "--max-s11", "--min-c1-pF", "--max-c2-pF",
+    "--max-peak-v", "--min-efficiency", "--spurious",     "--drive",   "--pa-h2",     "--pa-h3"};
+constexpr std::string_view kExports[] = {"--spice", "--touchstone", "--sweep-csv"};
+
+constexpr label_pair kRequired{"{option}: обязателен", "{option} is required"};
+constexpr label_pair kQ0Required{"{option}: обязателен (или --q0 estimated с --coil air)",
+                                 "{option} is required (or --q0 estimated with --coil air)"};
+
+// In the order they are checked: the loaded Qs, the coils', the parts', the
+// optimiser's, then the exports'.
+const option_rule kRules[] = {
+    {required_unless, kQn1, kOptimise, {}, kRequired},
+    {required_unless, kQn2, kOptimise, {}, kRequired},
+    {needs,
+     kEstimated,
+     kCoil,
+     {},
+     {"--q0 estimated требует --coil air", "--q0 estimated needs --coil air"}},
+    {needs,
+     kWinding,
+     kCoil,
+     {},
+     {"параметры намотки требуют --coil", "the winding's options need --coil"}},
+    {excludes,
+     kEstimated,
+     kGivenQ0,
+     {},
+     {"с --q0 estimated Q01 и Q02 оцениваются: --q01 и --q02 не задаются",
+      "with --q0 estimated, Q01 and Q02 are estimated: --q01 and --q02 are not given"}},
+    {excludes,
+     kToroid,
+     kEstimated,
+     {},
+     {"--q0 estimated невозможно с --coil toroid: для колец нет оценки Q",
+      "--q0 estimated cannot go with --coil toroid: there is no Q estimate for a toroid"}},
+    {excludes,
+     kToroid,
+     kAirOnly,
+     {},
+     {"--former-mm, --shape и --pitch-wires - для --coil air",
+      "--former-mm, --shape and --pitch-wires are for --coil air"}},
+    {needs,
+     kToroid,
+     kCore,
+     {},
+     {"--coil toroid требует --core из:", "--coil toroid needs a --core of:"}},
+    {needs, kCore, kToroid, {}, {"--core - для --coil toroid", "--core is for --coil toroid"}},
+    {not_all,
+     kAirOnly,
+     {},
+     {},
+     {"--former-mm, --shape и --pitch-wires вместе: L нечем подогнать, задайте два из трех",
+      "--former-mm, --shape and --pitch-wires together leave nothing free to meet L: give two "
+      "of the three"}},
+    {not_all,
+     kFormerShapeWhole,
+     {},
+     {},
+     {"--former-mm и --shape с --turns whole: L нечем подогнать",
+      "--former-mm and --shape with --turns whole leave nothing free to meet L"}},
+    {required_unless, kQ01, kEstimated, {}, kQ0Required},
+    {required_unless, kQ02, kEstimated, {}, kQ0Required},
+    // Where the estimate's iteration starts; the coils give the Qs used.
+    {mode_default, kQ01, kEstimated, "200", {}},
+    {mode_default, kQ02, kEstimated, "200", {}},
+    {needs, kPick, kStandard, {}, {"--pick нужен вместе с --standard", "--pick needs --standard"}},
+    {needs,
+     kRetuneBand,
+     kBuilt,
+     {},
+     {"--retune-band нужен вместе с --standard или значениями, заданными вручную",
+      "--retune-band needs --standard or values given by hand"}},
+    {one_design, kByHand, {}, {}, {}},
+    {needs,
+     kLimits,
+     kOptimise,
+     {},
+     {"пределы оптимизации (--min-kf2, --spurious, ...) задаются только с --optimise",
+      "the optimiser's limits (--min-kf2, --spurious, ...) are taken only with --optimise"}},
+    {mode_default, kDrive, kSpurious, "both", {}},
+    // The coils' own Qs would change with every pair tried.
+    {excludes,
+     kOptimise,
+     kEstimated,
+     {},
+     {"--optimise: --q0 estimated с ним не задается; задайте --q01 и --q02",
+      "--optimise: --q0 estimated is not taken with it; give --q01 and --q02"}},
+    {excludes,
+     kOptimise,
+     kExports,
+     {},
+     {"--optimise: выгрузки (--spice, --touchstone, --sweep-csv) с ним не задаются; выгрузите "
+      "найденную пару отдельным запуском",
+      "--optimise: the exports (--spice, --touchstone, --sweep-csv) are not taken with it; "
+      "export the pair found by a run of its own"}},
+    {needs,
+     kSweep,
+     kExports,
+     {},
+     {"--sweep действует только вместе с --spice, --touchstone или --sweep-csv",
+      "--sweep applies only with --spice, --touchstone or --sweep-csv"}},
+    {needs,
+     kZ0,
+     kTouchstone,
+     {},
+     {"--z0 действует только вместе с --touchstone", "--z0 applies only with --touchstone"}},
+    {one_design, kExports, {}, {}, {}},
+};
+
+}  // namespace
+
+std::span<const option_rule> option_rules() {
+  return kRules;
+}
+
+}  // namespace pinet

@@ -1,0 +1,159 @@
+#include "command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "program_run.h"
+
+namespace pinet::designer {
+namespace {
+
+using in_process::run_output;
+
+const std::string kOne =
+    "--freq 7.1 --rin 2000 --rload 50 --qn1 12 --qn2 3 --q01 200 --q02 200 --pin 100";
+const std::string kUnchosen = "--freq 7 --rin 2000 --rload 50 --q01 200 --q02 200 --pin 100";
+const std::string kSee = "Run with --help for more information.\n";
+const std::string kSeeRu = "Подробнее: pinet-design --help\n";
+
+// The words of a command line, then more words as they are (an empty or a
+// blank value that a split at blanks would lose), then --lang.
+std::vector<std::string> words_with(const std::string& command_line,
+                                    const std::vector<std::string>& more, bool ru) {
+  std::vector<std::string> words = in_process::words_of(command_line);
+  words.insert(words.end(), more.begin(), more.end());
+  words.insert(words.end(), {"--lang", ru ? "ru" : "en"});
+  return words;
+}
+
+// Every refusal of the command line in English and in Russian, word for
+// word: exit 2, nothing on standard output.
+TEST(CommandLine, EveryRefusalInEitherLanguage) {
+  struct refusal_case {
+    std::string args;
+    std::vector<std::string> more;  // words with blanks, or empty
+    std::string en, ru;
+  };
+  const refusal_case cases[] = {
+      {"--freq 7.1", {}, "--rin is required\n" + kSee, "--rin: обязателен\n" + kSeeRu},
+      {"--freq 7.1 --rin 2000 --rload 50 --q01 200 --q02 200 --pin 100",
+       {},
+       "--qn1 is required\n" + kSee,
+       "--qn1: обязателен\n" + kSeeRu},
+      {kOne + " --bogus",
+       {},
+       "The following argument was not expected: --bogus\n" + kSee,
+       "лишний аргумент: --bogus\n" + kSeeRu},
+      {kOne + " --freq",
+       {},
+       "--freq: At Most 1 required but received 2\n" + kSee,
+       "--freq: задается одним значением, один раз\n" + kSeeRu},
+      {kOne + " --format xml",
+       {},
+       "--format: xml not in {table,csv,json,jsonl}\n" + kSee,
+       "--format: «xml» — нужно одно из: table, csv, json, jsonl\n" + kSeeRu},
+      {kOne + " --threads 0",
+       {},
+       "--threads: Value 0 not in range 1 to 256\n" + kSee,
+       "--threads: «0» — нужно целое число от 1 до 256\n" + kSeeRu},
+      {kOne + " --standard E7",
+       {},
+       "--standard: E7 not in {E6,E12,E24,E48,E96,E192}\n" + kSee,
+       "--standard: «E7» — нужно одно из: E6, E12, E24, E48, E96, E192\n" + kSeeRu},
+      // The parts request was read before the language was set: English.
+      {kOne + " --pick pair",
+       {},
+       "--pick needs --standard\n",
+       "--pick нужен вместе с --standard\n"},
+      {kOne + " --c1-pF -5",
+       {},
+       "--c1-pF: \"-5\" is not a positive number\n",
+       "--c1-pF: «-5» — нужно положительное число\n"},
+      {kOne + " --retune-band 7:7.3",
+       {},
+       "--retune-band needs --standard or values given by hand\n",
+       "--retune-band нужен вместе с --standard или значениями, заданными вручную\n"},
+      {kOne + " --mismatch 1",
+       {},
+       "--mismatch: \"1\" is not an SWR above 1 and at most 10\n",
+       "--mismatch: «1» — нужно КСВ больше 1 и не больше 10\n"},
+      {kOne + " --former-mm 30",
+       {},
+       "the winding's options need --coil\n",
+       "параметры намотки требуют --coil\n"},
+      {kOne + " --coil air --former-mm 0x10",
+       {},
+       "--former-mm: above 0, at most 10000\n" + kSee,
+       "--former-mm: больше 0, не больше 10000\n" + kSeeRu},
+      {kOne + " --coil air --wire-mm",
+       {" 1"},
+       "--wire-mm: above 0, at most 100\n" + kSee,
+       "--wire-mm: больше 0, не больше 100\n" + kSeeRu},
+      {kOne + " --coil toroid --core T-1",
+       {},
+       "--coil toroid needs a --core of: T-50-2 T-68-2 T-80-2 T-94-2 T-106-2 T-130-2 T-157-2 "
+       "T-184-2 T-200-2 T-200A-2 T-50-6 T-68-6 T-80-6 T-94-6 T-106-6 T-130-6 T-157-6 T-184-6 "
+       "T-200-6 FT-240-43 FT-240-61\n",
+       "--coil toroid требует --core из: T-50-2 T-68-2 T-80-2 T-94-2 T-106-2 T-130-2 T-157-2 "
+       "T-184-2 T-200-2 T-200A-2 T-50-6 T-68-6 T-80-6 T-94-6 T-106-6 T-130-6 T-157-6 T-184-6 "
+       "T-200-6 FT-240-43 FT-240-61\n"},
+      // A core of no table is given all the same.
+      {kOne + " --coil air --core T-1",
+       {},
+       "--core is for --coil toroid\n",
+       "--core - для --coil toroid\n"},
+      {kOne + " --core T-1",
+       {},
+       "the winding's options need --coil\n",
+       "параметры намотки требуют --coil\n"},
+      {"--freq 7.1 --rin 2000 --rload 50 --qn1 12 --qn2 3 --pin 100",
+       {},
+       "--q01 is required (or --q0 estimated with --coil air)\n",
+       "--q01: обязателен (или --q0 estimated с --coil air)\n"},
+      {kOne + " --min-kf2 40",
+       {},
+       "the optimiser's limits (--min-kf2, --spurious, ...) are taken only with --optimise\n",
+       "пределы оптимизации (--min-kf2, --spurious, ...) задаются только с --optimise\n"},
+      {kUnchosen + " --optimise --spice x.cir",
+       {},
+       "--optimise: the exports (--spice, --touchstone, --sweep-csv) are not taken with it; "
+       "export the pair found by a run of its own\n",
+       "--optimise: выгрузки (--spice, --touchstone, --sweep-csv) с ним не задаются; выгрузите "
+       "найденную пару отдельным запуском\n"},
+      {kUnchosen + " --optimise --min-band-kHz 1e308",
+       {},
+       "--min-band-kHz: too large a value: \"1e308\"\n",
+       "--min-band-kHz: слишком большое значение: \"1e308\"\n"},
+      {kUnchosen + " --optimise --drive sideways",
+       {},
+       "--drive: sideways not in {Rin,10Rin,both}\n" + kSee,
+       "--drive: «sideways» — нужно одно из: Rin, 10Rin, both\n" + kSeeRu},
+      {kOne + " --z0 75",
+       {},
+       "--z0 applies only with --touchstone\n",
+       "--z0 действует только вместе с --touchstone\n"},
+      // An empty or blank value: ignored, or read as the next argument.
+      {kOne + " --spice", {""}, "--spice: no value given\n", "--spice: значение не задано\n"},
+      {"--rin 2000 --rload 50 --qn1 12 --qn2 3 --q01 200 --q02 200 --pin 100 --freq",
+       {" "},
+       "--freq: no value given\n",
+       "--freq: значение не задано\n"},
+      {"--freq= --rin=2000 --rload=50 --qn1=12 --qn2=3 --q01=200 --q02=200 --pin=100",
+       {},
+       "--freq: no value given\n",
+       "--freq: значение не задано\n"},
+  };
+  for (const refusal_case& c : cases) {
+    for (const bool ru : {false, true}) {
+      const run_output r = in_process::run_words(words_with(c.args, c.more, ru));
+      EXPECT_EQ(r.status, 2) << c.args;
+      EXPECT_EQ(r.out, "") << c.args;
+      EXPECT_EQ(r.err, ru ? c.ru : c.en) << c.args;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pinet::designer
