@@ -193,17 +193,17 @@ struct network_with_parts {
 
 /// Everything of the block: the drive, C1's variable and the three parts.
 struct amplifier_block {
-  operating_point point;
-  amplifier_drive drive;
-  double f_low = 0;        ///< Hz
-  double f_high = 0;       ///< Hz
-  double C_out = 0;        ///< F
-  double C_stray = 0;      ///< F
-  double C1_variable = 0;  ///< C1 - C_out - C_stray, F
-  std::optional<capacitance_range> C1_range;
-  blocking_capacitor blocking;
-  plate_choke choke;
-  safety_choke safety;
+  operating_point point;                      ///< as given
+  amplifier_drive drive;                      ///< Rin and Pin it gives
+  double f_low = 0;                           ///< the lowest frequency, Hz
+  double f_high = 0;                          ///< the highest frequency, Hz
+  double C_out = 0;                           ///< the tube's output capacitance, F
+  double C_stray = 0;                         ///< the strays, F
+  double C1_variable = 0;                     ///< C1 - C_out - C_stray, F
+  std::optional<capacitance_range> C1_range;  ///< the variable's range, when given
+  blocking_capacitor blocking;                ///< the plate blocking capacitor
+  plate_choke choke;                          ///< the plate choke
+  safety_choke safety;                        ///< the safety choke
   /// The analysis at F with the parts given; nothing when none is given.
   std::optional<network_with_parts> at_f;
   std::vector<amplifier_warning> warnings;  ///< in the order of the enum

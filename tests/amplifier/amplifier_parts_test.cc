@@ -150,6 +150,21 @@ TEST(AmplifierParts, WarnsOfAFrequencyNearTheChokesSeriesResonance) {
   }
 }
 
+TEST(AmplifierParts, AChokeThatCannotBeWoundIsSaidSo) {
+  // The former, the shape and the pitch all given leave the coils' model
+  // nothing free: no winding, no resonance estimate, and a warning.
+  const tetrode_design t;
+  amplifier_parts_request r;
+  r.plate_choke_winding.former_diameter = 0.02;
+  const amplifier_block b = t.block(r);
+  EXPECT_FALSE(b.choke.winding);
+  EXPECT_FALSE(b.choke.series_resonance);
+  EXPECT_EQ(b.choke.C_self, 0);
+  EXPECT_TRUE(has(b, amplifier_warning::plate_choke_not_wound));
+  EXPECT_FALSE(has(b, amplifier_warning::plate_choke_series_resonance));
+  EXPECT_NEAR(b.choke.L * 1e6, 62.267, 0.001);  // still sized by the rule
+}
+
 TEST(AmplifierParts, RefusesValuesThatAreNotPositive) {
   const tetrode_design t;
   const struct {
