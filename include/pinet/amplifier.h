@@ -211,7 +211,8 @@ struct amplifier_block {
 
 /// The network of `design` (designed for drive's Rin and Pin) at its F with
 /// the parts of `request` that are given. Each given part is its reactance
-/// in series with |X|/Q, as the four elements are.
+/// in series with |X|/Q, as the four elements are. Throws
+/// std::invalid_argument as amplifier_parts() does.
 network_with_parts analyse_with_parts(const design_result& design,
                                       const amplifier_parts_request& request);
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "amplifier/parts_check.h"
 #include "pinet/amplifier.h"
 #include "synthesis/constants.h"
 
@@ -30,26 +31,6 @@ bool positive(double v) {
 
 void require(bool ok, const char* what) {
   if (!ok) throw std::invalid_argument(std::string(what) + " must be a positive number");
-}
-
-void check(const amplifier_parts_request& r) {
-  for (const double f : r.frequencies) require(positive(f), "a frequency");
-  require(r.C_out >= 0 && std::isfinite(r.C_out), "the output capacitance (or 0)");
-  require(r.C_stray >= 0 && std::isfinite(r.C_stray), "the stray capacitance (or 0)");
-  if (r.C1_range) {
-    require(r.C1_range->min >= 0 && r.C1_range->min <= r.C1_range->max &&
-                std::isfinite(r.C1_range->max),
-            "the range of C1 (MIN <= MAX)");
-  }
-  if (r.blocking_C) require(positive(*r.blocking_C), "the blocking capacitor");
-  if (r.plate_choke) {
-    require(positive(r.plate_choke->L), "the plate choke");
-    require(r.plate_choke->C_self >= 0 && std::isfinite(r.plate_choke->C_self),
-            "the plate choke's self-capacitance (or 0)");
-    if (r.plate_choke->Q) require(positive(*r.plate_choke->Q), "the plate choke's Q");
-  }
-  if (r.safety_choke_L) require(positive(*r.safety_choke_L), "the safety choke");
-  if (r.safety_choke_Q) require(positive(*r.safety_choke_Q), "the safety choke's Q");
 }
 
 void add(std::vector<amplifier_warning>& warnings, amplifier_warning w, bool when) {
@@ -109,6 +90,26 @@ safety_choke safety_of(const amplifier_block& b, const design_result& design,
 
 }  // namespace
 
+void check_parts(const amplifier_parts_request& r) {
+  for (const double f : r.frequencies) require(positive(f), "a frequency");
+  require(r.C_out >= 0 && std::isfinite(r.C_out), "the output capacitance (or 0)");
+  require(r.C_stray >= 0 && std::isfinite(r.C_stray), "the stray capacitance (or 0)");
+  if (r.C1_range) {
+    require(r.C1_range->min >= 0 && r.C1_range->min <= r.C1_range->max &&
+                std::isfinite(r.C1_range->max),
+            "the range of C1 (MIN <= MAX)");
+  }
+  if (r.blocking_C) require(positive(*r.blocking_C), "the blocking capacitor");
+  if (r.plate_choke) {
+    require(positive(r.plate_choke->L), "the plate choke");
+    require(r.plate_choke->C_self >= 0 && std::isfinite(r.plate_choke->C_self),
+            "the plate choke's self-capacitance (or 0)");
+    if (r.plate_choke->Q) require(positive(*r.plate_choke->Q), "the plate choke's Q");
+  }
+  if (r.safety_choke_L) require(positive(*r.safety_choke_L), "the safety choke");
+  if (r.safety_choke_Q) require(positive(*r.safety_choke_Q), "the safety choke's Q");
+}
+
 coil_options long_choke_winding() {
   coil_options o;
   o.shape = 5;
@@ -119,7 +120,7 @@ coil_options long_choke_winding() {
 amplifier_block amplifier_parts(const design_result& design, const operating_point& point,
                                 const amplifier_drive& drive,
                                 const amplifier_parts_request& request) {
-  check(request);
+  check_parts(request);
   amplifier_block b;
   b.point = point;
   b.drive = drive;

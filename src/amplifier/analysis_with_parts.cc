@@ -1,3 +1,4 @@
+#include "amplifier/parts_check.h"
 #include "analysis/input_match.h"
 #include "analysis/network.h"
 #include "pinet/amplifier.h"
@@ -19,6 +20,7 @@ cplx capacitor(double x) {
 
 network_with_parts analyse_with_parts(const design_result& design,
                                       const amplifier_parts_request& request) {
+  check_parts(request);
   const design_inputs& in = design.inputs;
   const double w = kTwoPi * in.F;
   const network_at_f x{design.synthesis.XC1,

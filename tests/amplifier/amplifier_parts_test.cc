@@ -195,6 +195,7 @@ TEST(AmplifierParts, RefusesValuesThatAreNotPositive) {
     amplifier_parts_request r;
     c.spoil(r);
     EXPECT_THROW(t.block(r), std::invalid_argument);
+    EXPECT_THROW(analyse_with_parts(t.design, r), std::invalid_argument);
   }
 }
 
