@@ -12,7 +12,7 @@
 
 namespace pinet {
 
-/// The figures of the block, keyed "class", "Rin_ohm", "C1_variable_pF",
+/// The figures of the block, keyed "operating_class", "Rin_ohm", "C1_variable_pF",
 /// "blocking.C_pF", "plate_choke.series_resonance_MHz", "safety_choke.L_uH",
 /// "at_f.SWR", "warnings", ... in the order of the outputs. The analysis with
 /// the parts ("at_f.") is nothing when no part is given.

@@ -31,10 +31,10 @@ figure_value winding(const block& b, double (*read)(const coil_winding&)) {
 
 const block_figure<block> kFigures[] = {
     // The operating point.
-    {"class",
+    {"operating_class",
      "",
      1,
-     {"Класс", "Class"},
+     {"Класс усиления", "Class of operation"},
      0,
      [](const block& b) -> figure_value { return amplifier_class_code(b.point.klass); }},
     {"plate_V",
@@ -330,6 +330,46 @@ const block_figure<block> kFigures[] = {
      6,
      [](const block& b) {
        return with_parts(b, [](const network_with_parts& n) { return n.efficiency; });
+     }},
+    {"at_f.Z_plate_re_ohm",
+     "ohm",
+     1,
+     {"Re Z анода с деталями, Ом", "Plate Z real with the parts, ohm"},
+     6,
+     [](const block& b) {
+       return with_parts(b, [](const network_with_parts& n) { return n.Z_plate.re; });
+     }},
+    {"at_f.Z_plate_im_ohm",
+     "ohm",
+     1,
+     {"Im Z анода с деталями, Ом", "Plate Z imaginary with the parts, ohm"},
+     6,
+     [](const block& b) {
+       return with_parts(b, [](const network_with_parts& n) { return n.Z_plate.im; });
+     }},
+    {"at_f.blocking_A",
+     "A",
+     1,
+     {"Ток разделительного при F, А", "Blocking current at F, A"},
+     6,
+     [](const block& b) {
+       return with_parts(b, [](const network_with_parts& n) { return abs(n.I_blocking); });
+     }},
+    {"at_f.plate_choke_A",
+     "A",
+     1,
+     {"ВЧ ток анодного дросселя при F, А", "Plate choke RF current at F, A"},
+     6,
+     [](const block& b) {
+       return with_parts(b, [](const network_with_parts& n) { return abs(n.I_plate_choke); });
+     }},
+    {"at_f.safety_choke_A",
+     "A",
+     1,
+     {"Ток защитного дросселя при F, А", "Safety choke current at F, A"},
+     6,
+     [](const block& b) {
+       return with_parts(b, [](const network_with_parts& n) { return abs(n.I_safety_choke); });
      }},
     {"warnings", "", 1, {"Предупреждения", "Warnings"}, 0, warning_codes},
 };

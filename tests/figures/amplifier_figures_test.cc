@@ -39,7 +39,7 @@ TEST(AmplifierFigures, TheTetrodesBlock) {
   r.C_out = 20e-12;
   r.C_stray = 10e-12;
   const auto values = block_values(amplifier_figures(), tetrode_block(r));
-  EXPECT_EQ(std::get<std::string_view>(value(values, "class")), "AB1");
+  EXPECT_EQ(std::get<std::string_view>(value(values, "operating_class")), "AB1");
   EXPECT_EQ(std::get<std::string_view>(value(values, "formula")), "Rin = Vp/(K*Ip)");
   EXPECT_DOUBLE_EQ(std::get<double>(value(values, "plate_mA")), 600);
   EXPECT_DOUBLE_EQ(std::get<double>(value(values, "efficiency_pct")), 60);
@@ -62,6 +62,8 @@ TEST(AmplifierFigures, GivenPartsShowTheirAnalysisAndWarnings) {
   const auto values = block_values(amplifier_figures(), tetrode_block(r));
   EXPECT_TRUE(std::get<bool>(value(values, "blocking.given")));
   EXPECT_GT(std::get<double>(value(values, "at_f.SWR")), 1);
+  EXPECT_GT(std::get<double>(value(values, "at_f.blocking_A")), 0);
+  EXPECT_EQ(std::get<double>(value(values, "at_f.plate_choke_A")), 0);  // none given
   const auto codes = std::get<std::vector<std::string_view>>(value(values, "warnings"));
   EXPECT_EQ(codes, (std::vector<std::string_view>{"c1_below_tube", "blocking_reactance_high"}));
 }
