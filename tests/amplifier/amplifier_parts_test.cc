@@ -99,6 +99,12 @@ TEST(AmplifierParts, TheTopBandVariableFallsBelowItsRange) {
   EXPECT_NEAR(b.C1_variable * 1e12, 4.41, 0.01);
   EXPECT_TRUE(has(b, amplifier_warning::c1_variable_outside_range));
 
+  // Qn1 20 raises C1 to 60.6 pF, leaving 25.6 pF: within the range.
+  const design_result higher_q = design({28.5e6, 1300, 50, 20, 2, 250, 250, 1000});
+  const amplifier_block fits = amplifier_parts(higher_q, point, drive, r);
+  EXPECT_NEAR(fits.C1_variable * 1e12, 25.65, 0.01);
+  EXPECT_FALSE(has(fits, amplifier_warning::c1_variable_outside_range));
+
   r.C1_range = capacitance_range{3e-12, 250e-12};
   EXPECT_FALSE(
       has(amplifier_parts(d, point, drive, r), amplifier_warning::c1_variable_outside_range));
