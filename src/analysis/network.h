@@ -71,13 +71,18 @@ struct input_side {
   cplx Zin;  // Zc across C1
 };
 
-inline input_side build_input_side(const element_impedances& z, double Rload) {
+// Into any load: a resistance with a safety choke across it.
+inline input_side build_input_side(const element_impedances& z, cplx Zload) {
   input_side s;
-  s.Za = cplx{Rload, 0.0} + z.L2;
+  s.Za = Zload + z.L2;
   s.Zb = parallel_rounded_to_single(s.Za, z.C2);
   s.Zc = s.Zb + z.L1;
   s.Zin = parallel_rounded_to_single(s.Zc, z.C1);
   return s;
+}
+
+inline input_side build_input_side(const element_impedances& z, double Rload) {
+  return build_input_side(z, cplx{Rload, 0.0});
 }
 
 // The network driven by the EMF e behind the source resistance rs.
@@ -89,15 +94,20 @@ struct driven_network {
   cplx V_load;  // across the load
 };
 
-inline driven_network drive(const input_side& side, cplx e, double rs, double Rload) {
+// Into any load, as build_input_side.
+inline driven_network drive(const input_side& side, cplx e, double rs, cplx Zload) {
   driven_network d;
   const cplx i1 = e / (cplx{rs, 0.0} + side.Zin);
   d.V1 = i1 * side.Zin;
   d.IL1 = d.V1 / side.Zc;
   d.V2 = d.IL1 * side.Zb;
   d.IL2 = d.V2 / side.Za;
-  d.V_load = d.IL2 * cplx{Rload, 0.0};
+  d.V_load = d.IL2 * Zload;
   return d;
+}
+
+inline driven_network drive(const input_side& side, cplx e, double rs, double Rload) {
+  return drive(side, e, rs, cplx{Rload, 0.0});
 }
 
 }  // namespace pinet

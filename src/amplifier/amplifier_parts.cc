@@ -1,0 +1,165 @@
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "amplifier/parts_check.h"
+#include "pinet/amplifier.h"
+#include "synthesis/constants.h"
+
+namespace pinet {
+
+namespace {
+
+// The blocking capacitor's reactance at the lowest frequency: at most 5 % of
+// Rin; its voltage rating 25 to 50 % above the voltage across it, the upper
+// figure taken (the ARRL Handbook's rule, as quoted in docs/amplifier.md).
+constexpr double kBlockingReactanceFraction = 0.05;
+constexpr double kBlockingVoltageMargin = 1.5;
+// The plate choke's reactance at the lowest frequency, times Rin: "somewhat
+// larger than the plate impedance" (W8JI), read as twice.
+constexpr double kPlateChokeMultiple = 2;
+// The safety choke's reactance at the lowest frequency, times Rload: across
+// the load it then makes an SWR of at most 1.05.
+constexpr double kSafetyChokeMultiple = 20;
+// How near a frequency may lie to the choke's series resonance.
+constexpr double kSeriesResonanceWindow = 0.15;
+
+bool positive(double v) {
+  return v > 0 && std::isfinite(v);
+}
+
+void require(bool ok, const char* what) {
+  if (!ok) throw std::invalid_argument(std::string(what) + " must be a positive number");
+}
+
+void add(std::vector<amplifier_warning>& warnings, amplifier_warning w, bool when) {
+  if (when) warnings.push_back(w);
+}
+
+blocking_capacitor blocking_of(const amplifier_block& b, const amplifier_parts_request& r) {
+  const double w_low = kTwoPi * b.f_low;
+  const double w_high = kTwoPi * b.f_high;
+  const double Rin = b.drive.Rin;
+  const double V = std::sqrt(b.drive.Pin * Rin);  // at the plate, rms, matched
+  blocking_capacitor c;
+  c.given = r.blocking_C.has_value();
+  c.C = r.blocking_C.value_or(1 / (w_low * kBlockingReactanceFraction * Rin));
+  c.reactance = 1 / (w_low * c.C);
+  // The network takes the tube's current V/Rin less C_out's share.
+  const auto current_at = [&](double w) { return V * std::hypot(1 / Rin, w * b.C_out); };
+  c.current = current_at(w_high);
+  // I Xc falls as the frequency rises.
+  c.rf_peak = std::sqrt(2.0) * current_at(w_low) * c.reactance;
+  c.voltage_rating = kBlockingVoltageMargin * (b.point.Vp + c.rf_peak);
+  return c;
+}
+
+plate_choke plate_choke_of(const amplifier_block& b, const amplifier_parts_request& r) {
+  const double w_low = kTwoPi * b.f_low;
+  const double V = std::sqrt(b.drive.Pin * b.drive.Rin);
+  plate_choke c;
+  c.given = r.plate_choke.has_value();
+  c.L = c.given ? r.plate_choke->L : kPlateChokeMultiple * b.drive.Rin / w_low;
+  c.reactance = w_low * c.L;
+  c.dc_current = b.point.Ip;
+  c.rf_peak = std::sqrt(2.0) * V;
+  c.rf_current = V / c.reactance;
+  const coil_outcome wound =
+      try_wind_coil({c.L, b.f_low, std::hypot(c.dc_current, c.rf_current)}, r.plate_choke_winding);
+  if (wound.winding && wound.winding->mean_diameter && wound.winding->pitch &&
+      wound.winding->length) {
+    c.winding = wound.winding;
+    c.series_resonance =
+        helix_series_resonance(*c.winding->mean_diameter, *c.winding->pitch, *c.winding->length);
+  }
+  c.C_self = c.given ? r.plate_choke->C_self : (c.winding ? c.winding->C_self.value_or(0) : 0);
+  return c;
+}
+
+safety_choke safety_of(const amplifier_block& b, const design_result& design,
+                       const amplifier_parts_request& r) {
+  const double w_low = kTwoPi * b.f_low;
+  safety_choke c;
+  c.given = r.safety_choke_L.has_value();
+  c.L = r.safety_choke_L.value_or(kSafetyChokeMultiple * design.inputs.Rload / w_low);
+  c.reactance = w_low * c.L;
+  c.current = abs(design.match.V_load) / c.reactance;
+  return c;
+}
+
+}  // namespace
+
+void check_parts(const amplifier_parts_request& r) {
+  for (const double f : r.frequencies) require(positive(f), "a frequency");
+  require(r.C_out >= 0 && std::isfinite(r.C_out), "the output capacitance (or 0)");
+  require(r.C_stray >= 0 && std::isfinite(r.C_stray), "the stray capacitance (or 0)");
+  if (r.C1_range) {
+    require(r.C1_range->min >= 0 && r.C1_range->min <= r.C1_range->max &&
+                std::isfinite(r.C1_range->max),
+            "the range of C1 (MIN <= MAX)");
+  }
+  if (r.blocking_C) require(positive(*r.blocking_C), "the blocking capacitor");
+  if (r.plate_choke) {
+    require(positive(r.plate_choke->L), "the plate choke");
+    require(r.plate_choke->C_self >= 0 && std::isfinite(r.plate_choke->C_self),
+            "the plate choke's self-capacitance (or 0)");
+    if (r.plate_choke->Q) require(positive(*r.plate_choke->Q), "the plate choke's Q");
+  }
+  if (r.safety_choke_L) require(positive(*r.safety_choke_L), "the safety choke");
+  if (r.safety_choke_Q) require(positive(*r.safety_choke_Q), "the safety choke's Q");
+}
+
+coil_options long_choke_winding() {
+  coil_options o;
+  o.shape = 5;
+  o.pitch_wires = 1.2;
+  return o;
+}
+
+amplifier_block amplifier_parts(const design_result& design, const operating_point& point,
+                                const amplifier_drive& drive,
+                                const amplifier_parts_request& request) {
+  check_parts(request);
+  amplifier_block b;
+  b.point = point;
+  b.drive = drive;
+  std::vector<double> frequencies = request.frequencies;
+  if (frequencies.empty()) frequencies.push_back(design.inputs.F);
+  const auto [low, high] = std::minmax_element(frequencies.begin(), frequencies.end());
+  b.f_low = *low;
+  b.f_high = *high;
+  b.C_out = request.C_out;
+  b.C_stray = request.C_stray;
+  b.C1_variable = design.elements.C1 - request.C_out - request.C_stray;
+  b.C1_range = request.C1_range;
+  b.blocking = blocking_of(b, request);
+  b.choke = plate_choke_of(b, request);
+  b.safety = safety_of(b, design, request);
+  if (request.blocking_C || request.plate_choke || request.safety_choke_L) {
+    b.at_f = analyse_with_parts(design, request);
+  }
+
+  using enum amplifier_warning;
+  const bool below_tube = b.C1_variable <= 0;
+  add(b.warnings, c1_below_tube, below_tube);
+  add(b.warnings, c1_variable_outside_range,
+      !below_tube && b.C1_range &&
+          (b.C1_variable < b.C1_range->min || b.C1_variable > b.C1_range->max));
+  add(b.warnings, blocking_reactance_high,
+      b.blocking.given && b.blocking.reactance > kBlockingReactanceFraction * drive.Rin);
+  add(b.warnings, plate_choke_reactance_low,
+      b.choke.given && b.choke.reactance < kPlateChokeMultiple * drive.Rin);
+  const auto near_resonance = [&](double f) {
+    return std::abs(f / *b.choke.series_resonance - 1) <= kSeriesResonanceWindow;
+  };
+  add(b.warnings, plate_choke_series_resonance,
+      b.choke.series_resonance &&
+          std::any_of(frequencies.begin(), frequencies.end(), near_resonance));
+  add(b.warnings, plate_choke_not_wound, !b.choke.series_resonance);
+  add(b.warnings, safety_choke_reactance_low,
+      b.safety.given && b.safety.reactance < kSafetyChokeMultiple * design.inputs.Rload);
+  return b;
+}
+
+}  // namespace pinet

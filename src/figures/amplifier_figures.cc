@@ -1,0 +1,393 @@
+#include "pinet/amplifier_figures.h"
+
+#include <vector>
+
+namespace pinet {
+
+namespace {
+
+using block = amplifier_block;
+
+figure_value optional_scaled(const std::optional<double>& v, double scale) {
+  if (!v) return std::monostate{};
+  return *v * scale;
+}
+
+figure_value with_parts(const block& b, double (*read)(const network_with_parts&)) {
+  if (!b.at_f) return std::monostate{};
+  return read(*b.at_f);
+}
+
+figure_value warning_codes(const block& b) {
+  std::vector<std::string_view> codes;
+  for (const amplifier_warning w : b.warnings) codes.push_back(amplifier_warning_code(w));
+  return codes;
+}
+
+figure_value winding(const block& b, double (*read)(const coil_winding&)) {
+  if (!b.choke.winding) return std::monostate{};
+  return read(*b.choke.winding);
+}
+
+const block_figure<block> kFigures[] = {
+    // The operating point.
+    {"operating_class",
+     "",
+     1,
+     {"Класс усиления", "Class of operation"},
+     0,
+     [](const block& b) -> figure_value { return amplifier_class_code(b.point.klass); }},
+    {"plate_V",
+     "V",
+     1,
+     {"Uа, В", "Plate voltage, V"},
+     6,
+     [](const block& b) -> figure_value { return b.point.Vp; }},
+    {"plate_mA",
+     "mA",
+     1e3,
+     {"Iа, мА", "Plate current, mA"},
+     6,
+     [](const block& b) -> figure_value { return b.point.Ip * 1e3; }},
+    {"Vmin_V",
+     "V",
+     1,
+     {"Uмин, В", "Residual plate voltage, V"},
+     6,
+     [](const block& b) { return optional_scaled(b.point.Vmin, 1); }},
+    {"power_given",
+     "",
+     1,
+     {"Мощность задана", "Power given"},
+     0,
+     [](const block& b) -> figure_value { return b.point.power.has_value(); }},
+    // How Rin and Pin were found.
+    {"formula",
+     "",
+     1,
+     {"Формула Rвх", "Formula of Rin"},
+     0,
+     [](const block& b) -> figure_value { return rin_formula_text(b.drive.formula); }},
+    {"formula_source",
+     "",
+     1,
+     {"Источник формулы", "Source of the formula"},
+     0,
+     [](const block& b) -> figure_value { return rin_formula_source(b.drive.formula); }},
+    {"K",
+     "",
+     1,
+     {"K", "K"},
+     4,
+     [](const block& b) -> figure_value {
+       if (b.drive.formula != rin_formula::class_factor) return std::monostate{};
+       return b.drive.K;
+     }},
+    {"efficiency_pct",
+     "%",
+     100,
+     {"КПД анода, %", "Plate efficiency, %"},
+     4,
+     [](const block& b) { return optional_scaled(b.drive.efficiency, 100); }},
+    {"Rin_ohm",
+     "ohm",
+     1,
+     {"Rвх, Ом", "Rin, ohm"},
+     6,
+     [](const block& b) -> figure_value { return b.drive.Rin; }},
+    {"Pin_W",
+     "W",
+     1,
+     {"Pвх, Вт", "Pin, W"},
+     6,
+     [](const block& b) -> figure_value { return b.drive.Pin; }},
+    {"f_low_MHz",
+     "MHz",
+     1e-6,
+     {"Нижняя частота, МГц", "Lowest frequency, MHz"},
+     6,
+     [](const block& b) -> figure_value { return b.f_low * 1e-6; }},
+    {"f_high_MHz",
+     "MHz",
+     1e-6,
+     {"Верхняя частота, МГц", "Highest frequency, MHz"},
+     6,
+     [](const block& b) -> figure_value { return b.f_high * 1e-6; }},
+    // C1 with the tube's output capacitance and the strays in it.
+    {"Cout_pF",
+     "pF",
+     1e12,
+     {"Cвых лампы, пФ", "Tube output capacitance, pF"},
+     6,
+     [](const block& b) -> figure_value { return b.C_out * 1e12; }},
+    {"Cstray_pF",
+     "pF",
+     1e12,
+     {"Cмонтажа, пФ", "Stray capacitance, pF"},
+     6,
+     [](const block& b) -> figure_value { return b.C_stray * 1e12; }},
+    {"C1_variable_pF",
+     "pF",
+     1e12,
+     {"C1 переменный, пФ", "C1 variable, pF"},
+     6,
+     [](const block& b) -> figure_value { return b.C1_variable * 1e12; }},
+    {"C1_range_pF",
+     "pF",
+     1e12,
+     {"Диапазон C1, пФ", "C1 range, pF"},
+     6,
+     [](const block& b) -> figure_value {
+       if (!b.C1_range) return std::monostate{};
+       return std::vector<double>{b.C1_range->min * 1e12, b.C1_range->max * 1e12};
+     }},
+    // The blocking capacitor.
+    {"blocking.C_pF",
+     "pF",
+     1e12,
+     {"Разделительный C, пФ", "Blocking capacitor, pF"},
+     6,
+     [](const block& b) -> figure_value { return b.blocking.C * 1e12; }},
+    {"blocking.given",
+     "",
+     1,
+     {"Разделительный C задан", "Blocking capacitor given"},
+     0,
+     [](const block& b) -> figure_value { return b.blocking.given; }},
+    {"blocking.reactance_ohm",
+     "ohm",
+     1,
+     {"Xc разделительного на нижней частоте, Ом", "Blocking Xc at the lowest frequency, ohm"},
+     6,
+     [](const block& b) -> figure_value { return b.blocking.reactance; }},
+    {"blocking.current_A",
+     "A",
+     1,
+     {"Ток разделительного на верхней частоте, А", "Blocking current at the highest frequency, A"},
+     6,
+     [](const block& b) -> figure_value { return b.blocking.current; }},
+    {"blocking.rf_peak_V",
+     "V",
+     1,
+     {"Амплитуда ВЧ на разделительном, В", "Blocking RF peak voltage, V"},
+     6,
+     [](const block& b) -> figure_value { return b.blocking.rf_peak; }},
+    {"blocking.rating_V",
+     "V",
+     1,
+     {"Рабочее напряжение разделительного, В", "Blocking voltage rating, V"},
+     6,
+     [](const block& b) -> figure_value { return b.blocking.voltage_rating; }},
+    // The plate choke.
+    {"plate_choke.L_uH",
+     "uH",
+     1e6,
+     {"Анодный дроссель, мкГн", "Plate choke, uH"},
+     6,
+     [](const block& b) -> figure_value { return b.choke.L * 1e6; }},
+    {"plate_choke.given",
+     "",
+     1,
+     {"Анодный дроссель задан", "Plate choke given"},
+     0,
+     [](const block& b) -> figure_value { return b.choke.given; }},
+    {"plate_choke.C_self_pF",
+     "pF",
+     1e12,
+     {"Собственная ёмкость дросселя, пФ", "Plate choke self-capacitance, pF"},
+     6,
+     [](const block& b) -> figure_value { return b.choke.C_self * 1e12; }},
+    {"plate_choke.reactance_ohm",
+     "ohm",
+     1,
+     {"XL дросселя на нижней частоте, Ом", "Plate choke X at the lowest frequency, ohm"},
+     6,
+     [](const block& b) -> figure_value { return b.choke.reactance; }},
+    {"plate_choke.dc_A",
+     "A",
+     1,
+     {"Постоянный ток дросселя, А", "Plate choke DC current, A"},
+     6,
+     [](const block& b) -> figure_value { return b.choke.dc_current; }},
+    {"plate_choke.rf_peak_V",
+     "V",
+     1,
+     {"Амплитуда ВЧ на дросселе, В", "Plate choke RF peak voltage, V"},
+     6,
+     [](const block& b) -> figure_value { return b.choke.rf_peak; }},
+    {"plate_choke.rf_A",
+     "A",
+     1,
+     {"ВЧ ток дросселя на нижней частоте, А", "Plate choke RF current at the lowest frequency, A"},
+     6,
+     [](const block& b) -> figure_value { return b.choke.rf_current; }},
+    {"plate_choke.turns",
+     "",
+     1,
+     {"Витков дросселя", "Plate choke turns"},
+     5,
+     [](const block& b) { return winding(b, [](const coil_winding& w) { return w.turns; }); }},
+    {"plate_choke.diameter_mm",
+     "mm",
+     1e3,
+     {"Средний диаметр дросселя, мм", "Plate choke mean diameter, mm"},
+     4,
+     [](const block& b) {
+       return winding(b, [](const coil_winding& w) { return w.mean_diameter.value_or(0) * 1e3; });
+     }},
+    {"plate_choke.length_mm",
+     "mm",
+     1e3,
+     {"Длина намотки дросселя, мм", "Plate choke winding length, mm"},
+     4,
+     [](const block& b) {
+       return winding(b, [](const coil_winding& w) { return w.length.value_or(0) * 1e3; });
+     }},
+    {"plate_choke.wire_mm",
+     "mm",
+     1e3,
+     {"Провод дросселя, мм", "Plate choke wire, mm"},
+     3,
+     [](const block& b) {
+       return winding(b, [](const coil_winding& w) { return w.wire_diameter * 1e3; });
+     }},
+    {"plate_choke.self_resonance_MHz",
+     "MHz",
+     1e-6,
+     {"Параллельный резонанс дросселя, МГц", "Plate choke parallel resonance, MHz"},
+     4,
+     [](const block& b) {
+       return winding(b, [](const coil_winding& w) { return w.SRF.value_or(0) * 1e-6; });
+     }},
+    {"plate_choke.series_resonance_MHz",
+     "MHz",
+     1e-6,
+     {"Последовательный резонанс дросселя, МГц", "Plate choke series resonance, MHz"},
+     4,
+     [](const block& b) { return optional_scaled(b.choke.series_resonance, 1e-6); }},
+    // The safety choke.
+    {"safety_choke.L_uH",
+     "uH",
+     1e6,
+     {"Защитный дроссель, мкГн", "Safety choke, uH"},
+     6,
+     [](const block& b) -> figure_value { return b.safety.L * 1e6; }},
+    {"safety_choke.given",
+     "",
+     1,
+     {"Защитный дроссель задан", "Safety choke given"},
+     0,
+     [](const block& b) -> figure_value { return b.safety.given; }},
+    {"safety_choke.reactance_ohm",
+     "ohm",
+     1,
+     {"XL защитного на нижней частоте, Ом", "Safety choke X at the lowest frequency, ohm"},
+     6,
+     [](const block& b) -> figure_value { return b.safety.reactance; }},
+    {"safety_choke.current_A",
+     "A",
+     1,
+     {"Ток защитного на нижней частоте, А", "Safety choke current at the lowest frequency, A"},
+     6,
+     [](const block& b) -> figure_value { return b.safety.current; }},
+    // The network at F with the parts given.
+    {"at_f.S11",
+     "",
+     1,
+     {"S11 с деталями", "S11 with the parts"},
+     6,
+     [](const block& b) {
+       return with_parts(b, [](const network_with_parts& n) { return n.S11; });
+     }},
+    {"at_f.SWR",
+     "",
+     1,
+     {"КСВ с деталями", "SWR with the parts"},
+     6,
+     [](const block& b) {
+       return with_parts(b, [](const network_with_parts& n) { return n.SWR; });
+     }},
+    {"at_f.Pin_W",
+     "W",
+     1,
+     {"Pвх с деталями, Вт", "Pin with the parts, W"},
+     6,
+     [](const block& b) {
+       return with_parts(b, [](const network_with_parts& n) { return n.Pin; });
+     }},
+    {"at_f.Pout_W",
+     "W",
+     1,
+     {"Pвых с деталями, Вт", "Pout with the parts, W"},
+     6,
+     [](const block& b) {
+       return with_parts(b, [](const network_with_parts& n) { return n.Pout; });
+     }},
+    {"at_f.efficiency_pct",
+     "%",
+     1,
+     {"КПД с деталями, %", "Efficiency with the parts, %"},
+     6,
+     [](const block& b) {
+       return with_parts(b, [](const network_with_parts& n) { return n.efficiency; });
+     }},
+    {"at_f.Z_plate_re_ohm",
+     "ohm",
+     1,
+     {"Re Z анода с деталями, Ом", "Plate Z real with the parts, ohm"},
+     6,
+     [](const block& b) {
+       return with_parts(b, [](const network_with_parts& n) { return n.Z_plate.re; });
+     }},
+    {"at_f.Z_plate_im_ohm",
+     "ohm",
+     1,
+     {"Im Z анода с деталями, Ом", "Plate Z imaginary with the parts, ohm"},
+     6,
+     [](const block& b) {
+       return with_parts(b, [](const network_with_parts& n) { return n.Z_plate.im; });
+     }},
+    {"at_f.blocking_A",
+     "A",
+     1,
+     {"Ток разделительного при F, А", "Blocking current at F, A"},
+     6,
+     [](const block& b) {
+       return with_parts(b, [](const network_with_parts& n) { return abs(n.I_blocking); });
+     }},
+    {"at_f.plate_choke_A",
+     "A",
+     1,
+     {"ВЧ ток анодного дросселя при F, А", "Plate choke RF current at F, A"},
+     6,
+     [](const block& b) {
+       return with_parts(b, [](const network_with_parts& n) { return abs(n.I_plate_choke); });
+     }},
+    {"at_f.safety_choke_A",
+     "A",
+     1,
+     {"Ток защитного дросселя при F, А", "Safety choke current at F, A"},
+     6,
+     [](const block& b) {
+       return with_parts(b, [](const network_with_parts& n) { return abs(n.I_safety_choke); });
+     }},
+    {"warnings", "", 1, {"Предупреждения", "Warnings"}, 0, warning_codes},
+};
+
+}  // namespace
+
+std::span<const block_figure<amplifier_block>> amplifier_figures() {
+  return kFigures;
+}
+
+std::string_view rin_formula_text(rin_formula f) {
+  return f == rin_formula::class_factor ? "Rin = Vp/(K*Ip)" : "Rin = (Vp - Vmin)^2/(2*Pin)";
+}
+
+std::string_view rin_formula_source(rin_formula f) {
+  return f == rin_formula::class_factor
+             ? "ARRL Handbook, RF power amplifiers: K by class"
+             : "the load line: the plate's peak swing Vp - Vmin delivering Pin";
+}
+
+}  // namespace pinet

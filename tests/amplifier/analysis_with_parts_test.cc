@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "pinet/amplifier.h"
+#include "pinet/design.h"
+#include "synthesis/constants.h"
+
+namespace pinet {
+namespace {
+
+const design_result& tetrode_at_14MHz() {
+  static const design_result d = design({14.2e6, 2500 / 0.9, 50, 12, 3, 250, 250, 900});
+  return d;
+}
+
+TEST(AnalysisWithParts, PartsThatVanishLeaveTheDesign) {
+  // A blocking capacitor of 1 F and lossless chokes of 1,000 H change
+  // nothing a figure shows.
+  const design_result& d = tetrode_at_14MHz();
+  amplifier_parts_request r;
+  r.blocking_C = 1.0;
+  r.plate_choke = given_choke{1000.0, 0, {}};
+  r.safety_choke_L = 1000.0;
+  const network_with_parts n = analyse_with_parts(d, r);
+  EXPECT_NEAR(n.Z_plate.re, d.match.Zin.re, 1e-6 * d.inputs.Rin);
+  EXPECT_NEAR(n.Z_plate.im, d.match.Zin.im, 1e-6 * d.inputs.Rin);
+  EXPECT_NEAR(n.S11, d.match.S11, 1e-6);
+  EXPECT_NEAR(abs(n.V_load), abs(d.match.V_load), 1e-6 * abs(d.match.V_load));
+  EXPECT_NEAR(n.Pin, d.inputs.Pin, 1e-6 * d.inputs.Pin);
+  EXPECT_NEAR(n.efficiency, d.power.efficiency, 1e-4);
+}
+
+TEST(AnalysisWithParts, AChokeAtItsParallelResonanceTakesNoCurrent) {
+  // L with its self-capacitance resonant at F, lossless: an open circuit, so
+  // the plate sees the blocking capacitor and the network alone.
+  const design_result& d = tetrode_at_14MHz();
+  const double w = kTwoPi * d.inputs.F, L = 60e-6;
+  amplifier_parts_request alone;
+  alone.blocking_C = 300e-12;
+  amplifier_parts_request with_choke = alone;
+  with_choke.plate_choke = given_choke{L, 1 / (w * w * L), {}};
+  const network_with_parts a = analyse_with_parts(d, alone);
+  const network_with_parts b = analyse_with_parts(d, with_choke);
+  EXPECT_LT(abs(b.I_plate_choke), 1e-6 * abs(b.I_blocking));
+  EXPECT_NEAR(b.Z_plate.re, a.Z_plate.re, 1e-6 * d.inputs.Rin);
+  EXPECT_NEAR(b.Z_plate.im, a.Z_plate.im, 1e-6 * d.inputs.Rin);
+}
+
+TEST(AnalysisWithParts, ThePowersBalanceAndTheCurrentsJoinAtThePlate) {
+  // Lossy chokes take power: Pout falls below Pin, and the source's current
+  // splits into the blocking capacitor's and the plate choke's.
+  const design_result& d = tetrode_at_14MHz();
+  amplifier_parts_request r;
+  r.blocking_C = 100e-12;
+  r.plate_choke = given_choke{40e-6, 3e-12, 60.0};
+  r.safety_choke_L = 8e-6;
+  r.safety_choke_Q = 50;
+  const network_with_parts n = analyse_with_parts(d, r);
+  const cplx I_source = (d.match.E - n.V_plate) / cplx{d.inputs.Rin, 0.0};
+  EXPECT_NEAR(abs(I_source - n.I_blocking - n.I_plate_choke), 0, 1e-9 * abs(I_source));
+  const double X = kTwoPi * d.inputs.F * 8e-6;
+  EXPECT_NEAR(abs(n.V_load / cplx{X / 50, X} - n.I_safety_choke), 0, 1e-12 * abs(n.I_safety_choke));
+  EXPECT_GT(n.S11, 0.01);
+  EXPECT_LT(n.Pout, n.Pin);
+  EXPECT_LT(n.efficiency, d.power.efficiency);
+}
+
+}  // namespace
+}  // namespace pinet
