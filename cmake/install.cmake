@@ -30,7 +30,12 @@ install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT programs)
 # README's links work in the installed tree too; the Doxygen template is the
 # build's, not the reader's.
 install(DIRECTORY docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs COMPONENT programs
-        PATTERN "Doxyfile.in" EXCLUDE)
+        PATTERN "Doxyfile.in" EXCLUDE PATTERN "pinet-design.1" EXCLUDE)
+# pinet-design's manual page, made from the option table and kept in docs/ so
+# that a cross build installs it too.
+if(TARGET pinet-design)
+  install(FILES docs/pinet-design.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT programs)
+endif()
 
 install(TARGETS pinet_core EXPORT pinetTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
