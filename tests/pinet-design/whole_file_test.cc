@@ -15,6 +15,9 @@
 #ifndef _WIN32
 #include <sys/stat.h>
 #endif
+#ifdef __linux__
+#include <sys/sysmacros.h>
+#endif
 
 namespace pinet::designer {
 namespace {
@@ -153,18 +156,27 @@ TEST_F(WholeFile, WritesANamedPipeDirectly) {
 }
 
 // A device that fails is never replaced, and the regular files asked for
-// with it are not written either.
+// with it are not written either. The device is a node of the full device
+// made in the test's folder, so that a fault here never replaces the
+// system's own; making one needs the right to (root).
 TEST_F(WholeFile, ADeviceThatFailsIsNotReplacedAndStopsTheOthers) {
-  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+#ifdef __linux__
+  const std::string full = path("full");
+  if (mknod(full.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0) {
+    GTEST_SKIP() << "no right to make a device node";
+  }
   std::ofstream(folder_ / "a.cir") << "old";
   const std::optional<file_error> error =
-      write_whole_files({{path("a.cir"), "new"}, {"/dev/full", "text"}});
+      write_whole_files({{path("a.cir"), "new"}, {full, "text"}});
   ASSERT_NE(error, std::nullopt);
-  EXPECT_EQ(error->path, "/dev/full");
+  EXPECT_EQ(error->path, full);
   EXPECT_EQ(error->reason, std::make_error_code(std::errc::no_space_on_device).message());
-  EXPECT_EQ(fs::status("/dev/full").type(), fs::file_type::character);
+  EXPECT_EQ(fs::status(full).type(), fs::file_type::character);
   EXPECT_EQ(read("a.cir"), "old");
-  EXPECT_EQ(names(), (std::vector<std::string>{"a.cir"}));
+  EXPECT_EQ(names(), (std::vector<std::string>{"a.cir", "full"}));
+#else
+  GTEST_SKIP() << "the full device is Linux's";
+#endif
 }
 #endif
 
