@@ -41,7 +41,10 @@ struct as_built_network {
 };
 
 /// The network of `design` built with `choice`, analysed. Throws
-/// std::invalid_argument when a value given is not positive and finite.
+/// std::invalid_argument when a value given is not positive and finite, or
+/// when the values make a network whose figures at F are not finite (or
+/// not physical: no power into the load, an efficiency outside (0, 100]), as
+/// values by hand many decades from the design's do.
 as_built_network as_built(const design_result& design, const parts_choice& choice);
 
 /// A band of frequencies, Hz.

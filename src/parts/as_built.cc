@@ -28,6 +28,19 @@ standard_capacitor capacitor_chosen(double designed, const std::optional<double>
   return {designed, {designed}};
 }
 
+// Whether the analysis at F gives figures a network can have: values by
+// hand far beyond any design's (1e300 F) carry it past the range of a
+// double, into infinities and NaN.
+bool analysed_sanely(const design_result& r, double Pin) {
+  if (!(Pin > 0 && std::isfinite(Pin))) return false;
+  if (!(r.power.efficiency > 0 && r.power.efficiency <= 100)) return false;
+  if (!(r.match.S11 >= 0 && r.match.S11 <= 1)) return false;
+  for (const element_stress& s : r.stresses) {
+    if (!std::isfinite(s.current) || !std::isfinite(s.reactive) || !(s.loss >= 0)) return false;
+  }
+  return std::isfinite(r.power.loss) && std::isfinite(r.power.Pout) && r.power.Pout > 0;
+}
+
 }  // namespace
 
 design_result with_values(const design_result& design, const pi_l_elements& values) {
@@ -70,6 +83,11 @@ as_built_network as_built(const design_result& design, const parts_choice& choic
                              choice.L2.value_or(design.elements.L2)};
   n.result = with_values(design, values);
   n.Pin = analyse_network_at_f(n.result, design.match.E);
+  if (!analysed_sanely(n.result, n.Pin)) {
+    throw std::invalid_argument(
+        "the parts given make a network beyond the range of the calculation: its figures at F "
+        "are not finite");
+  }
   run_sweeps(n.result, widest_kernels());
   n.extras = extras(n.result);
   return n;

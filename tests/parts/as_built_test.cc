@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 #include <variant>
 
@@ -105,6 +106,16 @@ TEST(AsBuilt, PartsAndValuesGivenByHand) {
     parts_choice wrong;
     wrong.L1 = bad;
     EXPECT_THROW(as_built(d, wrong), std::invalid_argument) << bad;
+  }
+  // Positive and finite, but so far from the design's values that the
+  // network's figures leave the range of a double: refused, where before
+  // they were NaN and infinite.
+  for (const double huge : {1e300, std::numeric_limits<double>::max()}) {
+    parts_choice far;
+    far.C1 = huge;
+    far.C2 = 1e-300;
+    far.L1 = huge;
+    EXPECT_THROW(as_built(d, far), std::invalid_argument) << huge;
   }
 }
 
