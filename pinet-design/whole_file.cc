@@ -68,6 +68,9 @@ std::optional<std::string> plan_file(const std::string& path, file_plan& plan) {
   plan.target = resolved_path(path);
   std::error_code error;
   const fs::file_status status = fs::status(plan.target, error);
+  // A file not there yet is made; a loop of links, or a folder that cannot
+  // be searched, is an error here rather than a link replaced by a file.
+  if (error && status.type() != fs::file_type::not_found) return error.message();
   // A folder in the way would fail only at its rename, after earlier files
   // were already in place.
   if (status.type() == fs::file_type::directory) return reason_of(EISDIR);

@@ -118,10 +118,16 @@ TEST_F(WholeFile, ResolvedPathsOfFilesThatDoNotExistYet) {
   EXPECT_EQ(resolved_path(path("self/self/../x.cir")), folder_.parent_path() / "x.cir");
   EXPECT_EQ(resolved_path(path("to-x.cir")), x);
   EXPECT_NE(resolved_path(path("y.cir")), x);
-  // A loop of links resolves to itself rather than hanging or throwing.
+  // A loop of links resolves to itself rather than hanging or throwing,
   fs::create_symlink("loop-b", folder_ / "loop-a");
   fs::create_symlink("loop-a", folder_ / "loop-b");
   EXPECT_EQ(resolved_path(path("loop-a")).filename(), "loop-a");
+  // and is not written: the links stay as they were.
+  const std::optional<file_error> error = write_whole_files({{path("loop-a"), "text"}});
+  ASSERT_NE(error, std::nullopt);
+  EXPECT_EQ(error->reason,
+            std::make_error_code(std::errc::too_many_symbolic_link_levels).message());
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder_ / "loop-a")));
 }
 
 #ifndef _WIN32
