@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "pinet/extras.h"
@@ -46,6 +47,11 @@ struct as_built_network {
 /// not physical: no power into the load, an efficiency outside (0, 100]), as
 /// values by hand many decades from the design's do.
 as_built_network as_built(const design_result& design, const parts_choice& choice);
+
+/// Why as_built() would refuse the choice, in the words of its exception;
+/// empty when it would not. Throws nothing, for callers without exceptions
+/// (the page).
+std::string as_built_refusal(const design_result& design, const parts_choice& choice);
 
 /// A band of frequencies, Hz.
 struct frequency_band {

@@ -116,7 +116,14 @@ TEST(AsBuilt, PartsAndValuesGivenByHand) {
     far.C2 = 1e-300;
     far.L1 = huge;
     EXPECT_THROW(as_built(d, far), std::invalid_argument) << huge;
+    // The same reason without an exception, for the page.
+    EXPECT_NE(as_built_refusal(d, far).find("beyond the range of the calculation"),
+              std::string::npos);
   }
+  EXPECT_EQ(as_built_refusal(d, choice), "");
+  parts_choice negative;
+  negative.C2 = -1e-12;
+  EXPECT_EQ(as_built_refusal(d, negative), "C2 must be a positive number");
 }
 
 }  // namespace
