@@ -146,16 +146,18 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
     return 2;
   }
 
-  // With exports the one design waits until every file is in place, and
-  // with coils the whole run until every coil is wound: a run that fails
-  // writes nothing to standard output.
+  // With exports the one design waits until every file is in place, with
+  // coils the whole run until every coil is wound, and with values by hand
+  // the one design until its network is built: a run that fails writes
+  // nothing to standard output.
   std::ostringstream held;
   const bool coils = cl.blocks.coils.has_value();
+  const bool by_hand = cl.blocks.parts.by_hand;
   output_writer writer;
   writer.format = cl.format;
   writer.lang = cl.lang;
   writer.total = total;
-  writer.out = wants_exports(*exports) || coils ? &held : &out;
+  writer.out = wants_exports(*exports) || coils || by_hand ? &held : &out;
   writer.block_columns = block_columns(cl.blocks);
   progress_bar bar;
   bar.shown = err_is_terminal && total > kProgressFrom;
@@ -178,9 +180,10 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
     if (bar.shown) err << "\n";
     throw;
   } catch (const std::exception& e) {
-    // A coil that cannot be wound, or estimated Qs outside the box or
-    // unsettled; the design itself was screened above.
-    if (!coils) throw;
+    // A coil that cannot be wound, estimated Qs outside the box or
+    // unsettled, or values by hand that make a network beyond the range of
+    // the calculation; the design itself was screened above.
+    if (!coils && !by_hand) throw;
     if (bar.shown) err << "\n";
     err << e.what() << "\n";
     return 2;
@@ -189,7 +192,7 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
   check_output(*writer.out);
   if (bar.shown) err << "\n";
   if (exported) return finish_exports(*exports, *exported, held.str(), cl.lang, out, err);
-  if (coils) out << held.str() << std::flush;
+  if (coils || by_hand) out << held.str() << std::flush;
   return 0;
 }
 
