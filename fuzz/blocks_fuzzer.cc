@@ -10,7 +10,8 @@
 // options; and whether to optimise, over an interval of Qs.
 //
 // Properties: every block either refuses with std::invalid_argument (the
-// estimated Qs also std::runtime_error when they do not settle), or gives
+// estimated Qs also std::runtime_error when they do not settle; the as-built
+// network as as_built_refusal says beforehand), or gives
 // figures that are all finite, with efficiency in (0, 100], |S11| in [0, 1],
 // element values, currents, turns and lengths positive and losses not
 // negative; try_wind_coil throws nothing at all.
@@ -19,6 +20,7 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <variant>
 
@@ -146,12 +148,17 @@ parts_choice parts_from(byte_reader& in) {
 void check_as_built_and_retune(const design_result& d, byte_reader& in) {
   const parts_choice choice = parts_from(in);
   const double band_width = in.or_extreme(1e-4, 2);  // a fraction of F
+  // The page asks as_built_refusal first: it must say exactly what as_built
+  // throws.
+  const std::string why = as_built_refusal(d, choice);
   std::optional<as_built_network> built;
   try {
     built = as_built(d, choice);
-  } catch (const std::invalid_argument&) {
+  } catch (const std::invalid_argument& e) {
+    require(why == e.what(), "as_built_refusal gives as_built's reason");
     return;  // a value by hand that is no capacitance or inductance
   }
+  require(why.empty(), "as_built_refusal refuses only what as_built refuses");
   check_result(built->result, "the as-built network's figures are sane");
   check_figures(built->result, built->extras, "the as-built network's figures are finite");
   require(positive(built->Pin), "the as-built network takes power");
