@@ -52,4 +52,11 @@ std::string file_error_line(const file_error& error, language lang) {
   return "cannot write " + error.path + ": " + error.reason;
 }
 
+std::string output_error_line(std::string_view reason, language lang) {
+  std::string line = lang == language::ru ? "не удалось записать стандартный вывод"
+                                          : "cannot write standard output";
+  if (!reason.empty()) line.append(": ").append(reason);
+  return line;
+}
+
 }  // namespace pinet::designer

@@ -28,4 +28,8 @@ std::string same_file_line(std::string_view option_a, std::string_view file_a,
 // A file that could not be written, and why.
 std::string file_error_line(const file_error& error, language lang);
 
+// Standard output could not be written, and why (none when the system
+// said nothing).
+std::string output_error_line(std::string_view reason, language lang);
+
 }  // namespace pinet::designer

@@ -9,6 +9,7 @@
 
 #include "export_messages.h"
 #include "pinet/number_text.h"
+#include "whole_file.h"
 
 namespace pinet::designer {
 
@@ -27,16 +28,14 @@ struct named_file {
   const std::string* path;
 };
 
-// Whether two names reach one file: the same path once made absolute and
-// normal, or, where it exists already, the same file by another name or link.
+// Whether two names reach one file: the same path once its links are
+// resolved, whether the file exists yet or not, or, where it exists already,
+// the same file by another name (a hard link).
 bool same_file(const std::string& a, const std::string& b) {
-  namespace fs = std::filesystem;
-  std::error_code error_a, error_b, error;
-  const fs::path absolute_a = fs::absolute(a, error_a).lexically_normal();
-  const fs::path absolute_b = fs::absolute(b, error_b).lexically_normal();
-  if (!error_a && !error_b && absolute_a == absolute_b) return true;
+  if (resolved_path(a) == resolved_path(b)) return true;
+  std::error_code error;
   // False, with an error, unless both exist.
-  return fs::equivalent(a, b, error) && !error;
+  return std::filesystem::equivalent(a, b, error) && !error;
 }
 
 // The first clash of the exports' files, after a message to err.

@@ -30,9 +30,9 @@ bool wants_exports(const export_request& request);
 
 // The request of the command line; none, after a message to err, when
 // --sweep or --z0 cannot be read or is given without a file it applies to,
-// when two exports name the same file (the same normalised absolute path, or
-// one existing file by two names) or when more than one goes to standard
-// output.
+// when two exports name the same file (the same path once its links are
+// resolved, existing or not, or one existing file by two names) or when more
+// than one goes to standard output.
 std::optional<export_request> read_export_request(const command_line& cl, std::ostream& err);
 
 }  // namespace pinet::designer

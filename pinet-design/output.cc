@@ -1,5 +1,7 @@
 #include "output.h"
 
+#include <cerrno>
+
 #include "blocks.h"
 #include "csv_format.h"
 #include "design_json.h"
@@ -19,6 +21,7 @@ void write_block(output_writer& w) {
 }  // namespace
 
 void begin_output(output_writer& w) {
+  errno = 0;
   if (w.format == output_format::csv) *w.out << csv_header(w.block_columns);
   if (w.format == output_format::json) *w.out << "[";
   w.out->flush();
@@ -26,6 +29,8 @@ void begin_output(output_writer& w) {
 
 void write_design(output_writer& w, std::size_t number, const design_record& record) {
   const nlohmann::ordered_json design = design_json(record);
+  // So that a failure of the output reads its own reason.
+  errno = 0;
   switch (w.format) {
     case output_format::table:
       if (w.total == 1) {
@@ -51,6 +56,7 @@ void write_design(output_writer& w, std::size_t number, const design_record& rec
 }
 
 void end_output(output_writer& w) {
+  errno = 0;
   if (w.format == output_format::table) write_block(w);
   if (w.format == output_format::json) *w.out << (w.written == 0 ? "]\n" : "\n]\n");
   w.out->flush();

@@ -30,7 +30,8 @@ struct output_writer {
 void begin_output(output_writer& w);
 
 // One design, numbered from 1 in the order of the combinations. Everything
-// but a chart's unfilled block is written and flushed at once.
+// but a chart's unfilled block is written and flushed at once. Each function
+// clears errno first, so that a failed stream leaves its reason there.
 void write_design(output_writer& w, std::size_t number, const design_record& record);
 
 // The rest: a chart's last block, the JSON array's "]".

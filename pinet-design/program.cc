@@ -1,11 +1,13 @@
 #include "program.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <exception>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "blocks.h"
@@ -25,6 +27,20 @@ namespace pinet::designer {
 namespace {
 
 constexpr std::size_t kBreachLinesShown = 10;
+
+// Standard output failed (full, closed, a reader gone): the run stops.
+struct output_failed {
+  int error = 0;  // errno when it failed; 0 when the system said nothing
+};
+
+std::string reason_of(int error) {
+  return error == 0 ? std::string() : std::generic_category().message(error);
+}
+
+// Throws output_failed once out has failed.
+void check_output(const std::ostream& out) {
+  if (!out) throw output_failed{errno};
+}
 
 // The values of every option; none after a message when one cannot be read
 // or there are too many designs, counted over every option.
@@ -90,17 +106,19 @@ int finish_exports(std::vector<file_text> files, const std::string& design_text,
     err << file_error_line(*error, lang) << "\n";
     return 2;
   }
+  errno = 0;
   out << shown << std::flush;
+  check_output(out);
   return 0;
 }
 
-}  // namespace
-
-int run_program(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
-                bool err_is_terminal, language unless_asked) {
-  const command_line_outcome outcome = read_command_line(argc, argv, out, err, unless_asked);
+// The run, in the language it settles on once the command line is read.
+int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+        bool err_is_terminal, language& lang) {
+  const command_line_outcome outcome = read_command_line(argc, argv, out, err, lang);
   if (!outcome.run) return outcome.status;
   const command_line& cl = *outcome.run;
+  lang = cl.lang;
   const std::string typed = command_line_text(argc, argv);
   if (cl.optimise.asked) return run_optimise(cl, typed, out, err);
   const std::optional<export_request> exports = read_export_request(cl, err);
@@ -129,21 +147,24 @@ int run_program(int argc, const char* const* argv, std::ostream& out, std::ostre
     return 2;
   }
 
-  // With exports the one design waits until every file is in place, and
-  // with coils the whole run until every coil is wound: a run that fails
-  // writes nothing to standard output.
+  // With exports the one design waits until every file is in place, with
+  // coils the whole run until every coil is wound, and with values by hand
+  // the one design until its network is built: a run that fails writes
+  // nothing to standard output.
   std::ostringstream held;
   const bool coils = cl.blocks.coils.has_value();
+  const bool by_hand = cl.blocks.parts && gives_values_by_hand(cl.blocks.parts->choice);
   output_writer writer;
   writer.format = cl.format;
   writer.lang = cl.lang;
   writer.total = total;
-  writer.out = files || coils ? &held : &out;
+  writer.out = files || coils || by_hand ? &held : &out;
   writer.block_columns = block_columns(cl.blocks);
   progress_bar bar;
   bar.shown = err_is_terminal && total > kProgressFrom;
   bar.total = total;
   begin_output(writer);
+  check_output(*writer.out);
   draw(bar, 0, cl.lang, err);
   std::optional<design_record> exported;
   try {
@@ -152,18 +173,24 @@ int run_program(int argc, const char* const* argv, std::ostream& out, std::ostre
         [&](std::size_t index, const design_record& record) {
           if (files) exported = record;
           write_design(writer, index + 1, record);
+          check_output(*writer.out);
           draw(bar, writer.written, cl.lang, err);
         },
         cl.threads, cl.blocks);
+  } catch (const output_failed&) {
+    if (bar.shown) err << "\n";
+    throw;
   } catch (const std::exception& e) {
-    // A coil that cannot be wound, or estimated Qs outside the box or
-    // unsettled; the design itself was screened above.
-    if (!coils) throw;
+    // A coil that cannot be wound, estimated Qs outside the box or
+    // unsettled, or values by hand that make a network beyond the range of
+    // the calculation; the design itself was screened above.
+    if (!coils && !by_hand) throw;
     if (bar.shown) err << "\n";
     err << e.what() << "\n";
     return 2;
   }
   end_output(writer);
+  check_output(*writer.out);
   if (bar.shown) err << "\n";
   if (exported) {
     std::vector<file_text> written = export_files(*exports, exported->network());
@@ -172,8 +199,28 @@ int run_program(int argc, const char* const* argv, std::ostream& out, std::ostre
     }
     return finish_exports(std::move(written), held.str(), cl.lang, out, err);
   }
-  if (coils) out << held.str() << std::flush;
+  if (coils || by_hand) out << held.str() << std::flush;
   return 0;
+}
+
+}  // namespace
+
+int run_program(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+                bool err_is_terminal, language unless_asked) {
+  language lang = unless_asked;
+  try {
+    const int status = run(argc, argv, out, err, err_is_terminal, lang);
+    // What is still buffered; a full disk or a closed output may show only
+    // here. An output that failed before says why in errno, unless it failed
+    // out of sight of the checks above (the help, the optimiser's report).
+    if (out) errno = 0;
+    out.flush();
+    check_output(out);
+    return status;
+  } catch (const output_failed& failed) {
+    err << output_error_line(reason_of(failed.error), lang) << "\n";
+    return 2;
+  }
 }
 
 }  // namespace pinet::designer

@@ -121,6 +121,7 @@ val texts() {
   for (const retune_failure f : {retune_failure::no_match, retune_failure::band_edge}) {
     set(retune_failure_code(f), retune_failure_text(f));
   }
+  set(kPartsRefusedCode, parts_refused_text());
   for (const warning w : kEveryWarning) set(warning_code(w), warning_text(w));
   // The coils: each figure's label without its coil ("coil.turns"), and the
   // warnings by their codes.

@@ -45,7 +45,11 @@ val parts_object(const design_result& d, const page_parts& p) {
   o.set("ratings", val::null());
   val warnings = val::array();
   std::optional<as_built_network> built;
-  if (p.build) {
+  // The page runs without exceptions: parts that as_built() would refuse are
+  // said so, and the design's own network stands in for them.
+  if (p.build && !as_built_refusal(d, p.choice).empty()) {
+    warnings.call<void>("push", std::string(kPartsRefusedCode));
+  } else if (p.build) {
     built = as_built(d, p.choice);
     o.set("as_built", keyed_object(as_built_values(*built)));
     retune_failure failure = retune_failure::none;
@@ -72,7 +76,7 @@ val parts_object(const design_result& d, const page_parts& p) {
 }
 
 design_result exported_network(const design_result& d, const page_parts& p) {
-  return p.build ? as_built(d, p.choice).result : d;
+  return p.build && as_built_refusal(d, p.choice).empty() ? as_built(d, p.choice).result : d;
 }
 
 }  // namespace pinet::web

@@ -180,7 +180,7 @@ const pinetPartsView = (() => {
     box.replaceChildren();
     if (!design || !parts) return;
     box.append(schematic(t, valuesText(design, parts)));
-    if (!parts.as_built && !parts.ratings) {
+    if (!parts.as_built && !parts.ratings && parts.warnings.length === 0) {
       box.append(el("p", { class: "note" }, [t.parts_none]));
       return;
     }

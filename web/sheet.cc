@@ -1,6 +1,6 @@
 #include "sheet.h"
 
-#include "exports/number_text.h"
+#include "pinet/number_text.h"
 #include "pinet/build_sheet.h"
 #include "pinet/coils.h"
 #include "pinet/design.h"

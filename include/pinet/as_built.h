@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "pinet/extras.h"
@@ -41,8 +42,16 @@ struct as_built_network {
 };
 
 /// The network of `design` built with `choice`, analysed. Throws
-/// std::invalid_argument when a value given is not positive and finite.
+/// std::invalid_argument when a value given is not positive and finite, or
+/// when the values make a network whose figures at F are not finite (or
+/// not physical: no power into the load, an efficiency outside (0, 100]), as
+/// values by hand many decades from the design's do.
 as_built_network as_built(const design_result& design, const parts_choice& choice);
+
+/// Why as_built() would refuse the choice, in the words of its exception;
+/// empty when it would not. Throws nothing, for callers without exceptions
+/// (the page).
+std::string as_built_refusal(const design_result& design, const parts_choice& choice);
 
 /// A band of frequencies, Hz.
 struct frequency_band {

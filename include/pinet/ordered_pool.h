@@ -8,6 +8,10 @@
 
 namespace pinet {
 
+/// The most threads a pool takes: more would only share the same cores, and
+/// each costs a stack. The command line and Python refuse more.
+inline constexpr unsigned kMaxThreads = 256;
+
 /// The threads to use by default: one per core, or 1 where the build has no
 /// threads (MinGW's win32 thread model, WebAssembly without workers).
 unsigned default_thread_count();
@@ -24,7 +28,9 @@ std::size_t ordered_window(unsigned threads);
 /// long the run. An exception of produce(k) is thrown from here in the place
 /// of consume(k), after the items before it; an exception of consume stops
 /// the pool and goes on. With one thread, or one item, everything runs on
-/// the calling thread in order.
+/// the calling thread in order. The pool has at most kMaxThreads threads and
+/// no more than `count`, and its own record of the items in flight no more
+/// slots than `count`, however many threads are asked for.
 void run_ordered(std::size_t count, unsigned threads,
                  const std::function<void(std::size_t)>& produce,
                  const std::function<void(std::size_t)>& consume);

@@ -48,4 +48,10 @@ std::string_view retune_failure_code(retune_failure f);
 /// Why, in a sentence.
 label_pair retune_failure_text(retune_failure f);
 
+/// The code of parts that as_built() refuses (as_built_refusal), where a
+/// front end shows the design's own network instead: "parts_refused".
+inline constexpr std::string_view kPartsRefusedCode = "parts_refused";
+/// Its sentence.
+label_pair parts_refused_text();
+
 }  // namespace pinet

@@ -78,6 +78,7 @@ cplx load_at(double Rload, double swr, double phase_deg);
 /// The worst cases over every phase for loads of SWR swr (1 < swr <= 10):
 /// the true maxima over the continuous phase, a fine scan refined.
 /// `network` is a design or an as-built network (its result), not retuned.
+/// Throws std::invalid_argument for any other SWR (NaN and infinity too).
 mismatch_ratings ratings(const design_result& network, double swr);
 
 }  // namespace pinet

@@ -35,10 +35,16 @@ struct standard_capacitor {
   std::vector<double> parts;  ///< each part, F, the larger first
 };
 
-/// The standard capacitor for a target capacitance (F, positive and finite)
-/// from a series, picked as `pick` says. Among pairs equally close to the
-/// target, the one whose larger part is largest; a single part wins when it is
-/// at least as close as any pair.
+/// The range of targets standard_capacitor_for() accepts, F.
+inline constexpr double kSmallestCapacitorTarget = 1e-18;
+inline constexpr double kLargestCapacitorTarget = 1e24;
+
+/// The standard capacitor for a target capacitance (F, from
+/// kSmallestCapacitorTarget to kLargestCapacitorTarget) from a series, picked
+/// as `pick` says. Among pairs equally close to the target, the one whose
+/// larger part is largest; a single part wins when it is at least as close as
+/// any pair. Throws std::invalid_argument for any other target (0, negative,
+/// NaN, infinite or beyond the range).
 standard_capacitor standard_capacitor_for(double target, e_series series, part_pick pick);
 
 }  // namespace pinet

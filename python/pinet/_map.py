@@ -7,6 +7,7 @@ from typing import Any, Optional
 import numpy
 
 from . import _pinet
+from ._threads import threads_of as _threads
 
 _INPUTS = ("F", "Rin", "Rload", "Qn1", "Qn2", "Q01", "Q02", "Pin")
 
@@ -15,7 +16,9 @@ def design_map(*, F: Any, Rin: Any, Rload: Any, Qn1: Any, Qn2: Any, Q01: Any, Q0
                Pin: Any, threads: Optional[int] = None) -> dict[str, numpy.ndarray]:
     """Designs every combination of the inputs, NumPy arrays or scalars that
     broadcast together (SI units, as design()), on the library's pool of
-    threads (one per core unless `threads` is given) with the GIL released.
+    threads (one per core unless `threads` is given, from 1 to 256) with the
+    GIL released. Ctrl-C stops a long map within a chunk of designs
+    (KeyboardInterrupt).
 
     Returns a dict of arrays of the broadcast shape, one per figure of
     pinet-design's JSON, by its CSV column ("C1_pF", "elements.C1.peak_V",
@@ -30,9 +33,6 @@ def design_map(*, F: Any, Rin: Any, Rload: Any, Qn1: Any, Qn2: Any, Q01: Any, Q0
                                       for k in _INPUTS))
     shape = arrays[0].shape
     flat = [numpy.ascontiguousarray(a).reshape(-1) for a in arrays]
-    if threads is None:
-        threads = _pinet.default_thread_count()
-    if threads < 1:
-        raise ValueError("threads must be at least 1")
+    threads = _threads(threads)
     columns = _pinet.design_map(*flat, threads=threads)
     return {key: column.reshape(shape) for key, column in columns.items()}

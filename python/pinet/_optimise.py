@@ -6,6 +6,7 @@ import dataclasses
 from typing import Any, Optional, Sequence, Union
 
 from . import _pinet
+from ._threads import threads_of as _threads
 from ._result import Result, result_of
 
 QRange = Union[None, float, tuple[float, float]]
@@ -85,10 +86,7 @@ def optimise(*, F: Union[float, Sequence[float]], Rin: float, Rload: float, Q01:
     naming what and why, for a problem outside what is accepted.
     """
     bands = [float(F)] if isinstance(F, (int, float)) else [float(f) for f in F]
-    if threads is None:
-        threads = _pinet.default_thread_count()
-    if threads < 1:
-        raise ValueError("threads must be at least 1")
+    threads = _threads(threads)
     o = _pinet.optimise(bands=bands, Rin=Rin, Rload=Rload, Q01=Q01, Q02=Q02, Pin=Pin,
                         Qn1=_range(Qn1), Qn2=_range(Qn2), objective=objective, min_kf2=min_kf2,
                         min_kf3=min_kf3, min_band=min_band, max_s11=max_s11, min_C1=min_C1,

@@ -17,6 +17,9 @@ namespace py = pybind11;
 
 namespace {
 
+// Designs between two looks for a signal: some tens of milliseconds.
+constexpr std::size_t kSignalChunk = 1024;
+
 enum class column_kind { number, flag, texts };
 
 // A figure's kind, from what its reader gives for an empty design (an exact
@@ -93,6 +96,10 @@ py::array texts_array(const std::vector<std::vector<std::string_view>>& texts) {
 }  // namespace
 
 py::dict design_map(const input_columns& inputs, unsigned threads) {
+  if (threads < 1 || threads > kMaxThreads) {
+    throw std::invalid_argument("design_map: threads must be from 1 to " +
+                                std::to_string(kMaxThreads));
+  }
   const py::ssize_t count = inputs[0].size();
   std::array<const double*, 8> in{};
   for (std::size_t i = 0; i < in.size(); ++i) {
@@ -125,7 +132,7 @@ py::dict design_map(const input_columns& inputs, unsigned threads) {
 
   {
     // The columns are written by index, each by one thread, so the pool
-    // hands nothing on in order.
+    // hands nothing on in order: the calling thread only looks for signals.
     py::gil_scoped_release release;
     run_ordered(
         static_cast<std::size_t>(count), threads,
@@ -141,7 +148,13 @@ py::dict design_map(const input_columns& inputs, unsigned threads) {
             valid_flags[k] = false;
           }
         },
-        [](std::size_t) {});
+        [](std::size_t k) {
+          // A million designs take a minute: Ctrl-C is acted on between
+          // chunks of them, not only at the end.
+          if ((k + 1) % kSignalChunk != 0) return;
+          py::gil_scoped_acquire hold;
+          if (PyErr_CheckSignals() != 0) throw py::error_already_set();
+        });
   }
 
   for (const column& c : columns) {

@@ -155,14 +155,14 @@ PYBIND11_MODULE(_pinet, m) {
       py::arg("Q01"), py::arg("Q02"), py::arg("Pin"));
   m.def(
       "design_map",
-      [](py::array_t<double> F, py::array_t<double> Rin, py::array_t<double> Rload,
-         py::array_t<double> Qn1, py::array_t<double> Qn2, py::array_t<double> Q01,
-         py::array_t<double> Q02, py::array_t<double> Pin, unsigned threads) {
+      [](input_column F, input_column Rin, input_column Rload, input_column Qn1, input_column Qn2,
+         input_column Q01, input_column Q02, input_column Pin, unsigned threads) {
         return design_map({F, Rin, Rload, Qn1, Qn2, Q01, Q02, Pin}, threads);
       },
       py::arg("F"), py::arg("Rin"), py::arg("Rload"), py::arg("Qn1"), py::arg("Qn2"),
       py::arg("Q01"), py::arg("Q02"), py::arg("Pin"), py::arg("threads"));
   m.def("default_thread_count", &default_thread_count);
+  m.attr("max_threads") = kMaxThreads;
   m.def("response", &response_arrays, py::arg("design"), py::arg("f"));
   m.def("s_parameters", &s_parameter_array, py::arg("design"), py::arg("f"), py::arg("z0"));
   m.def(

@@ -234,6 +234,16 @@ coil_outcome wind_toroid(const coil_request& r, const coil_options& o) {
   if (!wire.value) return {std::nullopt, wire.refusal};
   const double d = *wire.value;
   const double exact_turns = std::sqrt(r.L / core->AL);
+  // Less than a turn round the core has no meaning, and one whole turn would
+  // be another inductance, 1/N^2 times it (2.6 times at 0.62 turn), as on an
+  // air former.
+  if (!(exact_turns >= 1)) {
+    std::string message = "coil: ";
+    message.append(number(r.L * 1e6))
+        .append(" uH cannot be wound: it needs less than one turn on ")
+        .append(core->name);
+    return {std::nullopt, message};
+  }
   const double turns =
       o.turns == turns_rule::whole ? std::max(1.0, std::round(exact_turns)) : exact_turns;
   coil_winding w;
@@ -261,9 +271,30 @@ coil_outcome wind_toroid(const coil_request& r, const coil_options& o) {
   return {w, {}};
 }
 
-}  // namespace
+bool positive(const std::optional<double>& v) {
+  return !v || positive(*v);
+}
 
-coil_outcome try_wind_coil(const coil_request& request, const coil_options& options) {
+// The figure of a winding that is not finite, or not positive where it must
+// be, when extreme options carry the formulas past the range of a double;
+// none when all are sane.
+const char* insane_figure(const coil_winding& w) {
+  if (!positive(w.turns) || w.turns < 1) return "turns";
+  if (!positive(w.wire_diameter)) return "wire diameter";
+  if (!positive(w.wire_length)) return "wire length";
+  if (!positive(w.L)) return "inductance";
+  // Above its self-resonance a coil looks like a capacitor: negative, not
+  // infinite, and said by its warning.
+  if (!std::isfinite(w.L_apparent) || w.L_apparent == 0) return "apparent inductance";
+  if (!positive(w.former_diameter) || !positive(w.mean_diameter)) return "diameter";
+  if (!positive(w.pitch) || !positive(w.length)) return "pitch or length";
+  if (!positive(w.Q_estimated)) return "estimated Q";
+  if (!positive(w.C_self) || !positive(w.SRF)) return "self-capacitance";
+  if (w.B_peak && !(*w.B_peak >= 0 && std::isfinite(*w.B_peak))) return "flux density";
+  return nullptr;
+}
+
+coil_outcome wind(const coil_request& request, const coil_options& options) {
   for (const std::string& why : {request_refusal(request), options_refusal(options)}) {
     if (!why.empty()) return {std::nullopt, why};
   }
@@ -271,6 +302,27 @@ coil_outcome try_wind_coil(const coil_request& request, const coil_options& opti
   if (!options.core.empty())
     return {std::nullopt, "coil: a core is for toroids, not air-core coils"};
   return wind_air(request, options);
+}
+
+}  // namespace
+
+coil_outcome try_wind_coil(const coil_request& request, const coil_options& options) {
+  try {
+    coil_outcome o = wind(request, options);
+    if (o.winding) {
+      if (const char* figure = insane_figure(*o.winding)) {
+        return {std::nullopt, std::string("coil: these options give no winding: its ") + figure +
+                                  " is out of the range of the calculation"};
+      }
+    }
+    return o;
+  } catch (const std::exception& e) {
+    // A formula refusing its argument (Nagaoka's at a shape of 0 that an
+    // extreme option rounds to): the options give no winding.
+    return {std::nullopt, std::string("coil: these options give no winding: ") + e.what()};
+  } catch (...) {
+    return {std::nullopt, "coil: these options give no winding"};
+  }
 }
 
 coil_winding wind_coil(const coil_request& request, const coil_options& options) {

@@ -430,6 +430,12 @@ std::string_view retune_failure_code(retune_failure f) {
   return "";
 }
 
+label_pair parts_refused_text() {
+  return {"Сеть из заданных деталей выходит за пределы расчета: показана сеть самого расчета",
+          "The parts given make a network beyond the range of the calculation: the design's own "
+          "network is shown"};
+}
+
 label_pair retune_failure_text(retune_failure f) {
   switch (f) {
     case retune_failure::none:

@@ -28,6 +28,19 @@ standard_capacitor capacitor_chosen(double designed, const std::optional<double>
   return {designed, {designed}};
 }
 
+// Whether the analysis at F gives figures a network can have: values by
+// hand far beyond any design's (1e300 F) carry it past the range of a
+// double, into infinities and NaN.
+bool analysed_sanely(const design_result& r, double Pin) {
+  if (!(Pin > 0 && std::isfinite(Pin))) return false;
+  if (!(r.power.efficiency > 0 && r.power.efficiency <= 100)) return false;
+  if (!(r.match.S11 >= 0 && r.match.S11 <= 1)) return false;
+  for (const element_stress& s : r.stresses) {
+    if (!std::isfinite(s.current) || !std::isfinite(s.reactive) || !(s.loss >= 0)) return false;
+  }
+  return std::isfinite(r.power.loss) && std::isfinite(r.power.Pout) && r.power.Pout > 0;
+}
+
 }  // namespace
 
 design_result with_values(const design_result& design, const pi_l_elements& values) {
@@ -56,19 +69,55 @@ double analyse_network_at_f(design_result& r, const cplx& E) {
   return Pin;
 }
 
+namespace {
+
+// The elements as chosen, with the parts of the capacitors.
+struct chosen_values {
+  pi_l_elements values;
+  standard_capacitor c1, c2;
+};
+
+chosen_values chosen(const design_result& design, const parts_choice& choice) {
+  chosen_values c;
+  c.c1 = capacitor_chosen(design.elements.C1, choice.C1, choice);
+  c.c2 = capacitor_chosen(design.elements.C2, choice.C2, choice);
+  c.values = {c.c1.value, choice.L1.value_or(design.elements.L1), c.c2.value,
+              choice.L2.value_or(design.elements.L2)};
+  return c;
+}
+
+constexpr const char* kBeyondRange =
+    "the parts given make a network beyond the range of the calculation: its figures at F are "
+    "not finite";
+
+}  // namespace
+
+std::string as_built_refusal(const design_result& design, const parts_choice& choice) {
+  try {
+    require_positive(choice.C1, "C1");
+    require_positive(choice.C2, "C2");
+    require_positive(choice.L1, "L1");
+    require_positive(choice.L2, "L2");
+    design_result r = with_values(design, chosen(design, choice).values);
+    // The analysis at F alone: the sweeps after it stay within its range.
+    const double Pin = analyse_network_at_f(r, design.match.E);
+    return analysed_sanely(r, Pin) ? std::string() : kBeyondRange;
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return kBeyondRange;
+  }
+}
+
 as_built_network as_built(const design_result& design, const parts_choice& choice) {
-  require_positive(choice.C1, "C1");
-  require_positive(choice.C2, "C2");
-  require_positive(choice.L1, "L1");
-  require_positive(choice.L2, "L2");
+  if (const std::string why = as_built_refusal(design, choice); !why.empty()) {
+    throw std::invalid_argument(why);
+  }
   as_built_network n;
-  const standard_capacitor c1 = capacitor_chosen(design.elements.C1, choice.C1, choice);
-  const standard_capacitor c2 = capacitor_chosen(design.elements.C2, choice.C2, choice);
-  n.C1_parts = c1.parts;
-  n.C2_parts = c2.parts;
-  const pi_l_elements values{c1.value, choice.L1.value_or(design.elements.L1), c2.value,
-                             choice.L2.value_or(design.elements.L2)};
-  n.result = with_values(design, values);
+  const chosen_values c = chosen(design, choice);
+  n.C1_parts = c.c1.parts;
+  n.C2_parts = c.c2.parts;
+  n.result = with_values(design, c.values);
   n.Pin = analyse_network_at_f(n.result, design.match.E);
   run_sweeps(n.result, widest_kernels());
   n.extras = extras(n.result);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <stdexcept>
 
 #include "analysis/network.h"
 
@@ -169,6 +170,8 @@ source_ratings rate(const design_result& d, double swr, const drive_source& src)
 }  // namespace
 
 mismatch_ratings ratings(const design_result& network, double swr) {
+  // A NaN or infinite SWR would give NaN figures, and 1 or less no mismatch.
+  if (!(swr > 1 && swr <= 10)) throw std::invalid_argument("swr must lie above 1 and at most 10");
   const rating_sources sources = sources_of(network);
   mismatch_ratings m;
   m.load_SWR = swr;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 
@@ -157,6 +158,12 @@ std::string_view series_name(e_series series) {
 }
 
 standard_capacitor standard_capacitor_for(double target, e_series series, part_pick pick) {
+  // Within this range every candidate is a whole count of units times an
+  // exact power of ten; beyond it the decade's logarithm overflows or the
+  // parts round to 0.
+  if (!(target >= kSmallestCapacitorTarget && target <= kLargestCapacitorTarget)) {
+    throw std::invalid_argument("a standard capacitor needs a target from 1e-18 to 1e24 F");
+  }
   const candidate_values c = candidates(target, series);
   const pick_in_units p =
       pick == part_pick::nearest ? nearest(target, c) : nearest_or_pair(target, c);

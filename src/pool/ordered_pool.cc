@@ -163,10 +163,12 @@ void run_ordered(std::size_t count, unsigned threads,
                  const std::function<void(std::size_t)>& produce,
                  const std::function<void(std::size_t)>& consume) {
 #ifdef PINET_POOL_THREADS
-  const unsigned pool = static_cast<unsigned>(std::min<std::size_t>(threads, count));
+  const unsigned bounded = std::min(threads, kMaxThreads);
+  const unsigned pool = static_cast<unsigned>(std::min<std::size_t>(bounded, count));
   if (pool > 1) {
-    // The caller's ring is of the threads it asked for.
-    run_in_pool(count, pool, ordered_window(threads), produce, consume);
+    // No larger than the caller's ring (of the threads it asked for, or of
+    // its items when fewer), so that no two items in flight share its slot.
+    run_in_pool(count, pool, std::min(ordered_window(bounded), count), produce, consume);
     return;
   }
 #else

@@ -73,5 +73,39 @@ TEST(CoilNagaoka, RefusesShapesThatAreNoCoil) {
   }
 }
 
+// Beyond the formulas' range the coefficient stays right to the last shape a
+// double holds: the exact form and the series it hands over to agree at the
+// hand-overs (a wrong term of a series would show as a step of 1e-6 there),
+// the short and long limits are the textbook ones, and across every shape
+// from the smallest double to the largest it rises from 0 towards 1.
+TEST(CoilNagaoka, RightAndMonotonicOverEveryDouble) {
+  for (const double handover : {0.02, 20.0}) {
+    const double below = nagaoka(handover * (1 - 1e-12));
+    const double above = nagaoka(handover * (1 + 1e-12));
+    EXPECT_NEAR(above / below, 1, 1e-10) << handover;
+  }
+  // Kirchhoff's short-coil limit, 2/pi l/D (ln(4 D/l) - 1/2); the next
+  // order is (l/D)^2 below it. The exact form loses digits to E - k well
+  // before that: 2.5e-9 at 1e-3 where the series gives it to rounding. Before: -3.2e15 at
+  // 1e-30, 9.4e-7 at 1e-10.
+  for (const double shape : {1e-10, 1e-30, 1e-200}) {
+    const double limit = 2 / std::numbers::pi * shape * (std::log(4 / shape) - 0.5);
+    EXPECT_NEAR(nagaoka(shape) / limit, 1, 1e-14) << shape;
+  }
+  const double smallest = std::numeric_limits<double>::denorm_min();
+  EXPECT_GT(nagaoka(smallest), 0);
+  // The long-coil limit, 1 - 4/(3 pi) D/l (NaN at 1e300 before).
+  for (const double shape : {1e6, 1e300, std::numeric_limits<double>::max()}) {
+    EXPECT_NEAR(nagaoka(shape), 1 - 4 / (3 * std::numbers::pi * shape), 1e-12) << shape;
+  }
+  double previous = 0;
+  for (double shape = 1e-320; std::isfinite(shape); shape *= 1.37) {
+    const double k = nagaoka(shape);
+    ASSERT_TRUE(k > 0 && k <= 1) << shape << " " << k;  // 1 once D/l is below rounding
+    ASSERT_GE(k, previous) << shape;
+    previous = k;
+  }
+}
+
 }  // namespace
 }  // namespace pinet

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "coils/coil_warnings.h"
 #include "pinet/coils.h"
@@ -192,6 +194,108 @@ TEST(CoilWinding, PublishedLowFrequencyCoilsAreEstimatedLowWithTheWarning) {
     EXPECT_TRUE(testing::has_warning(w, coil_warning::wire_thin));
     EXPECT_LT(*w.Q_estimated, r.measured_Q);
     EXPECT_GT(*w.Q_estimated, r.measured_Q / 3);
+  }
+}
+
+// The figures a winding may show: finite, positive where a length, a count
+// or a Q must be; empty when all are.
+std::string insane(const coil_winding& w) {
+  auto bad = [](const std::optional<double>& v) { return v && !(*v > 0 && std::isfinite(*v)); };
+  if (bad(w.turns) || w.turns < 1) return "turns";
+  if (bad(w.wire_diameter) || bad(w.wire_length) || bad(w.L)) return "wire or L";
+  if (!std::isfinite(w.L_apparent)) return "L apparent";
+  if (bad(w.former_diameter) || bad(w.mean_diameter) || bad(w.pitch) || bad(w.length))
+    return "geometry";
+  if (bad(w.Q_estimated) || bad(w.C_self) || bad(w.SRF)) return "Q or self-resonance";
+  if (w.B_peak && !(*w.B_peak >= 0 && std::isfinite(*w.B_peak))) return "flux density";
+  return {};
+}
+
+// Whatever the request and the options, down to the smallest double and up
+// to the largest, try_wind_coil throws nothing and either refuses with a
+// reason or gives a winding of sane figures. Before, a shape of DBL_MAX and
+// a wire of 1e308 m threw from Nagaoka's coefficient, and others gave a Q of
+// 0, a flux density of NaN or a wire length of inf.
+TEST(CoilWinding, ExtremeInputsGiveASaneWindingOrAReason) {
+  constexpr double big = std::numeric_limits<double>::max();
+  constexpr double tiny = std::numeric_limits<double>::denorm_min();
+  const double extremes[] = {tiny, 1e-300, 1e-30, 1e30, 1e300, big};
+  std::vector<coil_request> requests = {{8e-6, 7e6, 2}};
+  for (const double x : extremes) {
+    requests.push_back({x, 7e6, 2});
+    requests.push_back({8e-6, x, 2});
+    requests.push_back({8e-6, 7e6, x});
+  }
+  std::vector<coil_options> options = {{}};
+  for (const double x : extremes) {
+    coil_options o;
+    o.shape = x;
+    options.push_back(o);
+    o = {};
+    o.wire_diameter = x;
+    options.push_back(o);
+    o = with_former(x);
+    options.push_back(o);
+    o.shape = 1;
+    options.push_back(o);
+    o = {};
+    o.pitch_wires = x;
+    options.push_back(o);
+    o = {};
+    o.current_density = x;
+    options.push_back(o);
+    o = {};
+    o.kind = coil_kind::toroid;
+    o.core = "T-200-2";
+    o.wire_diameter = x;
+    options.push_back(o);
+  }
+  int wound = 0;
+  for (const coil_request& r : requests) {
+    for (coil_options o : options) {
+      for (const turns_rule rule : {turns_rule::any, turns_rule::whole}) {
+        o.turns = rule;
+        if (o.kind == coil_kind::air) o.core = {};
+        coil_outcome outcome;
+        ASSERT_NO_THROW(outcome = try_wind_coil(r, o))
+            << r.L << " " << r.F << " " << r.current << " " << o.shape.value_or(0);
+        if (!outcome.winding) {
+          EXPECT_FALSE(outcome.refusal.empty());
+          continue;
+        }
+        ++wound;
+        const coil_winding& w = *outcome.winding;
+        EXPECT_EQ(insane(w), "") << r.L << " " << r.F << " " << r.current << " shape "
+                                 << o.shape.value_or(0) << " wire " << o.wire_diameter.value_or(0)
+                                 << " former " << o.former_diameter.value_or(0) << " pitch "
+                                 << o.pitch_wires.value_or(0) << " J " << o.current_density;
+        // Any number of turns on air meets L, whatever else is extreme.
+        if (o.kind == coil_kind::air && rule == turns_rule::any) {
+          EXPECT_NEAR(w.L / r.L, 1, 1e-9) << r.L << " shape " << o.shape.value_or(0);
+        }
+      }
+    }
+  }
+  EXPECT_GT(wound, 100) << "the table must hold windings, not refusals alone";
+}
+
+// A toroid needs one turn at least, as an air-core coil does: less is
+// refused under either rule (one whole turn was 1/N^2 times L), and one turn
+// exactly is wound.
+TEST(CoilWinding, ToroidsOfLessThanOneTurnAreRefused) {
+  coil_options o;
+  o.kind = coil_kind::toroid;
+  o.core = "T-200-2";
+  const double AL = find_coil_core("T-200-2")->AL;
+  for (const turns_rule rule : {turns_rule::any, turns_rule::whole}) {
+    o.turns = rule;
+    const coil_outcome below = try_wind_coil({0.44 * AL, 7e6, 1}, o);
+    EXPECT_FALSE(below.winding);
+    EXPECT_NE(below.refusal.find("less than one turn on T-200-2"), std::string::npos)
+        << below.refusal;
+    const coil_outcome one = try_wind_coil({AL, 7e6, 1}, o);
+    ASSERT_TRUE(one.winding) << one.refusal;
+    EXPECT_EQ(one.winding->turns, 1);
   }
 }
 

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -83,8 +85,7 @@ run_result run(const lines& typed, const std::string& report = report_path()) {
   for (const std::string& l : typed) text += l + "\n";
   scripted_console sc(text);
   const int status = run_main_loop(sc.get(), report);
-  return {status, sc.screens(), sc.tail(), sc.sys().unflushed_waits(),
-          sc.sys().foreign_clears()};
+  return {status, sc.screens(), sc.tail(), sc.sys().unflushed_waits(), sc.sys().foreign_clears()};
 }
 
 // The block of inputs and the block of results of a results screen.
@@ -448,5 +449,80 @@ TEST(dialogue, end_of_input_at_every_reading) {
   std::remove(report_path().c_str());
 }
 
+// An output that takes `room` bytes and then fails, as a full disk or a
+// closed standard output does.
+class full_after : public std::streambuf {
+ public:
+  explicit full_after(std::size_t room) : room_(room) {}
+  const std::string& kept() const { return kept_; }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    if (kept_.size() >= room_) return traits_type::eof();
+    kept_.push_back(traits_type::to_char_type(c));
+    return c;
+  }
+
+ private:
+  std::string kept_;
+  std::size_t room_;
+};
+
+class silent_platform : public platform {
+ public:
+  void clear_screen(std::ostream&) override {}
+  void pause(int) override { ++pauses; }
+  std::optional<std::string> today() override { return "20240315"; }
+  int pauses = 0;
+};
+
+// A failed output ends the dialogue with status 1 after what it could take,
+// at its next reading: an endless script of answers is not read on blind,
+// no pause waits for a reader, and the farewell that is not shown is no
+// clean exit.
+TEST(dialogue, a_failed_output_ends_the_dialogue_with_status_1) {
+  auto script = [](const lines& typed) {
+    std::string text;
+    for (const std::string& l : typed) text += l + "\n";
+    return text;
+  };
+  const std::string endless = script(lines(100000, "x"));
+  const std::string design = script(kDesign + lines{"5"});
+  // What a console that takes everything shows, up to the failure.
+  auto shown = [](const std::string& typed) {
+    std::istringstream in(typed);
+    std::ostringstream out;
+    silent_platform sys;
+    console c{in, out, code_page::utf8, sys};
+    run_main_loop(c, report_path());
+    return out.str();
+  };
+  const std::string shown_endless = shown(script(lines(20, "x")));
+  const std::string shown_design = shown(design);
+  struct failure {
+    const std::string& typed;
+    const std::string& whole;  // what the console would show
+    std::size_t room;
+    std::size_t most_read;  // bytes of the script read at most
+  };
+  const failure cases[] = {{endless, shown_endless, 0, 0},
+                           {endless, shown_endless, 300, 20},
+                           {design, shown_design, 40, 0},
+                           {design, shown_design, shown_design.size() - 10, design.size()}};
+  for (const failure& f : cases) {
+    SCOPED_TRACE(f.room);
+    ASSERT_LT(f.room, f.whole.size());
+    std::istringstream typed(f.typed);
+    full_after screen(f.room);
+    std::ostream out(&screen);
+    silent_platform sys;
+    console c{typed, out, code_page::utf8, sys};
+    EXPECT_EQ(run_main_loop(c, report_path()), kExitInputEnded);
+    EXPECT_EQ(screen.kept(), f.whole.substr(0, f.room));
+    EXPECT_LE(static_cast<std::size_t>(typed.tellg()), f.most_read);
+    EXPECT_EQ(sys.pauses, 0);
+  }
+}
 }  // namespace
 }  // namespace pinet

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 #include <variant>
 
@@ -106,6 +107,23 @@ TEST(AsBuilt, PartsAndValuesGivenByHand) {
     wrong.L1 = bad;
     EXPECT_THROW(as_built(d, wrong), std::invalid_argument) << bad;
   }
+  // Positive and finite, but so far from the design's values that the
+  // network's figures leave the range of a double: refused, where before
+  // they were NaN and infinite.
+  for (const double huge : {1e300, std::numeric_limits<double>::max()}) {
+    parts_choice far;
+    far.C1 = huge;
+    far.C2 = 1e-300;
+    far.L1 = huge;
+    EXPECT_THROW(as_built(d, far), std::invalid_argument) << huge;
+    // The same reason without an exception, for the page.
+    EXPECT_NE(as_built_refusal(d, far).find("beyond the range of the calculation"),
+              std::string::npos);
+  }
+  EXPECT_EQ(as_built_refusal(d, choice), "");
+  parts_choice negative;
+  negative.C2 = -1e-12;
+  EXPECT_EQ(as_built_refusal(d, negative), "C2 must be a positive number");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 #include "pinet/as_built.h"
 #include "pinet/design.h"
@@ -32,6 +33,15 @@ TEST(Ratings, MatchedLoadGivesTheDesignsFigures) {
   const rating_sources s = sources_of(d);
   EXPECT_NEAR(loaded_at_f(d, {d.inputs.Rload, 0.0}, s.Rin10).Pin, d.inputs.Pin, 1e-9);
   EXPECT_EQ(s.Rin10.R, 10 * d.inputs.Rin);
+}
+
+// An SWR outside (1, 10] is refused: NaN and infinity gave NaN figures.
+TEST(Ratings, RefusesAnSwrOutsideTheRange) {
+  const design_result d = testing::fixed_design();
+  for (const double swr : {1.0, 0.5, -2.0, 10.01, HUGE_VAL, std::nan("")}) {
+    EXPECT_THROW(ratings(d, swr), std::invalid_argument) << swr;
+  }
+  EXPECT_NO_THROW(ratings(d, 10));
 }
 
 // The worst cases are the true maxima over the continuous phase: no phase of

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -112,6 +114,30 @@ TEST(StandardValues, PairsNeverWorseThanOnePart) {
       const auto distance = [t](double v) { return v > t ? v / t : t / v; };
       EXPECT_LE(distance(two.value), distance(one.value)) << pF;
       for (const double part : two.parts) EXPECT_GE(part, 0.1 * t) << pF;
+    }
+  }
+}
+
+// Every double is either a target of the range, picked to the series' step,
+// or refused; before, 0, NaN, inf and 1e297 F were undefined behaviour (a
+// logarithm of inf or NaN converted to int) and 1e-310 F gave 0 F.
+TEST(StandardValues, TargetsOutsideTheRangeAreRefused) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  for (const double refused :
+       {0.0, -0.0, -1e-12, std::numeric_limits<double>::quiet_NaN(), inf, -inf, 1e-310, 0.99e-18,
+        1.01e24, 1e297, std::numeric_limits<double>::max()}) {
+    for (const part_pick pick : {part_pick::nearest, part_pick::pair}) {
+      EXPECT_THROW(standard_capacitor_for(refused, e_series::E24, pick), std::invalid_argument)
+          << refused;
+    }
+  }
+  // The ends of the range: a value within the widest step of E6 (68 to 100).
+  for (const double target : {kSmallestCapacitorTarget, kLargestCapacitorTarget, 3.3e-18, 4.7e23}) {
+    for (const part_pick pick : {part_pick::nearest, part_pick::pair}) {
+      const standard_capacitor cap = standard_capacitor_for(target, e_series::E6, pick);
+      EXPECT_TRUE(std::isfinite(cap.value)) << target;
+      EXPECT_LE(std::max(cap.value / target, target / cap.value), 1.22) << target;
+      for (const double part : cap.parts) EXPECT_GT(part, 0) << target;
     }
   }
 }

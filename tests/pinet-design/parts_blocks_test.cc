@@ -185,6 +185,8 @@ TEST(PartsBlocks, Refusals) {
       "--c1-pF 100 --freq 7,14",  // by hand needs one design (the later --freq wins)
       "--c1-pF -5",
       "--c2-pF 4.9e-324",  // positive, but 0 F
+      "--c1-pF 1e300",     // a network beyond the range of a double (a crash before)
+      "--c1-pF 1e300 --format csv --mismatch 2",
       "--l2-uH x",
       "--standard E7",
       "--pick pair",

@@ -130,6 +130,12 @@ TEST_F(ProgramExports, TwoExportsIntoOneFileAreRefused) {
   EXPECT_EQ(linked.status, 2);
   EXPECT_NE(linked.err.find("the same file"), std::string::npos) << linked.err;
   EXPECT_EQ(read("a.s2p"), "old");
+  // So is a file that does not exist yet, reached through a link to its folder.
+  fs::create_symlink(".", folder_ / "self");
+  const run_output through = run(kDesign + " --spice @/x.cir --touchstone @/self/x.cir");
+  EXPECT_EQ(through.status, 2);
+  EXPECT_NE(through.err.find("the same file"), std::string::npos) << through.err;
+  EXPECT_FALSE(fs::exists(folder_ / "x.cir"));
 }
 
 // "-" is standard output: the export goes there in place of the design.

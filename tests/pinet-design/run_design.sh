@@ -94,6 +94,30 @@ grep -q 'no pair of Qs meets these limits' err.txt || fail "exit 3: no reason on
 [ "$(grep -c $'\r$' out.txt)" -eq 2 ] || fail "exit 3: not the closest design in CSV"
 expect 2 empty some --freq 7 $rest --pin 100 --min-kf2 40
 
+# Standard output that cannot be written: exit 2 and a message naming it,
+# whatever the output, the export sent there included.
+for format in table csv; do
+  timeout 60 "$program" --freq 7.1 $rest --pin 100 --lang en --format $format >/dev/full 2>err.txt
+  status=$?
+  [ "$status" -eq 2 ] || fail "$format to /dev/full: status $status, expected 2"
+  grep -q '^cannot write standard output: ' err.txt || fail "$format to /dev/full: $(cat err.txt)"
+done
+timeout 60 "$program" --freq 7.1 $rest --pin 100 --lang en --spice - >/dev/full 2>err.txt
+[ $? -eq 2 ] || fail "--spice - to /dev/full: not status 2"
+timeout 60 "$program" --freq 7.1 $rest --pin 100 --lang en >&- 2>err.txt
+[ $? -eq 2 ] || fail "closed standard output: not status 2"
+grep -q '^cannot write standard output' err.txt || fail "closed standard output: $(cat err.txt)"
+# A reader gone with SIGPIPE ignored: the run of a million designs stops at
+# once (all of it would take minutes) with status 2.
+(
+  trap '' PIPE
+  timeout 20 "$program" --freq 1:30:0.001 $rest --pin 1:30:1 --lang en --format csv \
+    2>err.txt | head -c 10 >/dev/null
+  echo "${PIPESTATUS[0]}" >pipe_status.txt
+)
+[ "$(cat pipe_status.txt)" = 2 ] || fail "broken pipe: status $(cat pipe_status.txt), expected 2"
+grep -q '^cannot write standard output: ' err.txt || fail "broken pipe: $(cat err.txt)"
+
 if [ "$failures" -ne 0 ]; then
   echo "$failures failures for $program" >&2
   exit 1

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <mutex>
+#include <set>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace pinet {
@@ -54,6 +58,36 @@ TEST(OrderedPool, ErrorsComeInOrder) {
                        if (k == 10) throw std::runtime_error("output failed");
                      }),
                  std::runtime_error);
+  }
+}
+
+// However many threads are asked for, the pool takes at most kMaxThreads and
+// no more than its items, and a ring of the items alone is enough: a million
+// threads asked for two items once cost 64 million slots.
+TEST(OrderedPool, ThreadsAndSlotsAreBounded) {
+  for (const std::size_t count : {std::size_t{2}, std::size_t{2000}}) {
+    std::mutex mutex;
+    std::set<std::thread::id> ids;
+    std::vector<std::size_t> ring(std::min(ordered_window(1000000), count), SIZE_MAX);
+    std::atomic<std::size_t> consumed{0};
+    std::atomic<bool> overrun{false};
+    run_ordered(
+        count, 1000000,
+        [&](std::size_t k) {
+          {
+            std::lock_guard lock(mutex);
+            ids.insert(std::this_thread::get_id());
+          }
+          if (k >= consumed.load() + ring.size()) overrun = true;
+          ring[k % ring.size()] = k;
+        },
+        [&](std::size_t k) {
+          EXPECT_EQ(ring[k % ring.size()], k);
+          consumed = k + 1;
+        });
+    EXPECT_LE(ids.size(), std::min<std::size_t>(kMaxThreads, count)) << count;
+    EXPECT_FALSE(overrun) << count;
+    EXPECT_EQ(consumed.load(), count);
   }
 }
 

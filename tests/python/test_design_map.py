@@ -1,6 +1,8 @@
 """Maps of designs: the one-by-one figures bit for bit, broadcasting, the GIL."""
 
 import math
+import os
+import signal
 import sys
 import threading
 import time
@@ -86,6 +88,10 @@ def test_one_thread_gives_the_same_bits():
     (dict(F=numpy.zeros(2), Rin=numpy.zeros(3)), ValueError),  # do not broadcast
     (dict(F="7e6x"), ValueError),
     (dict(threads=0), ValueError),
+    (dict(threads=257), ValueError),  # the bound of pinet-design --threads
+    (dict(threads=2**31), ValueError),  # was a MemoryError
+    (dict(threads=-1), ValueError),
+    (dict(threads=2.5), TypeError),
 ])
 def test_bad_arguments(bad, error):
     with pytest.raises(error):
@@ -126,3 +132,54 @@ def test_another_thread_runs_while_a_map_runs():
         sys.setswitchinterval(interval)
     assert held == 0
     assert during > 0
+
+
+def test_the_private_binding_reads_any_array_by_its_strides():
+    # Reversed views, steps, another byte order and other types: the same
+    # bits as the contiguous float64 copies (a reversed view read past its
+    # buffer, a step read the wrong designs, before).
+    designs = random_designs(12, seed=5)
+    columns = [numpy.array([d[k] for d in designs] * 3) for k in INPUTS]
+    views = {
+        "reversed": lambda a: a[::-1],
+        "every third": lambda a: a[::3],
+        "big-endian": lambda a: a.astype(">f8"),
+        "float32": lambda a: a.astype(numpy.float32),
+        "a column of a 2-D array": lambda a: numpy.stack([a, a], axis=1)[:, 1],
+    }
+    for name, view in views.items():
+        strided = [view(a) for a in columns]
+        copied = [numpy.ascontiguousarray(v, dtype=numpy.float64) for v in strided]
+        got = pinet._pinet.design_map(*strided, threads=2)
+        want = pinet._pinet.design_map(*copied, threads=2)
+        for key in want:
+            if want[key].dtype == float:
+                assert got[key].tobytes() == want[key].tobytes(), (name, key)
+            else:
+                assert (got[key] == want[key]).all(), (name, key)
+    with pytest.raises(ValueError):
+        pinet._pinet.design_map(*columns, threads=257)
+
+
+def test_the_most_threads_for_two_designs_are_cheap():
+    inputs = {**TYPICAL, "Qn1": numpy.array([10.0, 12.0])}
+    assert pinet.design_map(**inputs, threads=256)["valid"].all()
+
+
+@pytest.mark.skipif(not hasattr(signal, "SIGINT") or os.name != "posix",
+                    reason="a real SIGINT to this process")
+def test_ctrl_c_stops_a_long_map():
+    # A million designs take about a minute on two threads; a SIGINT after
+    # a fifth of a second ends the map with KeyboardInterrupt within a chunk.
+    inputs = {**TYPICAL, "Qn1": numpy.linspace(6, 30, 10**6)}
+    timer = threading.Timer(0.2, os.kill, (os.getpid(), signal.SIGINT))
+    start = time.monotonic()
+    timer.start()
+    try:
+        with pytest.raises(KeyboardInterrupt):
+            pinet.design_map(**inputs, threads=2)
+    finally:
+        timer.cancel()
+    assert time.monotonic() - start < 5
+    # The pool is whole after it: a map runs as before.
+    assert pinet.design_map(**TYPICAL, threads=2)["valid"]

@@ -161,3 +161,15 @@ test("the files are those of the network as built", async () => {
     fs.rmSync(dir, { recursive: true, force: true });
   }
 });
+
+test("parts beyond the range of the calculation are said so, and the page goes on", async () => {
+  // Positive and finite, but the network's figures would leave the range of
+  // a double: the library refuses them, which the page, without exceptions,
+  // must ask before building.
+  await choose(page, { series: "", c1: "1e300" });
+  const warning = await page.$eval("[data-parts-warning=parts_refused]", (e) => e.textContent);
+  assert.notEqual(warning, "");
+  assert.ok(!warning.includes("undefined"), warning);
+  await choose(page, { series: "E12", swr: "2" });
+  assert.ok((await page.$$("[data-part]")).length > 40, "the page still builds parts");
+});

@@ -31,7 +31,8 @@ struct console {
   platform& sys;
 };
 
-// Thrown by read_line when standard input has ended: the dialogue cannot go on.
+// Thrown by read_line when standard input has ended, or the output has
+// failed (full, closed): the dialogue cannot go on.
 struct input_ended {};
 
 // One blank, the text, a line end.
@@ -46,7 +47,8 @@ void clear_screen(console& c);
 void pause(console& c, int seconds);
 
 // One typed line without its line end (a trailing carriage return is dropped
-// too). Flushes the output first, so that the prompt is on the screen.
+// too). Flushes the output first, so that the prompt is on the screen; throws
+// input_ended when it cannot be. A pause is skipped once the output has failed.
 std::string read_line(console& c);
 
 }  // namespace pinet

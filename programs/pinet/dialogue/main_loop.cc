@@ -207,7 +207,8 @@ int run_main_loop(console& c, const std::string& report_path) {
           message(c, "73!");
           pause(c, kShortPause);
           clear_screen(c);
-          return kExitDone;
+          // The farewell that cannot be shown is a run cut short.
+          return c.out ? kExitDone : kExitInputEnded;
       }
     }
   } catch (const input_ended&) {

@@ -16,8 +16,9 @@ inline constexpr int kExitDone = 0;
 inline constexpr int kExitInputEnded = 1;
 inline constexpr int kExitReportFailed = 2;
 
-// Runs until menu choice 5 (kExitDone), the end of the input
-// (kExitInputEnded) or a report that cannot be written (kExitReportFailed).
+// Runs until menu choice 5 (kExitDone), the end of the input or an output
+// that fails (kExitInputEnded, after what it could write) or a report that
+// cannot be written (kExitReportFailed).
 // The report goes to report_path.
 int run_main_loop(console& c, const std::string& report_path = kReportFile);
 
