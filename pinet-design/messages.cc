@@ -253,8 +253,9 @@ std::string coil_help(language lang) {
     return "Катушки (--coil): индуктивность - токовый слой с коэффициентом Нагаоки (точно, "
            "эллиптические интегралы) и поправки Розы на круглый провод в высокочастотной форме; "
            "провод - по току и скин-слою (ber/bei); Q - по сопротивлению провода с "
-           "коэффициентом близости Медхерста (Wireless Engineer, 1947), точность оценки около "
-           "±20 % для провода толще 10 скин-слоев; собственная емкость - формула Медхерста. "
+           "коэффициентом близости Медхерста (Wireless Engineer, 1947); против конечно-элементной "
+           "модели обмотки оценка Q ниже на 0.5-17 % (R выше на 6-20 %, L на 0-5.5 %) для "
+           "провода от 2 до 60 скин-слоев; собственная емкость - формула Медхерста. "
            "Кольца: AL и размеры по каталогам Micrometals/Amidon (±10 % AL), предел индукции - "
            "таблица Amidon.";
   }
@@ -262,7 +263,9 @@ std::string coil_help(language lang) {
          "(exact, by elliptic integrals) less Rosa's round-wire corrections in their "
          "high-frequency form; the wire follows the current and the skin depth (ber/bei); Q "
          "comes from the wire's resistance times Medhurst's proximity factor (Wireless "
-         "Engineer, 1947), an estimate good to about +-20 % for wire over 10 skin depths thick; "
+         "Engineer, 1947); against a finite-element model of the winding the estimated Q lies "
+         "0.5 to 17 % below it (R 6 to 20 % above, L 0 to 5.5 % above) for wire 2 to 60 skin "
+         "depths thick; "
          "the self-capacitance is Medhurst's formula. Toroids: AL and sizes from the "
          "Micrometals/Amidon catalogues (AL +-10 %), the flux limit from Amidon's table.";
 }
