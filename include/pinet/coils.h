@@ -165,6 +165,12 @@ struct helix {
 /// inductance is gone when the skin is thin.
 double helix_inductance(const helix& h);
 
+/// The resistance of the helix's winding at f, ohm: the wire's DC
+/// resistance over its helical length, times the straight wire's AC ratio
+/// (wire_ac_ratio) and Medhurst's proximity factor (proximity_factor) at its
+/// pitch and shape. This is the loss that the estimated Q is made of.
+double winding_ac_resistance(const helix& h, double f);
+
 /// Skin depth in copper at f, m: sqrt(rho / (pi f mu0)).
 double skin_depth(double f);
 

@@ -192,9 +192,7 @@ coil_outcome wind_air(const coil_request& r, const coil_options& o) {
   w.L_apparent = w.L / (1 - ratio * ratio);
   const double shape = *w.length / h.mean_diameter;
   const double pitch_wires = h.pitch / d;
-  const double r_dc = kCopperResistivity * w.wire_length / (std::numbers::pi * d * d / 4);
-  const double r_ac = r_dc * wire_ac_ratio(d, r.F) * proximity_factor(pitch_wires, shape);
-  w.Q_estimated = kTwoPi * r.F * w.L / r_ac;
+  w.Q_estimated = kTwoPi * r.F * w.L / winding_ac_resistance(h, r.F);
   add(w, coil_warning::srf_below_3F, *w.SRF < 3 * r.F);
   add(w, coil_warning::apparent_L_differs, !(std::abs(w.L_apparent / w.L - 1) <= 0.02));
   add(w, coil_warning::wire_does_not_fit, h.pitch < d);
