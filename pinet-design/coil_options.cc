@@ -47,10 +47,10 @@ void add_coil_options(option_adder& cli, coil_command_line& c) {
                        ->check(positive_up_to(10000, lang));
   c.wire_given =
       cli.add_option("--wire-mm", c.wire_mm,
-                     ru ? "Диаметр провода, мм (по умолчанию: наименьший из ряда IEC 60317, "
-                          "выдерживающий ток)"
-                        : "Wire diameter, mm (default: the smallest of the IEC 60317 series that "
-                          "carries the current)")
+                     ru ? "Диаметр провода, мм (по умолчанию: наименьший проводник таблиц, "
+                          "провод, затем трубка, чьи потери на площадь в пределе)"
+                        : "Wire diameter, mm (default: the smallest conductor of the tables, wire "
+                          "then tube, whose loss per area is within the limit)")
           ->type_name(ru ? "ММ" : "MM")
           ->check(positive_up_to(100, lang));
   c.shape_given = cli.add_option("--shape", c.shape,
@@ -84,12 +84,24 @@ void add_coil_options(option_adder& cli, coil_command_line& c) {
                      ->type_name(ru ? "ИМЯ" : "NAME");
   c.density_given =
       cli.add_option("--current-density", c.current_density,
-                     ru ? "Плотность тока провода на постоянном токе, А/мм² (по умолчанию 2.82: "
+                     ru ? "Плотность тока проводника на постоянном токе, А/мм², которой он "
+                          "должен отвечать сверх предела потерь (по умолчанию нет; 2.82 - "
                           "700 круговых мил на ампер, таблица проводов ARRL Handbook)"
-                        : "Current density of the wire at DC, A/mm^2 (default 2.82: 700 circular "
-                          "mils per ampere, the ARRL Handbook's copper wire table)")
+                        : "Current density at DC, A/mm^2, that the conductor must meet besides "
+                          "the loss limit (default none; 2.82 is 700 circular mils per ampere, "
+                          "the ARRL Handbook's copper wire table)")
           ->type_name(ru ? "А/ММ²" : "A/MM2")
           ->check(positive_up_to(1000, lang));
+  c.loss_given =
+      cli.add_option("--coil-loss-w-cm2", c.loss_w_cm2,
+                     ru ? "Предел собственных потерь катушки на площадь поверхности проводника, "
+                          "Вт/см² (по умолчанию 0.0534: правило Маклимана для охлаждения "
+                          "воздухом, нагрев на 40 °C)"
+                        : "Limit of the coil's own loss per area of its conductor's surface, "
+                          "W/cm^2 (default 0.0534: McLyman's rule for cooling by free air, a "
+                          "40 degree C rise)")
+          ->type_name(ru ? "ВТ/СМ²" : "W/CM2")
+          ->check(positive_up_to(100, lang));
   cli.add_option("--q0", c.q0,
                  ru ? "Q01 и Q02: given (заданы --q01, --q02) или estimated (оценка по самим "
                       "катушкам, итерации до неподвижной точки; только с --coil air)"
@@ -103,7 +115,7 @@ coil_reading read_coil_request(const coil_command_line& c, bool q01_q02_given, l
   const bool estimated = c.q0 == "estimated";
   const bool shaping = c.former_given->count() || c.wire_given->count() || c.shape_given->count() ||
                        c.pitch_given->count() || c.turns_given->count() || c.core_given->count() ||
-                       c.density_given->count();
+                       c.density_given->count() || c.loss_given->count();
   if (c.coil.empty()) {
     if (estimated) {
       return {std::nullopt, refusal(lang, "--q0 estimated требует --coil air",
@@ -153,6 +165,7 @@ coil_reading read_coil_request(const coil_command_line& c, bool q01_q02_given, l
   if (c.shape_given->count()) o.shape = c.shape;
   if (c.pitch_given->count()) o.pitch_wires = c.pitch_wires;
   if (c.density_given->count()) o.current_density = c.current_density * 1e6;
+  if (c.loss_given->count()) o.loss_per_area = c.loss_w_cm2 * 1e4;
   o.turns = c.turns == "whole" ? turns_rule::whole : turns_rule::any;
   if (o.former_diameter && o.shape && o.pitch_wires) {
     return {std::nullopt,

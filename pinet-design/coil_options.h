@@ -15,6 +15,8 @@ namespace pinet::designer {
 struct coil_command_line {
   std::string coil, turns = "any", core, q0 = "given";
   double former_mm = 0, wire_mm = 0, shape = 0, pitch_wires = 0, current_density = 0;
+  double loss_w_cm2 = 0;
+  CLI::Option* loss_given = nullptr;
   CLI::Option* former_given = nullptr;
   CLI::Option* wire_given = nullptr;
   CLI::Option* shape_given = nullptr;

@@ -1,6 +1,7 @@
 #include "design_record.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace pinet::designer {
@@ -14,8 +15,8 @@ design_record estimated_record(const design_inputs& inputs, const coil_options& 
   design_record record;
   record.result = e.design.result;
   record.extras = std::move(e.design.extras);
-  record.coils = coils_block{std::move(e.coils),
-                             coil_loop{e.Q01_used, e.Q02_used, e.iterations, std::move(e.note)}};
+  record.coils = both_coils(std::move(e.coils),
+                            coil_loop{e.Q01_used, e.Q02_used, e.iterations, std::move(e.note)});
   return record;
 }
 
@@ -27,10 +28,20 @@ design_record plain_record(const design_inputs& inputs) {
   return record;
 }
 
-// The coils of the network built (as built where there is one), each wire
-// sized for the larger of its current at F and, with the ratings, its worst
-// current over every phase of the load from either source.
-coil_pair coils_for(const design_record& r, const coil_options& options) {
+// The coil named, or nothing with the reason, which names the coil.
+std::optional<coil_winding> wound(const char* name, const coil_request& request,
+                                  const coil_options& options, std::vector<std::string>& refusals) {
+  coil_outcome o = try_wind_coil(request, options);
+  if (!o.winding) refusals.push_back(std::string(name).append(": ").append(o.refusal));
+  return std::move(o.winding);
+}
+
+// The coils of the network built (as built where there is one), each
+// conductor sized for the larger of its current at F and, with the ratings,
+// its worst current over every phase of the load from either source; a coil
+// that cannot be wound is nothing, with its reason.
+coils_block coils_for(const design_record& r, const coil_options& options,
+                      std::vector<std::string>& refusals) {
   const design_result& n = r.network();
   const auto current = [&](element_index e) {
     double i = n.stresses[e].current;
@@ -41,8 +52,10 @@ coil_pair coils_for(const design_record& r, const coil_options& options) {
     return i;
   };
   using enum element_index;
-  return {wind_coil({n.elements.L1, n.inputs.F, current(L1)}, options),
-          wind_coil({n.elements.L2, n.inputs.F, current(L2)}, options)};
+  coils_block block;
+  block.L1 = wound("L1", {n.elements.L1, n.inputs.F, current(L1)}, options, refusals);
+  block.L2 = wound("L2", {n.elements.L2, n.inputs.F, current(L2)}, options, refusals);
+  return block;
 }
 
 }  // namespace
@@ -60,7 +73,7 @@ design_record make_record(const design_inputs& inputs, const block_request& requ
   }
   if (parts.mismatch) record.ratings = ratings(record.network(), *parts.mismatch);
   if (request.coils && !estimated) {
-    record.coils = coils_block{coils_for(record, request.coils->options), std::nullopt};
+    record.coils = coils_for(record, request.coils->options, record.coil_refusals);
   }
   return record;
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "parts_request.h"
 #include "pinet/coil_figures.h"
@@ -42,14 +44,16 @@ struct design_record {
   std::optional<mismatch_ratings> ratings;              // with --mismatch
 
   std::optional<coils_block> coils;  // with --coil
+  // Why a coil of the block is nothing, one line a coil, naming it.
+  std::vector<std::string> coil_refusals;
 
   // The network the exports describe: the as-built one where there is one.
   const design_result& network() const { return as_built ? as_built->result : result; }
 };
 
 // A design with its extras and the blocks asked for. Throws
-// std::invalid_argument as design() does, and where the coils cannot be
-// wound or their estimated Qs leave the box; std::runtime_error where the
+// std::invalid_argument as design() does, and with estimated Qs where the
+// coils cannot be wound or their Qs leave the box; std::runtime_error where the
 // estimated Qs do not settle.
 design_record make_record(const design_inputs& inputs, const block_request& request);
 

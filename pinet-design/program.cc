@@ -145,10 +145,17 @@ int run_program(int argc, const char* const* argv, std::ostream& out, std::ostre
   begin_output(writer);
   draw(bar, 0, cl.lang, err);
   std::optional<design_result> exported;
+  // A coil that cannot be wound is a null entry; its reasons follow the run.
+  std::string unwound;
   try {
     run_designs(
         *plan, s.selected,
         [&](std::size_t index, const design_record& record) {
+          for (const std::string& why : record.coil_refusals) {
+            if (total != 1)
+              unwound.append("design ").append(std::to_string(index + 1)).append(": ");
+            unwound.append(why).append("\n");
+          }
           if (wants_exports(*exports)) exported = record.network();
           write_design(writer, index + 1, record);
           draw(bar, writer.written, cl.lang, err);
@@ -164,6 +171,7 @@ int run_program(int argc, const char* const* argv, std::ostream& out, std::ostre
   }
   end_output(writer);
   if (bar.shown) err << "\n";
+  err << unwound;
   if (exported) return finish_exports(*exports, *exported, held.str(), cl.lang, out, err);
   if (coils) out << held.str() << std::flush;
   return 0;

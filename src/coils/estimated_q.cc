@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "pinet/coils.h"
@@ -35,6 +37,43 @@ void check_estimated(const design_inputs& inputs) {
         .append(b.message());
     throw std::invalid_argument(message);
   }
+}
+
+// The largest Q the box accepts for the coil's Q (Q01 or Q02): its
+// constant upper bound.
+double largest_q(quantity q) {
+  double largest = std::numeric_limits<double>::infinity();
+  for (const input_limit& rule : input_limits()) {
+    if (rule.subject == q && rule.compare == comparison::at_most && !rule.of &&
+        rule.subject_factor == 1 && rule.scope == rule_scope::dialogue) {
+      largest = std::min(largest, rule.value);
+    }
+  }
+  return largest;
+}
+
+// The Q the design is to use of a coil: its apparent Q at F, held to the
+// box's largest; a Q held so is noted with the estimate.
+double q_to_use(coil_winding& w, quantity q, const char* name, std::string& held_note) {
+  const double apparent = *w.Q_apparent;
+  const double largest = largest_q(q);
+  if (!(apparent > largest)) return apparent;
+  w.warnings.push_back(coil_warning::Q_above_box);
+  char text[160];
+  std::snprintf(text, sizeof text,
+                "the estimated Q of %s, %.6g, is above the box's largest: %.6g is used", name,
+                apparent, largest);
+  held_note = text;
+  return largest;
+}
+
+// The winding of the coil named; where it cannot be wound, the reason
+// names it.
+coil_winding wind_named(const char* name, const coil_request& request,
+                        const coil_options& options) {
+  coil_outcome o = try_wind_coil(request, options);
+  if (!o.winding) throw std::invalid_argument(std::string(name).append(": ").append(o.refusal));
+  return std::move(*o.winding);
 }
 
 bool settled(double before, double after) {
@@ -87,10 +126,17 @@ estimated_q_design design_with_estimated_q(const design_inputs& inputs,
     design_with_extras d = design_and_extras(in);
     const coil_request l1{d.result.elements.L1, in.F, d.result.stresses[element_index::L1].current};
     const coil_request l2{d.result.elements.L2, in.F, d.result.stresses[element_index::L2].current};
-    coil_pair coils{wind_coil(l1, l1_options), wind_coil(l2, l2_options)};
-    const double Q1 = *coils.L1.Q_estimated;
-    const double Q2 = *coils.L2.Q_estimated;
+    coil_pair coils{wind_named("L1", l1, l1_options), wind_named("L2", l2, l2_options)};
+    std::string held_l1;
+    std::string held_l2;
+    const double Q1 = q_to_use(coils.L1, quantity::Q01, "L1", held_l1);
+    const double Q2 = q_to_use(coils.L2, quantity::Q02, "L2", held_l2);
     if (settled(in.Q01, Q1) && settled(in.Q02, Q2)) {
+      for (const std::string& held : {held_l1, held_l2}) {
+        if (held.empty()) continue;
+        if (!note.empty()) note.append("; ");
+        note.append(held);
+      }
       return {std::move(d), std::move(coils), in.Q01, in.Q02, iteration, std::move(note)};
     }
     for (auto [history, winding, held] : {std::tuple{&l1_wires, &coils.L1, &l1_options},
