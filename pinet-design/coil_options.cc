@@ -187,7 +187,10 @@ std::string coil_help(language lang) {
   if (lang == language::ru) {
     return "Катушки (--coil): индуктивность - токовый слой с коэффициентом Нагаоки (точно, "
            "эллиптические интегралы) и поправки Розы на круглый провод в высокочастотной форме; "
-           "провод - по току и скин-слою (ber/bei); Q - по сопротивлению провода с "
+           "проводник - наименьший из провода (IEC 60317, до 6.3 мм) и затем медной трубки "
+           "(EN 1057, ASTM B280), чьи собственные потери I²R_ac на площадь поверхности не выше "
+           "--coil-loss-w-cm2 (правило Маклимана, нагрев на 40 °C); катушка, которую не "
+           "намотать, - null с предупреждением; Q - по сопротивлению провода с "
            "коэффициентом близости Медхерста (Wireless Engineer, 1947), точность оценки около "
            "±20 % для провода толще 10 скин-слоев; собственная емкость - формула Медхерста. "
            "Кольца: AL и размеры по каталогам Micrometals/Amidon (±10 % AL), предел индукции - "
@@ -195,7 +198,10 @@ std::string coil_help(language lang) {
   }
   return "Coils (--coil): the inductance is the current sheet with Nagaoka's coefficient "
          "(exact, by elliptic integrals) less Rosa's round-wire corrections in their "
-         "high-frequency form; the wire follows the current and the skin depth (ber/bei); Q "
+         "high-frequency form; the conductor is the smallest of the wire table (IEC 60317, to "
+         "6.3 mm), then of copper tubing (EN 1057, ASTM B280), whose own loss I^2 R_ac per "
+         "area of its surface is within --coil-loss-w-cm2 (McLyman's rule, a 40 degree C "
+         "rise); a coil that cannot be wound is null, with a warning; Q "
          "comes from the wire's resistance times Medhurst's proximity factor (Wireless "
          "Engineer, 1947), an estimate good to about +-20 % for wire over 10 skin depths thick; "
          "the self-capacitance is Medhurst's formula. Toroids: AL and sizes from the "
