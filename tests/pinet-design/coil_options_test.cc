@@ -82,6 +82,11 @@ TEST(CoilOptions, TheBlockAppearsOnlyWithCoilAndLeavesTheDesignAsItWas) {
   EXPECT_EQ(L1["wire_awg"], 19.0);
   EXPECT_TRUE(L1["wall_mm"].is_null());
   EXPECT_LE(L1["loss_W_cm2"].get<double>(), 0.0534);
+  // A cooler limit takes a thicker wire, within it.
+  const json cool =
+      coil_design(run_coils(kCoilGiven + " --format json --coil air --coil-loss-w-cm2 0.02"));
+  EXPECT_EQ(cool["coils"]["L1"]["wire_mm"], 1.6);
+  EXPECT_LE(cool["coils"]["L1"]["loss_W_cm2"].get<double>(), 0.02);
   EXPECT_TRUE(L1["B_mT"].is_null());
   EXPECT_FALSE(with["coils"].contains("Q01_used"));
   const json toroid =
