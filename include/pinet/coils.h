@@ -85,7 +85,8 @@ double conductor_resistance(const conductor& c, double f);
 struct coil_options {
   coil_kind kind = coil_kind::air;        ///< air-core solenoid or toroid
   std::optional<double> former_diameter;  ///< of the former, m (air)
-  std::optional<double> wire_diameter;    ///< of the bare wire, m
+  std::optional<double> wire_diameter;    ///< of the bare wire, or a tube's outside, m
+  std::optional<double> tube_wall;        ///< with wire_diameter: a tube of this wall, m
   std::optional<double> shape;            ///< winding length / mean diameter (air)
   std::optional<double> pitch_wires;      ///< pitch in wire diameters (air)
   turns_rule turns = turns_rule::any;     ///< any or whole turns
@@ -294,7 +295,8 @@ struct estimated_q_design {
 /// Q used is each coil's apparent Q at F; one above the box's largest Q is
 /// held to the largest, with the warning Q_above_box on the coil and a note
 /// giving the estimate.
-/// Where the discrete wires cycle between two sizes, the larger is kept and
+/// Where the discrete conductors cycle between two, the larger (the later of
+/// the tables) is held, a tube as a tube, and
 /// the note says so. The inputs' Q01 and Q02 are not read. Throws
 /// std::invalid_argument for a toroid (no Q estimate), for inputs outside
 /// the box, when a coil cannot be wound, or when an estimated Q breaks a

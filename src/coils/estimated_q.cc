@@ -80,29 +80,53 @@ bool settled(double before, double after) {
   return std::abs(after - before) <= kTolerance * before;
 }
 
-// The wires of one coil over the iterations; once they cycle between two
-// sizes, the larger is held.
-struct wire_history {
+// The conductors of one coil over the iterations; once they cycle between
+// two, the one later in the tables (the one that carries more) is held.
+struct conductor_history {
   const char* name;
-  std::vector<double> sizes;
+  std::vector<conductor> sizes;
 
-  // The size to hold from now on, when the last three sizes cycle.
-  std::optional<double> cycle() const {
+  // The conductor to hold from now on, when the last three cycle.
+  std::optional<conductor> cycle() const {
     const std::size_t n = sizes.size();
-    if (n < 3 || sizes[n - 1] != sizes[n - 3] || sizes[n - 1] == sizes[n - 2]) return std::nullopt;
-    return std::max(sizes[n - 1], sizes[n - 2]);
+    if (n < 3 || !same(sizes[n - 1], sizes[n - 3]) || same(sizes[n - 1], sizes[n - 2])) {
+      return std::nullopt;
+    }
+    return place(sizes[n - 1]) > place(sizes[n - 2]) ? sizes[n - 1] : sizes[n - 2];
+  }
+
+  static bool same(const conductor& a, const conductor& b) {
+    return a.kind == b.kind && a.diameter == b.diameter && a.wall == b.wall;
+  }
+
+  static std::size_t place(const conductor& c) {
+    const auto table = conductor_table();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+      if (same(table[i], c)) return i;
+    }
+    return table.size();
   }
 };
 
-void note_cycle(std::string& note, const wire_history& h, double kept) {
+std::string conductor_words(const conductor& c) {
+  if (c.kind == conductor_kind::wire) return millimetres(c.diameter);
+  char text[64];
+  std::snprintf(text, sizeof text, "tube %.4g x %.4g mm", c.diameter * 1000, c.wall * 1000);
+  return text;
+}
+
+void note_cycle(std::string& note, const conductor_history& h, const conductor& kept) {
   const std::size_t n = h.sizes.size();
+  const conductor& other =
+      conductor_history::same(h.sizes[n - 1], kept) ? h.sizes[n - 2] : h.sizes[n - 1];
+  const bool wires = kept.kind == conductor_kind::wire && other.kind == conductor_kind::wire;
   if (!note.empty()) note.append("; ");
-  note.append("the wire of ")
+  note.append(wires ? "the wire of " : "the conductor of ")
       .append(h.name)
       .append(" cycled between ")
-      .append(millimetres(std::min(h.sizes[n - 1], h.sizes[n - 2])))
+      .append(conductor_words(other))
       .append(" and ")
-      .append(millimetres(kept))
+      .append(conductor_words(kept))
       .append(": the larger is kept");
 }
 
@@ -119,8 +143,8 @@ estimated_q_design design_with_estimated_q(const design_inputs& inputs,
   in.Q02 = kStartQ;
   coil_options l1_options = options;
   coil_options l2_options = options;
-  wire_history l1_wires{"L1", {}};
-  wire_history l2_wires{"L2", {}};
+  conductor_history l1_wires{"L1", {}};
+  conductor_history l2_wires{"L2", {}};
   std::string note;
   for (int iteration = 1; iteration <= kMaxDesigns; ++iteration) {
     design_with_extras d = design_and_extras(in);
@@ -141,9 +165,11 @@ estimated_q_design design_with_estimated_q(const design_inputs& inputs,
     }
     for (auto [history, winding, held] : {std::tuple{&l1_wires, &coils.L1, &l1_options},
                                           std::tuple{&l2_wires, &coils.L2, &l2_options}}) {
-      history->sizes.push_back(winding->wire_diameter);
-      if (const std::optional<double> kept = history->cycle(); kept && !held->wire_diameter) {
-        held->wire_diameter = *kept;
+      history->sizes.push_back(
+          {winding->conductor, winding->wire_diameter, winding->wall.value_or(0)});
+      if (const std::optional<conductor> kept = history->cycle(); kept && !held->wire_diameter) {
+        held->wire_diameter = kept->diameter;
+        if (kept->kind == conductor_kind::tube) held->tube_wall = kept->wall;
         note_cycle(note, *history, *kept);
       }
     }

@@ -57,6 +57,9 @@ std::string options_refusal(const coil_options& o) {
         choice_refusal(o.shape, "length/diameter"), choice_refusal(o.pitch_wires, "the pitch")}) {
     if (!why.empty()) return why;
   }
+  if (o.tube_wall && !o.wire_diameter) return "coil: a tube's wall needs its outside diameter";
+  if (o.tube_wall && !(positive(*o.tube_wall) && 2 * *o.tube_wall < *o.wire_diameter))
+    return "coil: a tube's wall must be above 0 and under half its outside diameter";
   if (!positive(o.loss_per_area)) return "coil: the loss limit must be above 0";
   if (o.current_density && !positive(*o.current_density))
     return "coil: the current density must be above 0";
@@ -179,11 +182,16 @@ std::string conductor_name(const conductor& c) {
   return "tube " + number(c.diameter * 1e3) + " x " + number(c.wall * 1e3) + " mm";
 }
 
+conductor given_conductor(const coil_options& o) {
+  if (o.tube_wall) return {conductor_kind::tube, *o.wire_diameter, *o.tube_wall};
+  return {conductor_kind::wire, *o.wire_diameter, 0};
+}
+
 // The winding of the conductor given, or of the smallest of the tables that
 // meets the loss limit: wind(r, o, conductor) winds one.
 template <typename Wind>
 coil_outcome wind_smallest(const coil_request& r, const coil_options& o, Wind wind) {
-  if (o.wire_diameter) return wind(r, o, conductor{conductor_kind::wire, *o.wire_diameter, 0});
+  if (o.wire_diameter) return wind(r, o, given_conductor(o));
   for (const conductor& c : conductor_table()) {
     // Straight, the conductor loses the least it can wound (Medhurst's
     // factors are 1 and more): a conductor over the limit so is not wound.

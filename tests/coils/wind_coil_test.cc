@@ -139,6 +139,15 @@ TEST(CoilWinding, TubingForHighCurrentsAndARefusalPastTheTables) {
   for (const char* part : {"200 A", "3.6 MHz", "tube 19.05 x 0.889 mm", "0.0534 W/cm^2"}) {
     EXPECT_NE(none.refusal.find(part), std::string::npos) << none.refusal;
   }
+  // A tube given by its outside diameter and wall is wound as a tube.
+  coil_options given;
+  given.wire_diameter = 0.00635;
+  given.tube_wall = 0.000762;
+  const coil_winding quarter_inch = wind_coil({2e-6, 3.6e6, 40}, given);
+  EXPECT_EQ(quarter_inch.conductor, conductor_kind::tube);
+  EXPECT_EQ(quarter_inch.wall, 0.000762);
+  EXPECT_FALSE(quarter_inch.wire_awg);
+  EXPECT_TRUE(testing::has_warning(quarter_inch, coil_warning::wire_over_current));
   // A higher limit winds it again.
   coil_options hot;
   hot.loss_per_area = 5e4;
@@ -199,11 +208,18 @@ TEST(CoilWinding, RefusesWhatCannotBeWound) {
   no_density.current_density = 0;
   coil_options no_loss;
   no_loss.loss_per_area = 0;
+  coil_options wall_alone;
+  wall_alone.tube_wall = 0.001;
+  coil_options solid_wall;
+  solid_wall.wire_diameter = 0.006;
+  solid_wall.tube_wall = 0.003;
   coil_options huge_former = with_former(3.0);  // one turn is more than 8 uH
-  const coil_options* refused[] = {
-      &all_three,    &whole_on_shaped_former, &air_with_core, &toroid_with_former,
-      &unknown_core, &negative_wire,          &no_density,    &no_loss,
-      &huge_former};
+  const coil_options* refused[] = {&all_three,     &whole_on_shaped_former,
+                                   &air_with_core, &toroid_with_former,
+                                   &unknown_core,  &negative_wire,
+                                   &no_density,    &no_loss,
+                                   &wall_alone,    &solid_wall,
+                                   &huge_former};
   for (const coil_options* o : refused) EXPECT_THROW(wind_coil(r, *o), std::invalid_argument);
   constexpr double nan = std::numeric_limits<double>::quiet_NaN();
   for (const coil_request& bad : {coil_request{0, 7e6, 1}, coil_request{8e-6, nan, 1},
