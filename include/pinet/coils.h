@@ -1,15 +1,18 @@
 /// \file
 /// The coils L1 and L2 as windings: an air-core single-layer coil or a
 /// winding on an iron-powder toroid, from the inductance, the frequency and
-/// the rms current; the unloaded Q estimated from the winding; and the design
+/// the rms current, of wire or copper tubing sized by the coil's own
+/// heating; the unloaded Q estimated from the winding; and the design
 /// recomputed with the Qs the coils will really have. SI units throughout.
 ///
 /// The sources of the formulas and the data are named where they are used and
-/// in the README: Nagaoka's coefficient by complete elliptic integrals (the
+/// in the docs: Nagaoka's coefficient by complete elliptic integrals (the
 /// arithmetic-geometric mean), Rosa's round-wire corrections in their
 /// high-frequency form, Medhurst's proximity factors and self-capacitance,
-/// the round wire's internal impedance by Kelvin's functions, the IEC 60317
-/// wire diameters, and the iron-powder cores' published data.
+/// the round wire's internal impedance by Kelvin's functions, a tube's wall
+/// as a plane conductor, the IEC 60317 wire diameters, the EN 1057 and
+/// ASTM B280 tubes, McLyman's rule of surface heating, and the iron-powder
+/// cores' published data.
 #pragma once
 
 #include <optional>
