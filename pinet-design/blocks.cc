@@ -122,6 +122,10 @@ void add_blocks(json& design, const design_record& record) {
   if (record.ratings) put_figures(design, kRatings.name, ratings_values(*record.ratings));
   if (record.coils) {
     put_figures(design, "coils", block_values(coil_figures(), *record.coils));
+    // A coil that cannot be wound is null, not an object of nulls.
+    json& coils = design["coils"];
+    if (!record.coils->L1) coils["L1"] = nullptr;
+    if (!record.coils->L2) coils["L2"] = nullptr;
     if (record.coils->loop) {
       put_figures(design, "coils", block_values(coil_loop_figures(), *record.coils));
     }

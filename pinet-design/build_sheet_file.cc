@@ -46,7 +46,8 @@ std::string build_sheet_text(const std::vector<design_record>& records, language
   request.command_line = command_line;
   for (const design_record& r : records) {
     request.designs.push_back(
-        {r.result, r.extras, r.as_built, r.retune, r.retune_failed, r.ratings, r.coils});
+        {r.result, r.extras, r.as_built, r.retune, r.retune_failed, r.ratings, r.coils,
+         r.coil_refusals});
   }
   if (!records.empty()) request.optimum = records.front().optimum;
   return build_sheet(request);

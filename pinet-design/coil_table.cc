@@ -95,10 +95,16 @@ std::string winding_table(const coils_block& block, language lang) {
     if (std::holds_alternative<std::monostate>(v)) continue;
     text.append(in(entry.label, lang)).append(": ").append(cell_text(v, entry.key, 6)).append("\n");
   }
-  const std::pair<const char*, const coil_winding*> coils[] = {{"L1", &block.coils.L1},
-                                                               {"L2", &block.coils.L2}};
+  const std::pair<const char*, const std::optional<coil_winding>*> coils[] = {{"L1", &block.L1},
+                                                                              {"L2", &block.L2}};
   for (const auto& [name, coil] : coils) {
-    for (const coil_warning w : coil->warnings) {
+    if (!*coil) {
+      text.append(name).append(lang == language::ru
+                                   ? ": не намотать ни одним проводником таблиц\n"
+                                   : ": no conductor of the tables can carry it\n");
+      continue;
+    }
+    for (const coil_warning w : (*coil)->warnings) {
       text.append(name).append(": ").append(in(coil_warning_text(w), lang)).append("\n");
     }
   }

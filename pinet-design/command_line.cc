@@ -265,6 +265,9 @@ void read_coils(const readings& r, block_requests& blocks) {
   if (const auto density = r.typed("--current-density")) {
     o.current_density = value_in_si(*find_option("--current-density"), *density);
   }
+  if (const auto loss = r.typed("--coil-loss-w-cm2")) {
+    o.loss_per_area = value_in_si(*find_option("--coil-loss-w-cm2"), *loss);
+  }
   if (const auto turns = r.typed("--turns")) o.turns = *value_of_code<turns_rule>(*turns);
   blocks.coils = request;
 }

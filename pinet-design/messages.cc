@@ -252,7 +252,10 @@ std::string coil_help(language lang) {
   if (lang == language::ru) {
     return "Катушки (--coil): индуктивность - токовый слой с коэффициентом Нагаоки (точно, "
            "эллиптические интегралы) и поправки Розы на круглый провод в высокочастотной форме; "
-           "провод - по току и скин-слою (ber/bei); Q - по сопротивлению провода с "
+           "проводник - наименьший из провода (IEC 60317, до 6.3 мм) и затем медной трубки "
+           "(EN 1057, ASTM B280), чьи собственные потери I²R_ac на площадь поверхности не выше "
+           "--coil-loss-w-cm2 (правило Маклимана, нагрев на 40 °C); катушка, которую не "
+           "намотать, - null с предупреждением; Q - по сопротивлению провода с "
            "коэффициентом близости Медхерста (Wireless Engineer, 1947); против конечно-элементной "
            "модели обмотки оценка Q ниже на 0.5-17 % (R выше на 6-20 %, L на 0-5.5 %) для "
            "провода от 2 до 60 скин-слоев; собственная емкость - формула Медхерста. "
@@ -261,7 +264,10 @@ std::string coil_help(language lang) {
   }
   return "Coils (--coil): the inductance is the current sheet with Nagaoka's coefficient "
          "(exact, by elliptic integrals) less Rosa's round-wire corrections in their "
-         "high-frequency form; the wire follows the current and the skin depth (ber/bei); Q "
+         "high-frequency form; the conductor is the smallest of the wire table (IEC 60317, to "
+         "6.3 mm), then of copper tubing (EN 1057, ASTM B280), whose own loss I^2 R_ac per "
+         "area of its surface is within --coil-loss-w-cm2 (McLyman's rule, a 40 degree C "
+         "rise); a coil that cannot be wound is null, with a warning; Q "
          "comes from the wire's resistance times Medhurst's proximity factor (Wireless "
          "Engineer, 1947); against a finite-element model of the winding the estimated Q lies "
          "0.5 to 17 % below it (R 6 to 20 % above, L 0 to 5.5 % above) for wire 2 to 60 skin "

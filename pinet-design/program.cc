@@ -167,10 +167,16 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
   check_output(*writer.out);
   draw(bar, 0, cl.lang, err);
   std::optional<design_record> exported;
+  // A coil that cannot be wound is a null entry; its reasons follow the run.
+  std::string unwound;
   try {
     run_designs(
         *plan, s.selected,
         [&](std::size_t index, const design_record& record) {
+          for (const std::string& why : record.coil_refusals) {
+            if (total != 1) unwound.append("design ").append(std::to_string(index + 1)).append(": ");
+            unwound.append(why).append("\n");
+          }
           if (files) exported = record;
           write_design(writer, index + 1, record);
           check_output(*writer.out);
@@ -192,6 +198,7 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
   end_output(writer);
   check_output(*writer.out);
   if (bar.shown) err << "\n";
+  err << unwound;
   if (exported) {
     std::vector<file_text> written = export_files(*exports, exported->network());
     if (!exports->sheet.empty()) {

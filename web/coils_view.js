@@ -10,6 +10,7 @@ const pinetCoilsView = (() => {
     "turns",
     "former_mm",
     "wire_mm",
+    "wall_mm",
     "wire_awg",
     "pitch_mm",
     "length_mm",
@@ -17,8 +18,11 @@ const pinetCoilsView = (() => {
     "L_uH",
     "L_apparent_uH",
     "Q_estimated",
+    "Q_apparent",
     "C_self_pF",
     "SRF_MHz",
+    "loss_W",
+    "loss_W_cm2",
   ];
 
   function el(tag, attributes = {}, children = []) {

@@ -64,7 +64,7 @@ val keyed_object(const std::vector<keyed_value>& values) {
 
 val coil_object(const coil_winding& w) {
   val o = val::object();
-  const coils_block block{{w, w}, std::nullopt};
+  const coils_block block{w, w, std::nullopt};
   for (const block_figure<coils_block>& entry : coil_figures()) {
     if (!entry.key.starts_with("L1.")) continue;  // the same winding as L2
     o.set(std::string(entry.key.substr(3)), value_of(entry.read(block)));

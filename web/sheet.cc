@@ -58,7 +58,7 @@ std::string sheet_file(const design_inputs& in, const page_parts& p, const std::
   design_with_extras d = design_and_extras(in);
   sheet_design s{d.result,     std::move(d.extras),  std::nullopt,
                  std::nullopt, retune_failure::none, std::nullopt,
-                 std::nullopt};
+                 std::nullopt, {}};
   if (p.build) {
     s.as_built = as_built(s.result, p.choice);
     s.retune = retune(*s.as_built, p.band, &s.retune_failed);
@@ -71,7 +71,7 @@ std::string sheet_file(const design_inputs& in, const page_parts& p, const std::
   coil_outcome L1 = try_wind_coil(rated_coil_request(network, element_index::L1, rated), {});
   coil_outcome L2 = try_wind_coil(rated_coil_request(network, element_index::L2, rated), {});
   const bool coils = L1.winding && L2.winding;
-  if (coils) s.coils = coils_block{{std::move(*L1.winding), std::move(*L2.winding)}, std::nullopt};
+  if (coils) s.coils = coils_block{std::move(L1.winding), std::move(L2.winding), std::nullopt};
 
   build_sheet_request r;
   r.designs.push_back(std::move(s));

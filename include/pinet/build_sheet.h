@@ -34,6 +34,7 @@ struct sheet_design {
   retune_failure retune_failed = retune_failure::none;  // why there is no retune
   std::optional<mismatch_ratings> ratings;              // the ratings under a load mismatch
   std::optional<coils_block> coils;                     // the windings of L1 and L2
+  std::vector<std::string> coil_refusals;               // why a coil is not wound, naming it
 };
 
 /// A block of figures shown as a table: a row per figure, a column per

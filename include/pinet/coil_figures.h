@@ -17,18 +17,25 @@ struct coil_loop {
   double Q01_used = 0;  ///< the estimated Q of L1 the design used
   double Q02_used = 0;  ///< the estimated Q of L2 the design used
   int iterations = 0;   ///< designs computed to reach it
-  std::string note;     ///< the wire cycle, when one happened; empty otherwise
+  /// The wire cycle, when one happened, and a Q held to the box's largest;
+  /// empty otherwise.
+  std::string note;
 };
 
 /// What the coils block shows of one design.
 struct coils_block {
-  coil_pair coils;                ///< the windings of L1 and L2
-  std::optional<coil_loop> loop;  ///< with estimated unloaded Qs only
+  std::optional<coil_winding> L1;  ///< the winding of L1; none where it cannot be wound
+  std::optional<coil_winding> L2;  ///< the winding of L2; likewise
+  std::optional<coil_loop> loop;   ///< with estimated unloaded Qs only
 };
+
+/// The block of two windings.
+coils_block both_coils(coil_pair coils, std::optional<coil_loop> loop = std::nullopt);
 
 /// The figures of each winding, keyed "L1.turns", ... "L2.warnings", in the
 /// order of the outputs. A figure that does not apply to the winding's kind
-/// (the former of a toroid, the flux density of an air coil) is nothing.
+/// (the former of a toroid, the flux density of an air coil) is nothing, as
+/// is every figure of a coil that cannot be wound.
 std::span<const block_figure<coils_block>> coil_figures();
 
 /// The figures of the fixed point, "Q01_used", "Q02_used", "iterations" and

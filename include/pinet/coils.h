@@ -1,15 +1,18 @@
 /// \file
 /// The coils L1 and L2 as windings: an air-core single-layer coil or a
 /// winding on an iron-powder toroid, from the inductance, the frequency and
-/// the rms current; the unloaded Q estimated from the winding; and the design
+/// the rms current, of wire or copper tubing sized by the coil's own
+/// heating; the unloaded Q estimated from the winding; and the design
 /// recomputed with the Qs the coils will really have. SI units throughout.
 ///
 /// The sources of the formulas and the data are named where they are used and
-/// in the README: Nagaoka's coefficient by complete elliptic integrals (the
+/// in the docs: Nagaoka's coefficient by complete elliptic integrals (the
 /// arithmetic-geometric mean), Rosa's round-wire corrections in their
 /// high-frequency form, Medhurst's proximity factors and self-capacitance,
-/// the round wire's internal impedance by Kelvin's functions, the IEC 60317
-/// wire diameters, and the iron-powder cores' published data.
+/// the round wire's internal impedance by Kelvin's functions, a tube's wall
+/// as a plane conductor, the IEC 60317 wire diameters, the EN 1057 and
+/// ASTM B280 tubes, McLyman's rule of surface heating, and the iron-powder
+/// cores' published data.
 #pragma once
 
 #include <optional>
@@ -40,10 +43,45 @@ enum class turns_rule {
 /// Standard (IEC 60028), ohm m.
 inline constexpr double kCopperResistivity = 1.7241e-8;
 
-/// The default current density for the wire: 700 circular mils per ampere,
-/// the current capacity of the copper wire tables of the ARRL Handbook, in
-/// A/m^2 (2.82 A/mm^2).
+/// 700 circular mils per ampere, the current capacity of the copper wire
+/// tables of the ARRL Handbook, in A/m^2 (2.82 A/mm^2): a DC rating of wire
+/// in bundles, applied only where a current density is asked for.
 inline constexpr double kDefaultCurrentDensity = 1.0 / (700 * 5.067074790974977e-10);
+
+/// The default limit of a coil's own loss per unit of its conductor's
+/// surface, W/m^2: McLyman's rule for magnetic components cooled by free air
+/// (Transformer and Inductor Design Handbook, temperature rise), a rise of
+/// 450 (W/cm^2)^0.826 degrees C, solved for a rise of 40 degrees C:
+/// 0.0534 W/cm^2.
+inline constexpr double kDefaultLossPerArea = 534;
+
+/// The kind of conductor a coil is wound of.
+enum class conductor_kind {
+  wire,  ///< solid round wire
+  tube,  ///< round copper tubing
+};
+
+/// One conductor of the tables.
+struct conductor {
+  conductor_kind kind = conductor_kind::wire;  ///< wire or tube
+  double diameter = 0;                         ///< outside diameter, m
+  double wall = 0;                             ///< wall of a tube, m; 0 for wire
+};
+
+/// The conductors a coil is wound of by default, in the order they are
+/// tried: the round wires (wire_diameters()), then the copper tubes of
+/// EN 1057 (metric) and ASTM B280 (inch) by outside diameter.
+std::span<const conductor> conductor_table();
+
+/// The resistance of a tube over that of a solid round wire of its outside
+/// diameter at f: the wall as a plane conductor carrying the current on its
+/// outer face with no field inside, Re[(1 + j) coth((1 + j) t/delta)] (Ramo,
+/// Whinnery and Van Duzer), 1 for a wall many skin depths thick. For a wire
+/// (wall 0), 1.
+double wall_ratio(const conductor& c, double f);
+
+/// A conductor's resistance per metre at f, straight and isolated, ohm/m.
+double conductor_resistance(const conductor& c, double f);
 
 /// How a coil is to be wound: the user's choices. An unset choice is the
 /// calculation's own (by default length/diameter 1 and pitch 2 wire
@@ -51,19 +89,23 @@ inline constexpr double kDefaultCurrentDensity = 1.0 / (700 * 5.067074790974977e
 struct coil_options {
   coil_kind kind = coil_kind::air;        ///< air-core solenoid or toroid
   std::optional<double> former_diameter;  ///< of the former, m (air)
-  std::optional<double> wire_diameter;    ///< of the bare wire, m
+  std::optional<double> wire_diameter;    ///< of the bare wire, or a tube's outside, m
+  std::optional<double> tube_wall;        ///< with wire_diameter: a tube of this wall, m
   std::optional<double> shape;            ///< winding length / mean diameter (air)
   std::optional<double> pitch_wires;      ///< pitch in wire diameters (air)
   turns_rule turns = turns_rule::any;     ///< any or whole turns
   std::string_view core;                  ///< the core's name (toroid), as in coil_cores()
-  double current_density = kDefaultCurrentDensity;  ///< wire's DC rating, A/m^2
+  /// The limit of the coil's loss per unit of conductor surface, W/m^2.
+  double loss_per_area = kDefaultLossPerArea;
+  /// A DC rating the conductor must meet as well, A/m^2; none by default.
+  std::optional<double> current_density;
 };
 
 /// What one coil must be.
 struct coil_request {
   double L = 0;        ///< inductance, H
   double F = 0;        ///< operating frequency, Hz
-  double current = 0;  ///< rms current the wire must carry, A
+  double current = 0;  ///< rms current the conductor must carry, A
 };
 
 /// Something a user of a winding should know about.
@@ -74,10 +116,12 @@ enum class coil_warning {
   shape_out_of_range,      ///< length/diameter outside 0.05 to 20, where the formulas hold
   proximity_out_of_table,  ///< pitch or shape outside Medhurst's table
   wire_thin,               ///< wire under 10 skin depths: Medhurst's factors overstate the loss
-  wire_over_current,       ///< the wire given carries less than the current at F
+  wire_over_current,       ///< the wire given heats above the loss limit at F
   flux_above_limit,        ///< a toroid's flux density above the core's limit at F
   ferrite_core,            ///< ferrite is for transformers and chokes, not tank coils
   outside_mix_range,       ///< F outside the frequency range of the core's mix
+  tube_wall_thin,          ///< a tube's wall under 3 skin depths at F
+  Q_above_box,             ///< the estimated Q above the box's largest: the largest is used
 };
 
 /// Every coil warning, in the order of the enum.
@@ -86,7 +130,8 @@ inline constexpr coil_warning kEveryCoilWarning[] = {
     coil_warning::wire_does_not_fit,      coil_warning::shape_out_of_range,
     coil_warning::proximity_out_of_table, coil_warning::wire_thin,
     coil_warning::wire_over_current,      coil_warning::flux_above_limit,
-    coil_warning::ferrite_core,           coil_warning::outside_mix_range};
+    coil_warning::ferrite_core,           coil_warning::outside_mix_range,
+    coil_warning::tube_wall_thin,         coil_warning::Q_above_box};
 
 /// A stable name for data: "srf_below_3F", "wire_does_not_fit", ...
 std::string_view coil_warning_code(coil_warning w);
@@ -96,20 +141,27 @@ label_pair coil_warning_text(coil_warning w);
 
 /// One winding. Fields that do not apply to its kind are not set.
 struct coil_winding {
-  coil_kind kind = coil_kind::air;        ///< air or toroid
-  double turns = 0;                       ///< number of turns
-  std::optional<double> former_diameter;  ///< m (air)
-  std::optional<double> mean_diameter;    ///< to the wire centres, m (air)
-  double wire_diameter = 0;               ///< bare wire, m
-  int wire_awg = 0;                       ///< the nearest AWG size
-  std::optional<double> pitch;            ///< m (air)
-  std::optional<double> length;           ///< winding length, turns times pitch, m (air)
-  double wire_length = 0;                 ///< of the winding, leads not included, m
-  double L = 0;                           ///< the winding's own inductance at F by the formula, H
+  coil_kind kind = coil_kind::air;                  ///< air or toroid
+  double turns = 0;                                 ///< number of turns
+  std::optional<double> former_diameter;            ///< m (air)
+  std::optional<double> mean_diameter;              ///< to the wire centres, m (air)
+  conductor_kind conductor = conductor_kind::wire;  ///< wire or tube
+  double wire_diameter = 0;                         ///< bare wire, or a tube's outside diameter, m
+  std::optional<double> wall;                       ///< a tube's wall, m (tube)
+  std::optional<int> wire_awg;                      ///< the nearest AWG size (wire)
+  std::optional<double> pitch;                      ///< m (air)
+  std::optional<double> length;                     ///< winding length, turns times pitch, m (air)
+  double wire_length = 0;                           ///< of the winding, leads not included, m
+  double L = 0;  ///< the winding's own inductance at F by the formula, H
   /// The inductance the network sees at F with the self-capacitance,
   /// L / (1 - (F/SRF)^2), H (air); L for a toroid.
   double L_apparent = 0;
-  std::optional<double> Q_estimated;   ///< unloaded Q at F (air)
+  std::optional<double> Q_estimated;  ///< unloaded Q at F (air)
+  /// The Q the network sees at F with the self-capacitance,
+  /// Q (1 - (F/SRF)^2) (air).
+  std::optional<double> Q_apparent;
+  double loss = 0;                     ///< the winding's own loss I^2 R_ac at F, W
+  double loss_per_area = 0;            ///< loss over the conductor's outer surface, W/m^2
   std::optional<double> C_self;        ///< Medhurst's self-capacitance, F (air)
   std::optional<double> SRF;           ///< self-resonant frequency with C_self, Hz (air)
   std::optional<double> B_peak;        ///< peak flux density in the core, T (toroid)
@@ -156,7 +208,8 @@ struct helix {
   double mean_diameter = 0;  ///< to the wire centres, m
   double pitch = 0;          ///< m
   double turns = 0;          ///< at least 1
-  double wire_diameter = 0;  ///< m
+  double wire_diameter = 0;  ///< outside diameter, m
+  double wall = 0;           ///< a tube's wall, m; 0 for solid wire
 };
 
 /// The inductance of the helix at radio frequency, H: the current sheet
@@ -168,8 +221,9 @@ double helix_inductance(const helix& h);
 
 /// The resistance of the helix's winding at f, ohm: the wire's DC
 /// resistance over its helical length, times the straight wire's AC ratio
-/// (wire_ac_ratio) and Medhurst's proximity factor (proximity_factor) at its
-/// pitch and shape. This is the loss that the estimated Q is made of.
+/// (wire_ac_ratio), a tube's wall_ratio, and Medhurst's proximity factor
+/// (proximity_factor) at its pitch and shape. This is the loss that the
+/// estimated Q is made of.
 double winding_ac_resistance(const helix& h, double f);
 
 /// Skin depth in copper at f, m: sqrt(rho / (pi f mu0)).
@@ -186,7 +240,8 @@ double wire_ac_ratio(double d, double f);
 double wire_capacity(double d, double f, double J);
 
 /// The nominal diameters of the wire table, m: the R20 series of IEC 60317
-/// from 0.1 to 5 mm.
+/// from 0.1 to 5 mm, continued (ISO 3, R20) by the bare copper wire sold for
+/// tank coils, 5.6 and 6.3 mm.
 std::span<const double> wire_diameters();
 
 /// The AWG size nearest to diameter d on a logarithmic scale (0 to 40).
@@ -207,8 +262,9 @@ struct coil_outcome {
 };
 
 /// The winding of one coil, or the reason there is none: the choices leave
-/// nothing free, the wire table holds no wire for the current, or the
-/// inductance cannot be wound (less than one turn). Throws nothing, for
+/// nothing free, no conductor of the tables keeps its own loss per area
+/// within the limit (the reason names the current and the largest
+/// conductor), or the inductance cannot be wound (less than one turn). Throws nothing, for
 /// callers without exceptions (the page).
 coil_outcome try_wind_coil(const coil_request& request, const coil_options& options);
 
@@ -245,12 +301,17 @@ struct estimated_q_design {
 };
 
 /// The design whose unloaded Qs are those its coils give: iterated from Q 200
-/// until both Qs change by less than 1e-6 relative, at most 50 designs.
-/// Where the discrete wires cycle between two sizes, the larger is kept and
+/// until both Qs change by less than 1e-6 relative, at most 50 designs. The
+/// Q used is each coil's apparent Q at F; one above the box's largest Q is
+/// held to the largest, with the warning Q_above_box on the coil and a note
+/// giving the estimate.
+/// Where the discrete conductors cycle between two, the larger (the later of
+/// the tables) is held, a tube as a tube, and
 /// the note says so. The inputs' Q01 and Q02 are not read. Throws
 /// std::invalid_argument for a toroid (no Q estimate), for inputs outside
-/// the box, or when an estimated Q breaks a limit of the box (naming the
-/// coil and the Q); std::runtime_error when 50 designs do not settle.
+/// the box, when a coil cannot be wound, or when an estimated Q breaks a
+/// lower limit of the box (naming the coil and the Q); std::runtime_error when 50 designs do not
+/// settle.
 estimated_q_design design_with_estimated_q(const design_inputs& inputs,
                                            const coil_options& options);
 

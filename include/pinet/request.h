@@ -5,6 +5,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "pinet/as_built.h"
 #include "pinet/coil_figures.h"
@@ -61,6 +63,8 @@ struct design_record {
   retune_failure retune_failed = retune_failure::none;  ///< why there is no retune
   std::optional<mismatch_ratings> ratings;              ///< with ratings
   std::optional<coils_block> coils;                     ///< with coils
+  /// Why a coil of the block is nothing, a line a coil, naming it.
+  std::vector<std::string> coil_refusals;
 
   /// The network the exports describe: the as-built one where there is one.
   const design_result& network() const { return as_built ? as_built->result : result; }
@@ -69,10 +73,11 @@ struct design_record {
 /// The design and its blocks in the one order in which each depends on the
 /// ones before it: the design (at the coils' Qs when they are estimated),
 /// as built, retune, ratings (of the network built), coils (wound for the
-/// larger of the current at F and the ratings' worst). Throws
-/// std::invalid_argument as design() does, and where the coils cannot be
-/// wound or their estimated Qs leave the box; std::runtime_error where the
-/// estimated Qs do not settle.
+/// larger of the current at F and the ratings' worst; a coil that cannot be
+/// wound is nothing, its reason in coil_refusals). Throws
+/// std::invalid_argument as design() does, and with estimated Qs where the
+/// coils cannot be wound; std::runtime_error where the estimated Qs do not
+/// settle.
 design_record make_record(const design_request& request);
 
 }  // namespace pinet

@@ -70,7 +70,8 @@ def coils(design: Optional[Result] = None, *, L: Optional[float] = None,
           former_diameter: Optional[float] = None, wire_diameter: Optional[float] = None,
           shape: Optional[float] = None, pitch_wires: Optional[float] = None,
           turns: str = "any", core: str = "",
-          current_density: Optional[float] = None) -> dict[str, Any]:
+          current_density: Optional[float] = None,
+          loss_per_area: Optional[float] = None) -> dict[str, Any]:
     """Windings of coils, as pinet-design's ``coils`` block has them (mm, uH,
     pF, MHz, mT). Given a design, its L1 and L2 with the design's own rms
     currents: ``{"L1": {...}, "L2": {...}}``; given L (H), F (Hz) and current
@@ -78,12 +79,17 @@ def coils(design: Optional[Result] = None, *, L: Optional[float] = None,
     air-core coil) or "toroid" (on the iron-powder core named by core, e.g.
     "T-200-2"); former_diameter and wire_diameter in m, shape = length /
     diameter, pitch_wires = pitch in wire diameters, turns "any" or "whole",
-    current_density in A/m^2 (default 700 circular mils per ampere). Raises
-    ValueError where the coil cannot be wound or the options leave nothing
-    free."""
+    loss_per_area the limit of the coil's own loss per area of conductor
+    surface in W/m^2 (default 534, McLyman's rule for a 40 degree C rise),
+    current_density a DC rating in A/m^2 the conductor must meet as well
+    (default none). The conductor is the smallest of the wire table, then the
+    tubing table, within the limit. Given a design, a coil that cannot be
+    wound is None, with a UserWarning naming it, the current and the largest
+    conductor; ValueError where the options leave nothing free. Given one
+    coil, ValueError where it cannot be wound."""
     options = dict(kind=kind, former_diameter=former_diameter, wire_diameter=wire_diameter,
                    shape=shape, pitch_wires=pitch_wires, turns=turns, core=core,
-                   current_density=current_density)
+                   current_density=current_density, loss_per_area=loss_per_area)
     if design is not None:
         if L is not None or F is not None or current is not None:
             raise ValueError("give a design, or L, F and current, not both")

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "design_map.h"
 #include "figure_dict.h"
@@ -102,7 +103,8 @@ py::list option_list() {
 coil_options coil_options_of(const std::string& kind, std::optional<double> former_diameter,
                              std::optional<double> wire_diameter, std::optional<double> shape,
                              std::optional<double> pitch_wires, const std::string& turns,
-                             const std::string& core, std::optional<double> current_density) {
+                             const std::string& core, std::optional<double> current_density,
+                             std::optional<double> loss_per_area) {
   const std::optional<coil_kind> kind_of = value_of_code<coil_kind>(kind);
   const std::optional<turns_rule> turns_of = value_of_code<turns_rule>(turns);
   if (!kind_of) throw py::value_error("kind must be 'air' or 'toroid'");
@@ -115,8 +117,37 @@ coil_options coil_options_of(const std::string& kind, std::optional<double> form
   o.pitch_wires = pitch_wires;
   o.turns = *turns_of;
   o.core = core;
-  if (current_density) o.current_density = *current_density;
+  o.current_density = current_density;
+  if (loss_per_area) o.loss_per_area = *loss_per_area;
   return o;
+}
+
+// The coils of a design as pinet-design's block has them: a coil that cannot
+// be wound is None, its reason a UserWarning naming it. Options that wind
+// neither coil for the same reason (nothing left free, no such core) are an
+// error of the call: ValueError.
+py::dict coils_of_design(const design_result& d, const coil_options& o) {
+  coils_block block;
+  std::string refusals[2];
+  const std::pair<element_index, std::optional<coil_winding> coils_block::*> coils[] = {
+      {element_index::L1, &coils_block::L1}, {element_index::L2, &coils_block::L2}};
+  for (int i = 0; i < 2; ++i) {
+    const auto [index, coil] = coils[i];
+    const double L = index == element_index::L1 ? d.elements.L1 : d.elements.L2;
+    coil_outcome c = try_wind_coil({L, d.inputs.F, d.stresses[index].current}, o);
+    refusals[i] = std::move(c.refusal);
+    block.*coil = std::move(c.winding);
+  }
+  if (!block.L1 && !block.L2 && refusals[0] == refusals[1]) throw py::value_error(refusals[0]);
+  py::dict dict = coils_dict(block);
+  const char* names[] = {"L1", "L2"};
+  for (int i = 0; i < 2; ++i) {
+    if (refusals[i].empty()) continue;
+    dict[names[i]] = py::none();
+    const std::string text = std::string(names[i]).append(": ").append(refusals[i]);
+    if (PyErr_WarnEx(PyExc_UserWarning, text.c_str(), 1) < 0) throw py::error_already_set();
+  }
+  return dict;
 }
 
 }  // namespace
@@ -234,29 +265,33 @@ PYBIND11_MODULE(_pinet, m) {
       [](const design_with_extras& d, const std::string& kind,
          std::optional<double> former_diameter, std::optional<double> wire_diameter,
          std::optional<double> shape, std::optional<double> pitch_wires, const std::string& turns,
-         const std::string& core, std::optional<double> current_density) {
-        const coil_options o = coil_options_of(kind, former_diameter, wire_diameter, shape,
-                                               pitch_wires, turns, core, current_density);
-        return coils_dict({wind_coils(d.result, o), std::nullopt});
+         const std::string& core, std::optional<double> current_density,
+         std::optional<double> loss_per_area) {
+        const coil_options o =
+            coil_options_of(kind, former_diameter, wire_diameter, shape, pitch_wires, turns, core,
+                            current_density, loss_per_area);
+        return coils_of_design(d.result, o);
       },
       py::arg("design"), py::arg("kind"), py::arg("former_diameter"), py::arg("wire_diameter"),
       py::arg("shape"), py::arg("pitch_wires"), py::arg("turns"), py::arg("core"),
-      py::arg("current_density"));
+      py::arg("current_density"), py::arg("loss_per_area"));
   m.def(
       "coil",
       [](double L, double F, double current, const std::string& kind,
          std::optional<double> former_diameter, std::optional<double> wire_diameter,
          std::optional<double> shape, std::optional<double> pitch_wires, const std::string& turns,
-         const std::string& core, std::optional<double> current_density) {
-        const coil_options o = coil_options_of(kind, former_diameter, wire_diameter, shape,
-                                               pitch_wires, turns, core, current_density);
+         const std::string& core, std::optional<double> current_density,
+         std::optional<double> loss_per_area) {
+        const coil_options o =
+            coil_options_of(kind, former_diameter, wire_diameter, shape, pitch_wires, turns, core,
+                            current_density, loss_per_area);
         const coil_winding w = wind_coil({L, F, current}, o);
-        py::dict both = coils_dict({{w, w}, std::nullopt});
+        py::dict both = coils_dict({w, w, std::nullopt});
         return both["L1"].cast<py::dict>();
       },
       py::arg("L"), py::arg("F"), py::arg("current"), py::arg("kind"), py::arg("former_diameter"),
       py::arg("wire_diameter"), py::arg("shape"), py::arg("pitch_wires"), py::arg("turns"),
-      py::arg("core"), py::arg("current_density"));
+      py::arg("core"), py::arg("current_density"), py::arg("loss_per_area"));
   m.def("limits", &limit_list);
   m.def("figure_table", &figure_list);
   m.def("option_table", &option_list);

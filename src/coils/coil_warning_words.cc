@@ -40,7 +40,8 @@ constexpr coil_warning_words kWords[] = {
       "estimate is low"}},
     {coil_warning::wire_over_current,
      "wire_over_current",
-     {"заданный провод не выдерживает ток при F", "the wire given cannot carry the current at F"}},
+     {"заданный провод не выдерживает ток при F: потери на площадь выше предела",
+      "the wire given cannot carry the current at F: its loss per area is above the limit"}},
     {coil_warning::flux_above_limit,
      "flux_above_limit",
      {"индукция в сердечнике выше рекомендуемого предела: сердечник перегреется",
@@ -53,6 +54,15 @@ constexpr coil_warning_words kWords[] = {
      "outside_mix_range",
      {"F вне частотного диапазона материала сердечника",
       "F is outside the frequency range of the core's mix"}},
+    {coil_warning::tube_wall_thin,
+     "tube_wall_thin",
+     {"стенка трубки тоньше 3 скин-слоёв при F: сопротивление выше, чем у прутка",
+      "the tube's wall is under 3 skin depths at F: its resistance is above a rod's"}},
+    {coil_warning::Q_above_box,
+     "Q_above_box",
+     {"оценка Q выше наибольшей допустимой: расчёт ведётся с наибольшей, КПД чуть занижен",
+      "the estimated Q is above the box's largest: the largest is used, so the efficiency is a "
+      "little understated"}},
 };
 
 const coil_warning_words& words_of(coil_warning w) {

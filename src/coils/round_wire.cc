@@ -59,6 +59,20 @@ double wire_ac_ratio(double d, double f) {
   return x / 2 * std::imag(std::conj(b.value) * b.slope) / std::norm(b.slope);
 }
 
+double wall_ratio(const conductor& c, double f) {
+  if (c.kind != conductor_kind::tube) return 1;
+  // Re[(1 + j) coth((1 + j) x)] = (sinh 2x + sin 2x) / (cosh 2x - cos 2x).
+  const double two_x = 2 * c.wall / skin_depth(f);
+  if (two_x > 40) return 1;  // within 1e-17 of it
+  return (std::sinh(two_x) + std::sin(two_x)) / (std::cosh(two_x) - std::cos(two_x));
+}
+
+double conductor_resistance(const conductor& c, double f) {
+  const double d = c.diameter;
+  const double r_dc = kCopperResistivity / (std::numbers::pi * d * d / 4);
+  return r_dc * wire_ac_ratio(d, f) * wall_ratio(c, f);
+}
+
 double wire_capacity(double d, double f, double J) {
   const double area = std::numbers::pi * d * d / 4;
   return J * area / std::sqrt(wire_ac_ratio(d, f));

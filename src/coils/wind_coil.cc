@@ -57,23 +57,13 @@ std::string options_refusal(const coil_options& o) {
         choice_refusal(o.shape, "length/diameter"), choice_refusal(o.pitch_wires, "the pitch")}) {
     if (!why.empty()) return why;
   }
-  if (!positive(o.current_density)) return "coil: the current density must be above 0";
+  if (o.tube_wall && !o.wire_diameter) return "coil: a tube's wall needs its outside diameter";
+  if (o.tube_wall && !(positive(*o.tube_wall) && 2 * *o.tube_wall < *o.wire_diameter))
+    return "coil: a tube's wall must be above 0 and under half its outside diameter";
+  if (!positive(o.loss_per_area)) return "coil: the loss limit must be above 0";
+  if (o.current_density && !positive(*o.current_density))
+    return "coil: the current density must be above 0";
   return {};
-}
-
-// The wire: the one given, or the smallest of the table that carries the
-// current at F.
-outcome<double> choose_wire(const coil_request& r, const coil_options& o) {
-  if (o.wire_diameter) return {*o.wire_diameter, {}};
-  for (double d : wire_diameters()) {
-    if (wire_capacity(d, r.F, o.current_density) >= r.current) return {d, {}};
-  }
-  std::string message = "coil: no wire of the table (up to 5 mm) carries ";
-  message.append(number(r.current))
-      .append(" A at ")
-      .append(number(r.F / 1e6))
-      .append(" MHz; give the wire diameter or a higher current density");
-  return {std::nullopt, message};
 }
 
 // x where g(x) = target, g monotonic on [lo, hi] with g(lo) - target and
@@ -168,6 +158,114 @@ void add(coil_winding& w, coil_warning warning, bool when) {
   if (when) w.warnings.push_back(warning);
 }
 
+void set_conductor(coil_winding& w, const conductor& c) {
+  w.conductor = c.kind;
+  w.wire_diameter = c.diameter;
+  if (c.kind == conductor_kind::tube) {
+    w.wall = c.wall;
+  } else {
+    w.wire_awg = nearest_awg(c.diameter);
+  }
+}
+
+// The winding's own loss at F from its resistance R there, and that loss
+// over the conductor's outer surface, which sheds the heat.
+void set_loss(coil_winding& w, const coil_request& r, double R) {
+  w.loss = r.current * r.current * R;
+  w.loss_per_area = w.loss / (std::numbers::pi * w.wire_diameter * w.wire_length);
+}
+
+bool wall_thin(const conductor& c, double F) {
+  return c.kind == conductor_kind::tube && c.wall < 3 * skin_depth(F);
+}
+
+// Whether the winding's conductor meets the loss limit and, where one is
+// asked for, the current density.
+bool meets(const coil_winding& w, const conductor& c, const coil_request& r,
+           const coil_options& o) {
+  if (!(w.loss_per_area <= o.loss_per_area)) return false;
+  return !o.current_density || wire_capacity(c.diameter, r.F, *o.current_density) >= r.current;
+}
+
+std::string conductor_name(const conductor& c) {
+  if (c.kind == conductor_kind::wire) return "wire " + number(c.diameter * 1e3) + " mm";
+  return "tube " + number(c.diameter * 1e3) + " x " + number(c.wall * 1e3) + " mm";
+}
+
+conductor given_conductor(const coil_options& o) {
+  if (o.tube_wall) return {conductor_kind::tube, *o.wire_diameter, *o.tube_wall};
+  return {conductor_kind::wire, *o.wire_diameter, 0};
+}
+
+// The winding of the conductor given, or of the smallest of the tables that
+// meets the loss limit: wind(r, o, conductor) winds one.
+template <typename Wind>
+coil_outcome wind_smallest(const coil_request& r, const coil_options& o, Wind wind) {
+  if (o.wire_diameter) return wind(r, o, given_conductor(o));
+  for (const conductor& c : conductor_table()) {
+    // Straight, the conductor loses the least it can wound (Medhurst's
+    // factors are 1 and more): a conductor over the limit so is not wound.
+    const double straight =
+        r.current * r.current * conductor_resistance(c, r.F) / (std::numbers::pi * c.diameter);
+    if (straight > o.loss_per_area) continue;
+    coil_outcome w = wind(r, o, c);
+    if (!w.winding || meets(*w.winding, c, r, o)) return w;
+  }
+  const conductor& largest = conductor_table().back();
+  coil_outcome w = wind(r, o, largest);
+  if (!w.winding) return w;
+  std::string message = "coil: no conductor of the tables carries ";
+  message.append(number(r.current))
+      .append(" A at ")
+      .append(number(r.F / 1e6))
+      .append(" MHz within ")
+      .append(number(o.loss_per_area * 1e-4))
+      .append(" W/cm^2; the largest, ")
+      .append(conductor_name(largest))
+      .append(", would lose ")
+      .append(number(w.winding->loss_per_area * 1e-4))
+      .append(" W/cm^2");
+  return {std::nullopt, message};
+}
+
+coil_outcome wind_air_with(const coil_request& r, const coil_options& o, const conductor& c) {
+  const double d = c.diameter;
+  const outcome<helix> geometry = air_geometry(r, o, d);
+  if (!geometry.value) return {std::nullopt, geometry.refusal};
+  helix h = *geometry.value;
+  h.wall = c.wall;
+  coil_winding w;
+  w.kind = coil_kind::air;
+  w.turns = h.turns;
+  w.mean_diameter = h.mean_diameter;
+  w.former_diameter = h.mean_diameter - d;
+  set_conductor(w, c);
+  w.pitch = h.pitch;
+  w.length = h.turns * h.pitch;
+  w.wire_length = h.turns * std::hypot(std::numbers::pi * h.mean_diameter, h.pitch);
+  w.L = helix_inductance(h);
+  w.C_self = self_capacitance(h.mean_diameter, *w.length);
+  w.SRF = 1 / (kTwoPi * std::sqrt(w.L * *w.C_self));
+  const double ratio = r.F / *w.SRF;
+  w.L_apparent = w.L / (1 - ratio * ratio);
+  const double shape = *w.length / h.mean_diameter;
+  const double pitch_wires = h.pitch / d;
+  const double R = winding_ac_resistance(h, r.F);
+  w.Q_estimated = kTwoPi * r.F * w.L / R;
+  w.Q_apparent = *w.Q_estimated * (1 - ratio * ratio);
+  set_loss(w, r, R);
+  add(w, coil_warning::srf_below_3F, *w.SRF < 3 * r.F);
+  add(w, coil_warning::apparent_L_differs, !(std::abs(w.L_apparent / w.L - 1) <= 0.02));
+  add(w, coil_warning::wire_does_not_fit, h.pitch < d);
+  add(w, coil_warning::shape_out_of_range, shape < kShapeLow || shape > kShapeHigh);
+  add(w, coil_warning::proximity_out_of_table, pitch_wires < 1 || pitch_wires > 10);
+  // Medhurst measured wires many skin depths thick.
+  add(w, coil_warning::wire_thin, d < 10 * skin_depth(r.F));
+  add(w, coil_warning::wire_over_current, o.wire_diameter && !meets(w, c, r, o));
+  add(w, coil_warning::tube_wall_thin, wall_thin(c, r.F));
+  return {w, {}};
+}
+
 coil_outcome wind_air(const coil_request& r, const coil_options& o) {
   if (o.former_diameter && o.shape && o.pitch_wires) {
     return {std::nullopt,
@@ -179,39 +277,38 @@ coil_outcome wind_air(const coil_request& r, const coil_options& o) {
             "coil: with the former diameter and the shape given, whole turns leave nothing free "
             "to meet L"};
   }
-  const outcome<double> wire = choose_wire(r, o);
-  if (!wire.value) return {std::nullopt, wire.refusal};
-  const double d = *wire.value;
-  const outcome<helix> geometry = air_geometry(r, o, d);
-  if (!geometry.value) return {std::nullopt, geometry.refusal};
-  const helix& h = *geometry.value;
+  return wind_smallest(r, o, wind_air_with);
+}
+
+coil_outcome wind_toroid_with(const coil_request& r, const coil_options& o, const conductor& c,
+                              const coil_core* core) {
+  const double d = c.diameter;
+  const double exact_turns = std::sqrt(r.L / core->AL);
+  const double turns =
+      o.turns == turns_rule::whole ? std::max(1.0, std::round(exact_turns)) : exact_turns;
   coil_winding w;
-  w.kind = coil_kind::air;
-  w.turns = h.turns;
-  w.mean_diameter = h.mean_diameter;
-  w.former_diameter = h.mean_diameter - d;
-  w.wire_diameter = d;
-  w.wire_awg = nearest_awg(d);
-  w.pitch = h.pitch;
-  w.length = h.turns * h.pitch;
-  w.wire_length = h.turns * std::hypot(std::numbers::pi * h.mean_diameter, h.pitch);
-  w.L = helix_inductance(h);
-  w.C_self = self_capacitance(h.mean_diameter, *w.length);
-  w.SRF = 1 / (kTwoPi * std::sqrt(w.L * *w.C_self));
-  const double ratio = r.F / *w.SRF;
-  w.L_apparent = w.L / (1 - ratio * ratio);
-  const double shape = *w.length / h.mean_diameter;
-  const double pitch_wires = h.pitch / d;
-  w.Q_estimated = kTwoPi * r.F * w.L / winding_ac_resistance(h, r.F);
-  add(w, coil_warning::srf_below_3F, *w.SRF < 3 * r.F);
-  add(w, coil_warning::apparent_L_differs, !(std::abs(w.L_apparent / w.L - 1) <= 0.02));
-  add(w, coil_warning::wire_does_not_fit, h.pitch < d);
-  add(w, coil_warning::shape_out_of_range, shape < kShapeLow || shape > kShapeHigh);
-  add(w, coil_warning::proximity_out_of_table, pitch_wires < 1 || pitch_wires > 10);
-  // Medhurst measured wires many skin depths thick.
-  add(w, coil_warning::wire_thin, d < 10 * skin_depth(r.F));
-  add(w, coil_warning::wire_over_current,
-      o.wire_diameter && wire_capacity(d, r.F, o.current_density) < r.current);
+  w.kind = coil_kind::toroid;
+  w.turns = turns;
+  set_conductor(w, c);
+  const double width = (core->outer_diameter - core->inner_diameter) / 2;
+  // Each turn goes round the core's section, its centre line d/2 off it.
+  w.wire_length = turns * (2 * (width + core->height) + std::numbers::pi * d);
+  w.L = core->AL * turns * turns;
+  w.L_apparent = w.L;
+  // No proximity factor is known for a toroid's winding: the straight wire's.
+  set_loss(w, r, conductor_resistance(c, r.F) * w.wire_length);
+  const double omega = kTwoPi * r.F;
+  const double v_peak = std::numbers::sqrt2 * r.current * omega * w.L;
+  w.B_peak = v_peak / (omega * turns * core_area(*core));
+  w.core = core->name;
+  w.AL_spread = core->AL_spread;
+  add(w, coil_warning::wire_does_not_fit,
+      turns * d > std::numbers::pi * (core->inner_diameter - d));
+  add(w, coil_warning::wire_over_current, o.wire_diameter && !meets(w, c, r, o));
+  add(w, coil_warning::flux_above_limit, !core->ferrite && *w.B_peak > flux_density_limit(r.F));
+  add(w, coil_warning::ferrite_core, core->ferrite);
+  add(w, coil_warning::outside_mix_range, r.F < core->f_low || r.F > core->f_high);
+  add(w, coil_warning::tube_wall_thin, wall_thin(c, r.F));
   return {w, {}};
 }
 
@@ -228,45 +325,20 @@ coil_outcome wind_toroid(const coil_request& r, const coil_options& o) {
     for (const coil_core& c : coil_cores()) message.append(" ").append(c.name);
     return {std::nullopt, message};
   }
-  const outcome<double> wire = choose_wire(r, o);
-  if (!wire.value) return {std::nullopt, wire.refusal};
-  const double d = *wire.value;
-  const double exact_turns = std::sqrt(r.L / core->AL);
   // Less than a turn round the core has no meaning, and one whole turn would
   // be another inductance, 1/N^2 times it (2.6 times at 0.62 turn), as on an
   // air former.
-  if (!(exact_turns >= 1)) {
+  if (!(std::sqrt(r.L / core->AL) >= 1)) {
     std::string message = "coil: ";
     message.append(number(r.L * 1e6))
         .append(" uH cannot be wound: it needs less than one turn on ")
         .append(core->name);
     return {std::nullopt, message};
   }
-  const double turns =
-      o.turns == turns_rule::whole ? std::max(1.0, std::round(exact_turns)) : exact_turns;
-  coil_winding w;
-  w.kind = coil_kind::toroid;
-  w.turns = turns;
-  w.wire_diameter = d;
-  w.wire_awg = nearest_awg(d);
-  const double width = (core->outer_diameter - core->inner_diameter) / 2;
-  // Each turn goes round the core's section, its centre line d/2 off it.
-  w.wire_length = turns * (2 * (width + core->height) + std::numbers::pi * d);
-  w.L = core->AL * turns * turns;
-  w.L_apparent = w.L;
-  const double omega = kTwoPi * r.F;
-  const double v_peak = std::numbers::sqrt2 * r.current * omega * w.L;
-  w.B_peak = v_peak / (omega * turns * core_area(*core));
-  w.core = core->name;
-  w.AL_spread = core->AL_spread;
-  add(w, coil_warning::wire_does_not_fit,
-      turns * d > std::numbers::pi * (core->inner_diameter - d));
-  add(w, coil_warning::wire_over_current,
-      o.wire_diameter && wire_capacity(d, r.F, o.current_density) < r.current);
-  add(w, coil_warning::flux_above_limit, !core->ferrite && *w.B_peak > flux_density_limit(r.F));
-  add(w, coil_warning::ferrite_core, core->ferrite);
-  add(w, coil_warning::outside_mix_range, r.F < core->f_low || r.F > core->f_high);
-  return {w, {}};
+  return wind_smallest(r, o,
+                       [core](const coil_request& rq, const coil_options& op, const conductor& c) {
+                         return wind_toroid_with(rq, op, c, core);
+                       });
 }
 
 bool positive(const std::optional<double>& v) {

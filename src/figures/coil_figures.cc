@@ -1,5 +1,7 @@
 #include "pinet/coil_figures.h"
 
+#include <cstdint>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -12,100 +14,110 @@ figure_value scaled(const std::optional<double>& v, double scale) {
   return *v * scale;
 }
 
-// One reader per figure, for either coil.
-template <coil_winding coil_pair::*coil>
-figure_value read_kind(const coils_block& b) {
-  return (b.coils.*coil).kind == coil_kind::air ? std::string_view("air")
-                                                : std::string_view("toroid");
+// One reader per figure of a winding.
+figure_value read_kind(const coil_winding& w) {
+  return w.kind == coil_kind::air ? std::string_view("air") : std::string_view("toroid");
 }
 
-template <coil_winding coil_pair::*coil>
-figure_value read_turns(const coils_block& b) {
-  return (b.coils.*coil).turns * 1;
+figure_value read_turns(const coil_winding& w) {
+  return w.turns * 1;
 }
 
-template <coil_winding coil_pair::*coil>
-figure_value read_former_mm(const coils_block& b) {
-  return scaled((b.coils.*coil).former_diameter, 1e3);
+figure_value read_former_mm(const coil_winding& w) {
+  return scaled(w.former_diameter, 1e3);
 }
 
-template <coil_winding coil_pair::*coil>
-figure_value read_mean_diameter_mm(const coils_block& b) {
-  return scaled((b.coils.*coil).mean_diameter, 1e3);
+figure_value read_mean_diameter_mm(const coil_winding& w) {
+  return scaled(w.mean_diameter, 1e3);
 }
 
-template <coil_winding coil_pair::*coil>
-figure_value read_wire_mm(const coils_block& b) {
-  return (b.coils.*coil).wire_diameter * 1e3;
+figure_value read_wire_mm(const coil_winding& w) {
+  return w.wire_diameter * 1e3;
 }
 
-template <coil_winding coil_pair::*coil>
-figure_value read_wire_awg(const coils_block& b) {
-  return std::int64_t{(b.coils.*coil).wire_awg};
+figure_value read_conductor(const coil_winding& w) {
+  return w.conductor == conductor_kind::wire ? std::string_view("wire") : std::string_view("tube");
 }
 
-template <coil_winding coil_pair::*coil>
-figure_value read_pitch_mm(const coils_block& b) {
-  return scaled((b.coils.*coil).pitch, 1e3);
+figure_value read_wall_mm(const coil_winding& w) {
+  return scaled(w.wall, 1e3);
 }
 
-template <coil_winding coil_pair::*coil>
-figure_value read_length_mm(const coils_block& b) {
-  return scaled((b.coils.*coil).length, 1e3);
+figure_value read_wire_awg(const coil_winding& w) {
+  const std::optional<int> awg = w.wire_awg;
+  if (!awg) return std::monostate{};
+  return std::int64_t{*awg};
 }
 
-template <coil_winding coil_pair::*coil>
-figure_value read_wire_length_m(const coils_block& b) {
-  return (b.coils.*coil).wire_length * 1;
+figure_value read_Q_apparent(const coil_winding& w) {
+  return scaled(w.Q_apparent, 1);
 }
 
-template <coil_winding coil_pair::*coil>
-figure_value read_L_uH(const coils_block& b) {
-  return (b.coils.*coil).L * 1e6;
+figure_value read_loss_W(const coil_winding& w) {
+  return w.loss * 1;
 }
 
-template <coil_winding coil_pair::*coil>
-figure_value read_L_apparent_uH(const coils_block& b) {
-  return (b.coils.*coil).L_apparent * 1e6;
+figure_value read_loss_W_cm2(const coil_winding& w) {
+  return w.loss_per_area * 1e-4;
 }
 
-template <coil_winding coil_pair::*coil>
-figure_value read_Q_estimated(const coils_block& b) {
-  return scaled((b.coils.*coil).Q_estimated, 1);
+figure_value read_pitch_mm(const coil_winding& w) {
+  return scaled(w.pitch, 1e3);
 }
 
-template <coil_winding coil_pair::*coil>
-figure_value read_C_self_pF(const coils_block& b) {
-  return scaled((b.coils.*coil).C_self, 1e12);
+figure_value read_length_mm(const coil_winding& w) {
+  return scaled(w.length, 1e3);
 }
 
-template <coil_winding coil_pair::*coil>
-figure_value read_SRF_MHz(const coils_block& b) {
-  return scaled((b.coils.*coil).SRF, 1e-6);
+figure_value read_wire_length_m(const coil_winding& w) {
+  return w.wire_length * 1;
 }
 
-template <coil_winding coil_pair::*coil>
-figure_value read_B_mT(const coils_block& b) {
-  return scaled((b.coils.*coil).B_peak, 1e3);
+figure_value read_L_uH(const coil_winding& w) {
+  return w.L * 1e6;
 }
 
-template <coil_winding coil_pair::*coil>
-figure_value read_core(const coils_block& b) {
-  const std::string_view core = (b.coils.*coil).core;
+figure_value read_L_apparent_uH(const coil_winding& w) {
+  return w.L_apparent * 1e6;
+}
+
+figure_value read_Q_estimated(const coil_winding& w) {
+  return scaled(w.Q_estimated, 1);
+}
+
+figure_value read_C_self_pF(const coil_winding& w) {
+  return scaled(w.C_self, 1e12);
+}
+
+figure_value read_SRF_MHz(const coil_winding& w) {
+  return scaled(w.SRF, 1e-6);
+}
+
+figure_value read_B_mT(const coil_winding& w) {
+  return scaled(w.B_peak, 1e3);
+}
+
+figure_value read_core(const coil_winding& w) {
+  const std::string_view core = w.core;
   if (core.empty()) return std::monostate{};
   return core;
 }
 
-template <coil_winding coil_pair::*coil>
-figure_value read_AL_spread_pct(const coils_block& b) {
-  return scaled((b.coils.*coil).AL_spread, 100);
+figure_value read_AL_spread_pct(const coil_winding& w) {
+  return scaled(w.AL_spread, 100);
 }
 
-template <coil_winding coil_pair::*coil>
-figure_value read_warnings(const coils_block& b) {
+figure_value read_warnings(const coil_winding& w) {
   std::vector<std::string_view> codes;
-  for (coil_warning w : (b.coils.*coil).warnings) codes.push_back(coil_warning_code(w));
+  for (coil_warning each : w.warnings) codes.push_back(coil_warning_code(each));
   return codes;
+}
+
+// The figure of either coil, nothing where it cannot be wound.
+template <std::optional<coil_winding> coils_block::*coil, figure_value (*read)(const coil_winding&)>
+figure_value wound(const coils_block& b) {
+  if (!(b.*coil)) return std::monostate{};
+  return read(*(b.*coil));
 }
 
 const block_figure<coils_block> kCoilFigures[] = {
@@ -114,70 +126,70 @@ const block_figure<coils_block> kCoilFigures[] = {
      1,
      {"L1: вид", "L1: kind"},
      6,
-     read_kind<&coil_pair::L1>,
+     wound<&coils_block::L1, read_kind>,
      "src/coils/wind_coil.cc: wind_air, wind_toroid"},
     {"L1.turns",
      "",
      1,
      {"L1: витков", "L1: turns"},
      6,
-     read_turns<&coil_pair::L1>,
+     wound<&coils_block::L1, read_turns>,
      "src/coils/wind_coil.cc: air_geometry, wind_toroid"},
     {"L1.former_mm",
      "mm",
      1e3,
      {"L1: диаметр каркаса, мм", "L1: former diameter, mm"},
      6,
-     read_former_mm<&coil_pair::L1>,
+     wound<&coils_block::L1, read_former_mm>,
      "src/coils/wind_coil.cc: air_geometry"},
     {"L1.mean_diameter_mm",
      "mm",
      1e3,
      {"L1: средний диаметр, мм", "L1: mean diameter, mm"},
      6,
-     read_mean_diameter_mm<&coil_pair::L1>,
+     wound<&coils_block::L1, read_mean_diameter_mm>,
      "src/coils/wind_coil.cc: air_geometry"},
     {"L1.wire_mm",
      "mm",
      1e3,
      {"L1: диаметр провода, мм", "L1: wire diameter, mm"},
      6,
-     read_wire_mm<&coil_pair::L1>,
-     "src/coils/wind_coil.cc: choose_wire; src/coils/round_wire.cc: wire_capacity"},
+     wound<&coils_block::L1, read_wire_mm>,
+     "src/coils/wind_coil.cc: wind_smallest, meets"},
     {"L1.wire_awg",
      "",
      1,
      {"L1: провод, AWG", "L1: wire, AWG"},
      6,
-     read_wire_awg<&coil_pair::L1>,
+     wound<&coils_block::L1, read_wire_awg>,
      "src/coils/wire_table.cc: nearest_awg"},
     {"L1.pitch_mm",
      "mm",
      1e3,
      {"L1: шаг, мм", "L1: pitch, mm"},
      6,
-     read_pitch_mm<&coil_pair::L1>,
+     wound<&coils_block::L1, read_pitch_mm>,
      "src/coils/wind_coil.cc: air_geometry"},
     {"L1.length_mm",
      "mm",
      1e3,
      {"L1: длина намотки, мм", "L1: winding length, mm"},
      6,
-     read_length_mm<&coil_pair::L1>,
+     wound<&coils_block::L1, read_length_mm>,
      "src/coils/wind_coil.cc: wind_air"},
     {"L1.wire_length_m",
      "m",
      1,
      {"L1: длина провода, м", "L1: wire length, m"},
      6,
-     read_wire_length_m<&coil_pair::L1>,
+     wound<&coils_block::L1, read_wire_length_m>,
      "src/coils/wind_coil.cc: wind_air, wind_toroid"},
     {"L1.L_uH",
      "uH",
      1e6,
      {"L1: L намотки, мкГн", "L1: L of the winding, uH"},
      6,
-     read_L_uH<&coil_pair::L1>,
+     wound<&coils_block::L1, read_L_uH>,
      "src/coils/helix_inductance.cc: helix_inductance; src/coils/nagaoka.cc: nagaoka; "
      "src/coils/wind_coil.cc: wind_toroid"},
     {"L1.L_apparent_uH",
@@ -185,14 +197,14 @@ const block_figure<coils_block> kCoilFigures[] = {
      1e6,
      {"L1: L кажущаяся при F, мкГн", "L1: L apparent at F, uH"},
      6,
-     read_L_apparent_uH<&coil_pair::L1>,
+     wound<&coils_block::L1, read_L_apparent_uH>,
      "src/coils/wind_coil.cc: wind_air"},
     {"L1.Q_estimated",
      "",
      1,
      {"L1: Q оценка", "L1: Q estimated"},
      6,
-     read_Q_estimated<&coil_pair::L1>,
+     wound<&coils_block::L1, read_Q_estimated>,
      "src/coils/wind_coil.cc: wind_air; src/coils/round_wire.cc: wire_ac_ratio; "
      "src/coils/medhurst.cc: proximity_factor"},
     {"L1.C_self_pF",
@@ -200,112 +212,147 @@ const block_figure<coils_block> kCoilFigures[] = {
      1e12,
      {"L1: C собственная, пФ", "L1: C self, pF"},
      6,
-     read_C_self_pF<&coil_pair::L1>,
+     wound<&coils_block::L1, read_C_self_pF>,
      "src/coils/medhurst.cc: self_capacitance"},
     {"L1.SRF_MHz",
      "MHz",
      1e-6,
      {"L1: собственный резонанс, МГц", "L1: self-resonance, MHz"},
      6,
-     read_SRF_MHz<&coil_pair::L1>,
+     wound<&coils_block::L1, read_SRF_MHz>,
      "src/coils/wind_coil.cc: wind_air"},
     {"L1.B_mT",
      "mT",
      1e3,
      {"L1: индукция B, мТл", "L1: flux density B, mT"},
      6,
-     read_B_mT<&coil_pair::L1>,
+     wound<&coils_block::L1, read_B_mT>,
      "src/coils/wind_coil.cc: wind_toroid; src/coils/toroid_cores.cc: core_area"},
     {"L1.core",
      "",
      1,
      {"L1: сердечник", "L1: core"},
      6,
-     read_core<&coil_pair::L1>,
+     wound<&coils_block::L1, read_core>,
      "src/coils/wind_coil.cc: wind_toroid"},
     {"L1.AL_spread_pct",
      "%",
      100,
      {"L1: разброс AL, %", "L1: AL spread, %"},
      6,
-     read_AL_spread_pct<&coil_pair::L1>,
+     wound<&coils_block::L1, read_AL_spread_pct>,
      "src/coils/wind_coil.cc: wind_toroid; src/coils/toroid_cores.cc: coil_cores"},
     {"L1.warnings",
      "",
      1,
      {"L1: предупреждения", "L1: warnings"},
      6,
-     read_warnings<&coil_pair::L1>,
+     wound<&coils_block::L1, read_warnings>,
      "src/coils/wind_coil.cc: wind_air, wind_toroid"},
+    {"L1.conductor",
+     "",
+     1,
+     {"L1: проводник", "L1: conductor"},
+     6,
+     wound<&coils_block::L1, read_conductor>,
+     "src/coils/wind_coil.cc: wind_smallest, set_conductor"},
+    {"L1.wall_mm",
+     "mm",
+     1e3,
+     {"L1: стенка трубки, мм", "L1: tube wall, mm"},
+     6,
+     wound<&coils_block::L1, read_wall_mm>,
+     "src/coils/wire_table.cc: conductor_table; src/coils/wind_coil.cc: set_conductor"},
+    {"L1.Q_apparent",
+     "",
+     1,
+     {"L1: Q кажущаяся при F", "L1: Q apparent at F"},
+     6,
+     wound<&coils_block::L1, read_Q_apparent>,
+     "src/coils/wind_coil.cc: set_loss"},
+    {"L1.loss_W",
+     "W",
+     1,
+     {"L1: потери в намотке, Вт", "L1: loss in the winding, W"},
+     6,
+     wound<&coils_block::L1, read_loss_W>,
+     "src/coils/wind_coil.cc: set_loss"},
+    {"L1.loss_W_cm2",
+     "W/cm2",
+     1e-4,
+     {"L1: потери на площадь, Вт/см²", "L1: loss per area, W/cm^2"},
+     6,
+     wound<&coils_block::L1, read_loss_W_cm2>,
+     "src/coils/wind_coil.cc: set_loss, meets"},
     {"L2.kind",
      "",
      1,
      {"L2: вид", "L2: kind"},
      6,
-     read_kind<&coil_pair::L2>,
+     wound<&coils_block::L2, read_kind>,
      "src/coils/wind_coil.cc: wind_air, wind_toroid"},
     {"L2.turns",
      "",
      1,
      {"L2: витков", "L2: turns"},
      6,
-     read_turns<&coil_pair::L2>,
+     wound<&coils_block::L2, read_turns>,
      "src/coils/wind_coil.cc: air_geometry, wind_toroid"},
     {"L2.former_mm",
      "mm",
      1e3,
      {"L2: диаметр каркаса, мм", "L2: former diameter, mm"},
      6,
-     read_former_mm<&coil_pair::L2>,
+     wound<&coils_block::L2, read_former_mm>,
      "src/coils/wind_coil.cc: air_geometry"},
     {"L2.mean_diameter_mm",
      "mm",
      1e3,
      {"L2: средний диаметр, мм", "L2: mean diameter, mm"},
      6,
-     read_mean_diameter_mm<&coil_pair::L2>,
+     wound<&coils_block::L2, read_mean_diameter_mm>,
      "src/coils/wind_coil.cc: air_geometry"},
     {"L2.wire_mm",
      "mm",
      1e3,
      {"L2: диаметр провода, мм", "L2: wire diameter, mm"},
      6,
-     read_wire_mm<&coil_pair::L2>,
-     "src/coils/wind_coil.cc: choose_wire; src/coils/round_wire.cc: wire_capacity"},
+     wound<&coils_block::L2, read_wire_mm>,
+     "src/coils/wind_coil.cc: wind_smallest, meets"},
     {"L2.wire_awg",
      "",
      1,
      {"L2: провод, AWG", "L2: wire, AWG"},
      6,
-     read_wire_awg<&coil_pair::L2>,
+     wound<&coils_block::L2, read_wire_awg>,
      "src/coils/wire_table.cc: nearest_awg"},
     {"L2.pitch_mm",
      "mm",
      1e3,
      {"L2: шаг, мм", "L2: pitch, mm"},
      6,
-     read_pitch_mm<&coil_pair::L2>,
+     wound<&coils_block::L2, read_pitch_mm>,
      "src/coils/wind_coil.cc: air_geometry"},
     {"L2.length_mm",
      "mm",
      1e3,
      {"L2: длина намотки, мм", "L2: winding length, mm"},
      6,
-     read_length_mm<&coil_pair::L2>,
+     wound<&coils_block::L2, read_length_mm>,
      "src/coils/wind_coil.cc: wind_air"},
     {"L2.wire_length_m",
      "m",
      1,
      {"L2: длина провода, м", "L2: wire length, m"},
      6,
-     read_wire_length_m<&coil_pair::L2>,
+     wound<&coils_block::L2, read_wire_length_m>,
      "src/coils/wind_coil.cc: wind_air, wind_toroid"},
     {"L2.L_uH",
      "uH",
      1e6,
      {"L2: L намотки, мкГн", "L2: L of the winding, uH"},
      6,
-     read_L_uH<&coil_pair::L2>,
+     wound<&coils_block::L2, read_L_uH>,
      "src/coils/helix_inductance.cc: helix_inductance; src/coils/nagaoka.cc: nagaoka; "
      "src/coils/wind_coil.cc: wind_toroid"},
     {"L2.L_apparent_uH",
@@ -313,14 +360,14 @@ const block_figure<coils_block> kCoilFigures[] = {
      1e6,
      {"L2: L кажущаяся при F, мкГн", "L2: L apparent at F, uH"},
      6,
-     read_L_apparent_uH<&coil_pair::L2>,
+     wound<&coils_block::L2, read_L_apparent_uH>,
      "src/coils/wind_coil.cc: wind_air"},
     {"L2.Q_estimated",
      "",
      1,
      {"L2: Q оценка", "L2: Q estimated"},
      6,
-     read_Q_estimated<&coil_pair::L2>,
+     wound<&coils_block::L2, read_Q_estimated>,
      "src/coils/wind_coil.cc: wind_air; src/coils/round_wire.cc: wire_ac_ratio; "
      "src/coils/medhurst.cc: proximity_factor"},
     {"L2.C_self_pF",
@@ -328,43 +375,78 @@ const block_figure<coils_block> kCoilFigures[] = {
      1e12,
      {"L2: C собственная, пФ", "L2: C self, pF"},
      6,
-     read_C_self_pF<&coil_pair::L2>,
+     wound<&coils_block::L2, read_C_self_pF>,
      "src/coils/medhurst.cc: self_capacitance"},
     {"L2.SRF_MHz",
      "MHz",
      1e-6,
      {"L2: собственный резонанс, МГц", "L2: self-resonance, MHz"},
      6,
-     read_SRF_MHz<&coil_pair::L2>,
+     wound<&coils_block::L2, read_SRF_MHz>,
      "src/coils/wind_coil.cc: wind_air"},
     {"L2.B_mT",
      "mT",
      1e3,
      {"L2: индукция B, мТл", "L2: flux density B, mT"},
      6,
-     read_B_mT<&coil_pair::L2>,
+     wound<&coils_block::L2, read_B_mT>,
      "src/coils/wind_coil.cc: wind_toroid; src/coils/toroid_cores.cc: core_area"},
     {"L2.core",
      "",
      1,
      {"L2: сердечник", "L2: core"},
      6,
-     read_core<&coil_pair::L2>,
+     wound<&coils_block::L2, read_core>,
      "src/coils/wind_coil.cc: wind_toroid"},
     {"L2.AL_spread_pct",
      "%",
      100,
      {"L2: разброс AL, %", "L2: AL spread, %"},
      6,
-     read_AL_spread_pct<&coil_pair::L2>,
+     wound<&coils_block::L2, read_AL_spread_pct>,
      "src/coils/wind_coil.cc: wind_toroid; src/coils/toroid_cores.cc: coil_cores"},
     {"L2.warnings",
      "",
      1,
      {"L2: предупреждения", "L2: warnings"},
      6,
-     read_warnings<&coil_pair::L2>,
+     wound<&coils_block::L2, read_warnings>,
      "src/coils/wind_coil.cc: wind_air, wind_toroid"},
+    {"L2.conductor",
+     "",
+     1,
+     {"L2: проводник", "L2: conductor"},
+     6,
+     wound<&coils_block::L2, read_conductor>,
+     "src/coils/wind_coil.cc: wind_smallest, set_conductor"},
+    {"L2.wall_mm",
+     "mm",
+     1e3,
+     {"L2: стенка трубки, мм", "L2: tube wall, mm"},
+     6,
+     wound<&coils_block::L2, read_wall_mm>,
+     "src/coils/wire_table.cc: conductor_table; src/coils/wind_coil.cc: set_conductor"},
+    {"L2.Q_apparent",
+     "",
+     1,
+     {"L2: Q кажущаяся при F", "L2: Q apparent at F"},
+     6,
+     wound<&coils_block::L2, read_Q_apparent>,
+     "src/coils/wind_coil.cc: set_loss"},
+    {"L2.loss_W",
+     "W",
+     1,
+     {"L2: потери в намотке, Вт", "L2: loss in the winding, W"},
+     6,
+     wound<&coils_block::L2, read_loss_W>,
+     "src/coils/wind_coil.cc: set_loss"},
+    {"L2.loss_W_cm2",
+     "W/cm2",
+     1e-4,
+     {"L2: потери на площадь, Вт/см²", "L2: loss per area, W/cm^2"},
+     6,
+     wound<&coils_block::L2, read_loss_W_cm2>,
+     "src/coils/wind_coil.cc: set_loss, meets"},
 };
 
 figure_value read_Q01_used(const coils_block& b) {
@@ -413,6 +495,10 @@ const block_figure<coils_block> kLoopFigures[] = {
 };
 
 }  // namespace
+
+coils_block both_coils(coil_pair coils, std::optional<coil_loop> loop) {
+  return {std::move(coils.L1), std::move(coils.L2), std::move(loop)};
+}
 
 std::span<const block_figure<coils_block>> coil_figures() {
   return kCoilFigures;

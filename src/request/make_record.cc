@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <string>
+#include <vector>
 #include <utility>
 
 #include "pinet/request.h"
@@ -14,8 +16,8 @@ design_record estimated_record(const design_inputs& inputs, const coil_options& 
   design_record record;
   record.result = e.design.result;
   record.extras = std::move(e.design.extras);
-  record.coils = coils_block{std::move(e.coils),
-                             coil_loop{e.Q01_used, e.Q02_used, e.iterations, std::move(e.note)}};
+  record.coils = both_coils(std::move(e.coils),
+                            coil_loop{e.Q01_used, e.Q02_used, e.iterations, std::move(e.note)});
   return record;
 }
 
@@ -27,13 +29,27 @@ design_record plain_record(const design_inputs& inputs) {
   return record;
 }
 
-// The coils of the network built (as built where there is one), each wire
-// sized for the larger of its current at F and, with the ratings, its worst
-// current over every phase of the load from either source.
-coil_pair coils_for(const design_record& r, const coil_options& options) {
+// The coil named, or nothing with the reason, which names the coil.
+std::optional<coil_winding> wound(const char* name, const coil_request& request,
+                                  const coil_options& options, std::vector<std::string>& refusals) {
+  coil_outcome o = try_wind_coil(request, options);
+  if (!o.winding) refusals.push_back(std::string(name).append(": ").append(o.refusal));
+  return std::move(o.winding);
+}
+
+// The coils of the network built (as built where there is one), each
+// conductor sized for the larger of its current at F and, with the ratings,
+// its worst current over every phase of the load from either source; a coil
+// that cannot be wound is nothing, with its reason.
+coils_block coils_for(const design_record& r, const coil_options& options,
+                      std::vector<std::string>& refusals) {
   const mismatch_ratings* rated = r.ratings ? &*r.ratings : nullptr;
-  return {wind_coil(rated_coil_request(r.network(), element_index::L1, rated), options),
-          wind_coil(rated_coil_request(r.network(), element_index::L2, rated), options)};
+  coils_block block;
+  block.L1 = wound("L1", rated_coil_request(r.network(), element_index::L1, rated), options,
+                   refusals);
+  block.L2 = wound("L2", rated_coil_request(r.network(), element_index::L2, rated), options,
+                   refusals);
+  return block;
 }
 
 }  // namespace
@@ -55,7 +71,7 @@ design_record make_record(const design_request& request) {
   }
   if (blocks.ratings) record.ratings = ratings(record.network(), *blocks.ratings);
   if (blocks.coils && !estimated) {
-    record.coils = coils_block{coils_for(record, blocks.coils->options), std::nullopt};
+    record.coils = coils_for(record, blocks.coils->options, record.coil_refusals);
   }
   return record;
 }

@@ -28,7 +28,7 @@ constexpr std::string_view kTouchstone[] = {"--touchstone"};
 // Groups.
 constexpr std::string_view kWinding[] = {"--former-mm",      "--wire-mm", "--shape",
                                          "--pitch-wires",    "--turns",   "--core",
-                                         "--current-density"};
+                                         "--current-density", "--coil-loss-w-cm2"};
 constexpr std::string_view kGivenQ0[] = {"--q01", "--q02"};
 constexpr std::string_view kAirOnly[] = {"--former-mm", "--shape", "--pitch-wires"};
 constexpr std::string_view kFormerShapeWhole[] = {"--former-mm", "--shape", "--turns=whole"};

@@ -532,10 +532,10 @@ const option_descriptor kOptions[] = {
      .bounds = positive_up_to(100),
      .value_name = {"ММ", "MM"},
      .help_shows_accepted = true,
-     .help = {"Диаметр провода, мм (по умолчанию: наименьший из ряда IEC 60317, выдерживающий "
-              "ток)",
-              "Wire diameter, mm (default: the smallest of the IEC 60317 series that carries the "
-              "current)"},
+     .help = {"Диаметр провода, мм (по умолчанию: наименьший проводник таблиц, провод, затем "
+              "трубка, чьи потери на площадь в пределе)",
+              "Wire diameter, mm (default: the smallest conductor of the tables, wire then tube, "
+              "whose loss per area is within the limit)"},
      .goes = "blocks.coils.options.wire_diameter"},
     {.name = "shape",
      .cli = "--shape",
@@ -595,14 +595,32 @@ const option_descriptor kOptions[] = {
      .typed_unit = "A/mm^2",
      .scale = 1e6,
      .bounds = positive_up_to(1000),
-     .default_value = "2.82",
      .value_name = {"А/ММ²", "A/MM2"},
      .help_shows_accepted = true,
-     .help = {"Плотность тока провода на постоянном токе, А/мм² (по умолчанию 2.82: 700 "
-              "круговых мил на ампер, таблица проводов ARRL Handbook)",
-              "Current density of the wire at DC, A/mm^2 (default 2.82: 700 circular mils per "
-              "ampere, the ARRL Handbook's copper wire table)"},
+     .help = {"Плотность тока проводника на постоянном токе, А/мм², которой он должен отвечать "
+              "сверх предела потерь (по умолчанию нет; 2.82 - 700 круговых мил на ампер, "
+              "таблица проводов ARRL Handbook)",
+              "Current density at DC, A/mm^2, that the conductor must meet besides the loss "
+              "limit (default none; 2.82 is 700 circular mils per ampere, the ARRL Handbook's "
+              "copper wire table)"},
      .goes = "blocks.coils.options.current_density"},
+    {.name = "loss_per_area",
+     .cli = "--coil-loss-w-cm2",
+     .python = "loss_per_area",
+     .kind = number,
+     .block = coils,
+     .si_unit = "W/m^2",
+     .typed_unit = "W/cm^2",
+     .scale = 1e4,
+     .bounds = positive_up_to(100),
+     .default_value = "0.0534",
+     .value_name = {"ВТ/СМ²", "W/CM2"},
+     .help_shows_accepted = true,
+     .help = {"Предел собственных потерь катушки на площадь поверхности проводника, Вт/см² (по "
+              "умолчанию 0.0534: правило Маклимана для охлаждения воздухом, нагрев на 40 °C)",
+              "Limit of the coil's own loss per area of its conductor's surface, W/cm^2 "
+              "(default 0.0534: McLyman's rule for cooling by free air, a 40 degree C rise)"},
+     .goes = "blocks.coils.options.loss_per_area"},
     {.name = "q0",
      .cli = "--q0",
      .kind = choice,

@@ -399,8 +399,13 @@ std::string coils_section(const context& c) {
     for (const std::string_view coil : {"L1", "L2"}) {
       std::vector<block_figure<coils_block>> figures;
       for (const block_figure<coils_block>& f : coil_figures()) {
-        if (f.key.starts_with(std::string(coil) + ".") && !f.key.ends_with(".kind") &&
-            !f.key.ends_with(".warnings")) {
+        // By band, the winding's own figures; what it is made of, its loss
+        // and its apparent Q stay in the single design's table, so that a
+        // row of every band fits the page.
+        const bool shown = !f.key.ends_with(".kind") && !f.key.ends_with(".warnings") &&
+                           !f.key.ends_with(".conductor") && !f.key.ends_with(".loss_W") &&
+                           !f.key.ends_with(".loss_W_cm2") && !f.key.ends_with(".Q_apparent");
+        if (f.key.starts_with(std::string(coil) + ".") && shown) {
           figures.push_back(f);
         }
       }
@@ -409,12 +414,22 @@ std::string coils_section(const context& c) {
     }
     return s + "</section>";
   }
-  const coil_winding* windings[2] = {&d.coils->coils.L1, &d.coils->coils.L2};
+  const std::optional<coil_winding>* windings[2] = {&d.coils->L1, &d.coils->L2};
   for (int i = 0; i < 2; ++i) {
     const std::string_view name = i == 0 ? "L1" : "L2";
+    if (!*windings[i]) {
+      // A coil no conductor of the tables can carry: its reason, no drawing.
+      std::string why;
+      for (const std::string& line : d.coil_refusals) {
+        if (line.starts_with(std::string(name) + ":")) why = line;
+      }
+      s += "<div class=\"coil\"><h3>" + std::string(name) + "</h3><p>" +
+           c.t({"не намотать: ", "cannot be wound: "}) + escaped(why) + "</p></div>";
+      continue;
+    }
     s += "<div class=\"coil\"><figure><h3>" + std::string(name) + "</h3>" +
-         sheet::winding_svg(*windings[i], c.lang) + "</figure>" + winding_table(c, *d.coils, name) +
-         "</div>";
+         sheet::winding_svg(**windings[i], c.lang) + "</figure>" +
+         winding_table(c, *d.coils, name) + "</div>";
   }
   if (d.coils->loop) {
     s += generic_block(c, sheet_block_of<coils_block>({"", ""}, coil_loop_figures(), {&*d.coils}),
@@ -536,10 +551,13 @@ std::string warnings_section(const context& c) {
       add(c.t(retune_failure_text(d.retune->trim_failure)));
     }
     if (d.coils) {
-      for (const coil_warning w : d.coils->coils.L1.warnings)
-        add("L1: " + c.t(coil_warning_text(w)));
-      for (const coil_warning w : d.coils->coils.L2.warnings)
-        add("L2: " + c.t(coil_warning_text(w)));
+      if (d.coils->L1) {
+        for (const coil_warning w : d.coils->L1->warnings) add("L1: " + c.t(coil_warning_text(w)));
+      }
+      if (d.coils->L2) {
+        for (const coil_warning w : d.coils->L2->warnings) add("L2: " + c.t(coil_warning_text(w)));
+      }
+      for (const std::string& line : d.coil_refusals) add(escaped(line));
       if (d.coils->loop && !d.coils->loop->note.empty()) add(escaped(d.coils->loop->note));
     }
   }

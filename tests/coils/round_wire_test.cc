@@ -62,7 +62,7 @@ TEST(CoilRoundWire, CapacityIsTheDcRatingOverTheSquareRootOfTheAcRatio) {
 TEST(CoilWireTable, MetricSizesAndTheirNearestAwg) {
   const auto sizes = wire_diameters();
   EXPECT_DOUBLE_EQ(sizes.front(), 0.0001);
-  EXPECT_DOUBLE_EQ(sizes.back(), 0.005);
+  EXPECT_DOUBLE_EQ(sizes.back(), 0.0063);
   for (std::size_t i = 1; i < sizes.size(); ++i) EXPECT_GT(sizes[i], sizes[i - 1]);
   struct row {
     double d;
@@ -74,6 +74,48 @@ TEST(CoilWireTable, MetricSizesAndTheirNearestAwg) {
                        row{0.0001, 38}, row{0.02, 0}, row{1e-6, 40}}) {
     EXPECT_EQ(nearest_awg(r.d), r.awg) << r.d;
   }
+}
+
+// A tube's wall as a plane conductor fed from one face: many skin depths
+// thick it is the rod's skin, at pi/2 skin depths tanh(pi/2) of it (the
+// least), and thin it is the wall's own DC resistance, delta/t of the skin.
+TEST(CoilTube, WallRatioAtItsKnownPoints) {
+  const double f = 1.8e6;
+  const double delta = skin_depth(f);
+  const auto tube = [&](double wall) { return conductor{conductor_kind::tube, 0.01, wall}; };
+  EXPECT_EQ(wall_ratio(conductor{conductor_kind::wire, 0.01, 0}, f), 1);
+  EXPECT_NEAR(wall_ratio(tube(20 * delta), f), 1, 1e-15);
+  EXPECT_NEAR(wall_ratio(tube(3 * delta), f), 1, 0.01);
+  EXPECT_NEAR(wall_ratio(tube(std::numbers::pi / 2 * delta), f), std::tanh(std::numbers::pi / 2),
+              1e-12);
+  EXPECT_NEAR(wall_ratio(tube(0.02 * delta), f) * 0.02, 1, 1e-4);
+  // A thick-walled tube is the rod of its diameter.
+  EXPECT_EQ(conductor_resistance(tube(1e-3), 28e6),
+            conductor_resistance(conductor{conductor_kind::wire, 0.01, 0}, 28e6));
+}
+
+TEST(CoilTube, TheTablesWireFirstThenTubesEachAscending) {
+  const auto table = conductor_table();
+  EXPECT_EQ(table.size(), wire_diameters().size() + 13);
+  for (std::size_t i = 1; i < table.size(); ++i) {
+    if (table[i].kind == table[i - 1].kind) {
+      EXPECT_GT(table[i].diameter, table[i - 1].diameter);
+    }
+    EXPECT_FALSE(table[i].kind == conductor_kind::wire &&
+                 table[i - 1].kind == conductor_kind::tube);
+  }
+  // EN 1057's 6 x 1 mm and ASTM B280's 1/4 inch (0.030 inch wall) are there.
+  const auto has = [&](double d, double wall) {
+    for (const conductor& c : table) {
+      if (c.kind == conductor_kind::tube && std::abs(c.diameter - d) < 1e-9 &&
+          std::abs(c.wall - wall) < 1e-9)
+        return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(has(6e-3, 1e-3));
+  EXPECT_TRUE(has(6.35e-3, 0.762e-3));
+  EXPECT_TRUE(has(19.05e-3, 0.889e-3));
 }
 
 }  // namespace

@@ -78,33 +78,82 @@ TEST(CoilWinding, MeetsTheInductanceWhateverGivesWay) {
 }
 
 TEST(CoilWinding, TypicalDesignsCoilsAtOneHundredWatts) {
-  // The typical design's L1 (8.117 uH at 7 MHz, 1.83 A): 2 mm wire, l/D 1,
-  // pitch 4 mm.
+  // The typical design's L1 (8.117 uH at 7 MHz, 1.83 A): 0.9 mm wire, l/D
+  // 1, pitch 1.8 mm, the smallest whose loss is within 0.0534 W/cm^2.
   const design_result d = testing::fixed_design();
   const coil_pair c = wind_coils(d, {});
-  EXPECT_DOUBLE_EQ(c.L1.wire_diameter, 0.002);
-  EXPECT_EQ(c.L1.wire_awg, 12);
+  EXPECT_DOUBLE_EQ(c.L1.wire_diameter, 0.0009);
+  EXPECT_EQ(c.L1.wire_awg, 19);
+  EXPECT_EQ(c.L1.conductor, conductor_kind::wire);
+  EXPECT_FALSE(c.L1.wall);
   EXPECT_NEAR(c.L1.L, d.elements.L1, 1e-9 * d.elements.L1);
   EXPECT_NEAR(c.L2.L, d.elements.L2, 1e-9 * d.elements.L2);
-  // The wire is the smallest that carries the current.
   for (const coil_winding* w : {&c.L1, &c.L2}) {
     const double current =
         w == &c.L1 ? d.stresses[element_index::L1].current : d.stresses[element_index::L2].current;
-    EXPECT_GE(wire_capacity(w->wire_diameter, d.inputs.F, kDefaultCurrentDensity), current);
+    const coil_request request{w->L, d.inputs.F, current};
+    // The loss is I^2 R_ac of the winding, over the conductor's surface.
+    const helix h{*w->mean_diameter, *w->pitch, w->turns, w->wire_diameter};
+    EXPECT_NEAR(w->loss, current * current * winding_ac_resistance(h, d.inputs.F), 1e-12);
+    EXPECT_NEAR(w->loss_per_area, w->loss / (std::numbers::pi * w->wire_diameter * w->wire_length),
+                1e-9);
+    // The wire is the smallest within the limit: the size below is over it.
+    EXPECT_LE(w->loss_per_area, kDefaultLossPerArea);
     const auto sizes = wire_diameters();
     const auto it = std::find(sizes.begin(), sizes.end(), w->wire_diameter);
     ASSERT_NE(it, sizes.begin());
-    EXPECT_LT(wire_capacity(*(it - 1), d.inputs.F, kDefaultCurrentDensity), current);
-    // The helix's wire and the apparent inductance, from their definitions.
+    coil_options smaller;
+    smaller.wire_diameter = *(it - 1);
+    const coil_winding below = wind_coil(request, smaller);
+    EXPECT_GT(below.loss_per_area, kDefaultLossPerArea);
+    EXPECT_TRUE(testing::has_warning(below, coil_warning::wire_over_current));
+    // The helix's wire, the apparent inductance and Q, from their definitions.
     EXPECT_NEAR(w->wire_length,
                 w->turns * std::hypot(std::numbers::pi * *w->mean_diameter, *w->pitch), 1e-12);
     const double srf = 1 / (2 * std::numbers::pi * std::sqrt(w->L * *w->C_self));
     EXPECT_NEAR(*w->SRF, srf, 1e-6 * srf);
     const double x = d.inputs.F / srf;
     EXPECT_NEAR(w->L_apparent, w->L / (1 - x * x), 1e-9 * w->L);
+    EXPECT_NEAR(*w->Q_apparent, *w->Q_estimated * (1 - x * x), 1e-9 * *w->Q_estimated);
     EXPECT_GT(*w->Q_estimated, 200);
     EXPECT_LT(*w->Q_estimated, 2000);
   }
+}
+
+// At a kilowatt the tables go on into tubing; where even the largest tube
+// heats over the limit the coil cannot be wound, and the reason names the
+// current and the largest conductor.
+TEST(CoilWinding, TubingForHighCurrentsAndARefusalPastTheTables) {
+  // 40 A at 3.6 MHz through 2 uH: past every wire, a tube.
+  const coil_winding tube = wind_coil({2e-6, 3.6e6, 40}, {});
+  EXPECT_EQ(tube.conductor, conductor_kind::tube);
+  ASSERT_TRUE(tube.wall);
+  EXPECT_FALSE(tube.wire_awg);
+  EXPECT_LE(tube.loss_per_area, kDefaultLossPerArea);
+  // The tube's resistance is the rod's: its wall is many skin depths.
+  EXPECT_FALSE(testing::has_warning(tube, coil_warning::tube_wall_thin));
+  // At 30 kHz a 1/2 inch tube's 0.032 inch wall is under three skin depths.
+  const coil_winding thin = wind_coil({100e-6, 3e4, 100}, {});
+  EXPECT_EQ(thin.conductor, conductor_kind::tube);
+  EXPECT_TRUE(testing::has_warning(thin, coil_warning::tube_wall_thin));
+  const coil_outcome none = try_wind_coil({2e-6, 3.6e6, 200}, {});
+  ASSERT_FALSE(none.winding);
+  for (const char* part : {"200 A", "3.6 MHz", "tube 19.05 x 0.889 mm", "0.0534 W/cm^2"}) {
+    EXPECT_NE(none.refusal.find(part), std::string::npos) << none.refusal;
+  }
+  // A tube given by its outside diameter and wall is wound as a tube.
+  coil_options given;
+  given.wire_diameter = 0.00635;
+  given.tube_wall = 0.000762;
+  const coil_winding quarter_inch = wind_coil({2e-6, 3.6e6, 40}, given);
+  EXPECT_EQ(quarter_inch.conductor, conductor_kind::tube);
+  EXPECT_EQ(quarter_inch.wall, 0.000762);
+  EXPECT_FALSE(quarter_inch.wire_awg);
+  EXPECT_TRUE(testing::has_warning(quarter_inch, coil_warning::wire_over_current));
+  // A higher limit winds it again.
+  coil_options hot;
+  hot.loss_per_area = 5e4;
+  EXPECT_TRUE(try_wind_coil({2e-6, 3.6e6, 200}, hot).winding);
 }
 
 TEST(CoilWinding, WarningsWhereTheyApply) {
@@ -159,10 +208,20 @@ TEST(CoilWinding, RefusesWhatCannotBeWound) {
   negative_wire.wire_diameter = -0.001;
   coil_options no_density;
   no_density.current_density = 0;
+  coil_options no_loss;
+  no_loss.loss_per_area = 0;
+  coil_options wall_alone;
+  wall_alone.tube_wall = 0.001;
+  coil_options solid_wall;
+  solid_wall.wire_diameter = 0.006;
+  solid_wall.tube_wall = 0.003;
   coil_options huge_former = with_former(3.0);  // one turn is more than 8 uH
-  const coil_options* refused[] = {
-      &all_three,    &whole_on_shaped_former, &air_with_core, &toroid_with_former,
-      &unknown_core, &negative_wire,          &no_density,    &huge_former};
+  const coil_options* refused[] = {&all_three,     &whole_on_shaped_former,
+                                   &air_with_core, &toroid_with_former,
+                                   &unknown_core,  &negative_wire,
+                                   &no_density,    &no_loss,
+                                   &wall_alone,    &solid_wall,
+                                   &huge_former};
   for (const coil_options* o : refused) EXPECT_THROW(wind_coil(r, *o), std::invalid_argument);
   constexpr double nan = std::numeric_limits<double>::quiet_NaN();
   for (const coil_request& bad : {coil_request{0, 7e6, 1}, coil_request{8e-6, nan, 1},
@@ -268,7 +327,7 @@ TEST(CoilWinding, ExtremeInputsGiveASaneWindingOrAReason) {
         EXPECT_EQ(insane(w), "") << r.L << " " << r.F << " " << r.current << " shape "
                                  << o.shape.value_or(0) << " wire " << o.wire_diameter.value_or(0)
                                  << " former " << o.former_diameter.value_or(0) << " pitch "
-                                 << o.pitch_wires.value_or(0) << " J " << o.current_density;
+                                 << o.pitch_wires.value_or(0) << " J " << o.current_density.value_or(0);
         // Any number of turns on air meets L, whatever else is extreme.
         if (o.kind == coil_kind::air && rule == turns_rule::any) {
           EXPECT_NEAR(w.L / r.L, 1, 1e-9) << r.L << " shape " << o.shape.value_or(0);

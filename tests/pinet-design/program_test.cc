@@ -323,7 +323,8 @@ TEST(Program, HelpIsWholeWhateverElseIsGiven) {
   for (const char* option :
        {"--threads", "--spice", "--touchstone", "--sweep-csv", "--sweep ", "--z0", "--optimise",
         "--min-kf2", "--pa-h3", "--standard", "--pick", "--c1-pF", "--l2-uH", "--retune-band",
-        "--mismatch", "--coil", "--former-mm", "--current-density", "--core", "--q0 ",
+        "--mismatch", "--coil", "--former-mm", "--current-density", "--coil-loss-w-cm2", "--core",
+        "--q0 ",
         // The cores and the footers, written for the help alone.
         "T-200-2", "Each value: one number", "Coils (--coil)"}) {
     EXPECT_NE(alone.out.find(option), std::string::npos) << option;

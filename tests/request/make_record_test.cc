@@ -32,8 +32,8 @@ TEST(MakeRecord, EachBlockReadsTheBlocksBeforeIt) {
                 of_built.source_10Rin.elements[element_index::L1].current_A.value});
   ASSERT_GT(worst_L1, built.stresses[element_index::L1].current);
   const coil_winding L1 = wind_coil({built.elements.L1, built.inputs.F, worst_L1}, {});
-  EXPECT_EQ(record.coils->coils.L1.wire_diameter, L1.wire_diameter);
-  EXPECT_EQ(record.coils->coils.L1.turns, L1.turns);
+  EXPECT_EQ(record.coils->L1->wire_diameter, L1.wire_diameter);
+  EXPECT_EQ(record.coils->L1->turns, L1.turns);
 }
 
 TEST(MakeRecord, WithoutBlocksIsTheDesignAlone) {

@@ -19,7 +19,7 @@ namespace {
 
 sheet_design sheet_of(const design_result& d) {
   return {d,           extras(d), std::nullopt, std::nullopt, retune_failure::none, std::nullopt,
-          std::nullopt};
+          std::nullopt, {}};
 }
 
 // The typical design built from E24 pairs, rated for SWR 2, with air coils.
@@ -32,7 +32,7 @@ build_sheet_request typical_request() {
   s.as_built = as_built(d, choice);
   s.retune = retune(*s.as_built, std::nullopt);
   s.ratings = ratings(s.as_built->result, 2);
-  s.coils = coils_block{wind_coils(d, coil_options{}), std::nullopt};
+  s.coils = both_coils(wind_coils(d, coil_options{}));
   build_sheet_request r;
   r.designs = {s};
   r.command_line = "pinet-design --freq 7 --sheet 'a <b>.html'";
@@ -87,7 +87,7 @@ TEST(BuildSheet, HoldsTheValuesAsBuiltAndTheRatingsToBuy) {
   }
   // The main figures at F, and each coil's turns.
   for (const double figure : {s.result.match.S11, s.as_built->result.harmonics.KF_U,
-                              s.coils->coils.L1.turns, s.coils->coils.L2.turns}) {
+                              s.coils->L1->turns, s.coils->L2->turns}) {
     EXPECT_NE(sheet.find(">" + g6(figure) + "<"), std::string::npos) << figure;
   }
   EXPECT_NE(sheet.find("lang=\"en\""), std::string::npos);

@@ -1,5 +1,5 @@
 // The page's coils against pinet-design's --coil air, their drawings to
-// scale, and a coil that no wire of the table can carry.
+// scale, and a coil that no conductor of the tables can carry.
 "use strict";
 
 const { test, before, after } = require("node:test");
@@ -81,12 +81,14 @@ test("the coils follow the Parts section's choice", async () => {
   await web.typeInputs(page, { swr: "" });
 });
 
-test("a current no wire of the table carries: the reason, no drawing, and the page goes on", async () => {
-  await web.typeInputs(page, { pin: "25000" });
+test("a current no conductor of the tables carries: the reason, no drawing, and the page goes on", async () => {
+  // 25 kW at 1.8 MHz into 5 ohms: L2's 68 A is past the largest tube; L1 is
+  // wound of tube.
+  await web.typeInputs(page, { freq: "1.8", rload: "5", qn1: "10", pin: "25000" });
   const { drawings, warnings } = await shownCoils(page);
-  assert.equal(drawings.length < 2, true);
-  assert.ok(warnings.some((w) => w.includes("no wire of the table")), warnings.join("; "));
-  await web.typeInputs(page, { pin: "100" });
+  assert.equal(drawings.length, 1);
+  assert.ok(warnings.some((w) => w.includes("no conductor of the tables")), warnings.join("; "));
+  await web.typeInputs(page, { freq: "7", rload: "50", qn1: "12", pin: "100" });
   assert.equal((await shownCoils(page)).drawings.length, 2);
   assert.deepEqual(page.errors, []);
 });
