@@ -365,15 +365,17 @@ std::array<double, N> response_widths_skipping(const lane_kernels& kernels, cons
   };
   // A stretch within 1 dB is decided but for its few points near 0 dB,
   // which its halves find. The halves cost two bounds a level for the blocks
-  // they spare: worth it where a block of the kernels costs more than a
-  // bound, as at 2 lanes; at 4 and 8 lanes a block costs about a bound and
-  // the stretch is left to split_blocks, which computes it (measured with
+  // they spare: worth it only where a block of the kernels costs more than a
+  // bound, as at 2 lanes, and for stretches of kShortestHalved blocks or
+  // more; at 4 and 8 lanes a block costs about a bound, and every stretch is
+  // left to split_blocks, which computes it (measured with
   // BM_run_calculation, BM_sweep_block and BM_stretch_bound).
+  constexpr int kShortestHalved = 4 * kSweepBlock;
   const bool halve = kernels.width == lane_width::two;
   const auto decide = [&](int start, int n) {
     bool within_1db = false;
     if (settle_or_near(start, n, within_1db)) return true;
-    if (!halve || !within_1db) return false;
+    if (!halve || !within_1db || n < kShortestHalved) return false;
     halve_until_decided(start, n, settle, compute);
     return true;
   };
