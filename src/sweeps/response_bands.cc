@@ -305,36 +305,21 @@ std::array<double, N> response_widths_skipping(const lane_kernels& kernels, cons
   if (first_walk != nullptr) best.value2 = first_walk->value2;
   std::vector<bounded_stretch> skipped;
 
-  // Records the stand-ins of a stretch when its bound proves them for every
-  // response. within_1db tells whether it at least proves every point within
-  // 1 dB of each response whose stand-ins it leaves undecided: near 0 dB,
-  // where only a point's exact level tells whether it is 0.
-  const auto settle_or_near = [&](int start, int n, bool& within_1db) {
+  const auto decide = [&](int start, int n) {
     const side_spans sides =
         bound_input_sides(v, points.at(start), points.at(start + n - 1), Rload);
     std::array<double, N> stand_in{};
     double first_high = 0;
-    bool decided = true;
-    within_1db = true;
     for (std::size_t r = 0; r < N; ++r) {
       const span m2 = bound_load_voltage_squared(sides, e2, responses[r].rs, Rload);
       stand_in[r] = response_stand_in_over(m2, screens[r]);
-      if (stand_in[r] == response_screen::kUndecided) {
-        decided = false;
-        within_1db = response_within_1db_over(m2, screens[r]);
-        if (!within_1db) return false;
-      }
+      if (stand_in[r] == response_screen::kUndecided) return false;
       if (r == 0) first_high = m2.hi;
     }
-    if (!decided) return false;
     for (std::size_t r = 0; r < N; ++r) runs[r].push_back({start, n, stand_in[r]});
     if (first_walk != nullptr) skipped.push_back({start, n, first_high});
     if (counts != nullptr) counts->skipped += n;
     return true;
-  };
-  const auto settle = [&](int start, int n) {
-    bool within_1db = false;
-    return settle_or_near(start, n, within_1db);
   };
   const auto compute = [&](int start, int n) {
     points.fill(start, n, freq + start);
@@ -362,22 +347,6 @@ std::array<double, N> response_widths_skipping(const lane_kernels& kernels, cons
       }
     }
     if (counts != nullptr) counts->computed += n;
-  };
-  // A stretch within 1 dB is decided but for its few points near 0 dB,
-  // which its halves find. The halves cost two bounds a level for the blocks
-  // they spare: worth it only where a block of the kernels costs more than a
-  // bound, as at 2 lanes, and for stretches of kShortestHalved blocks or
-  // more; at 4 and 8 lanes a block costs about a bound, and every stretch is
-  // left to split_blocks, which computes it (measured with
-  // BM_run_calculation, BM_sweep_block and BM_stretch_bound).
-  constexpr int kShortestHalved = 4 * kSweepBlock;
-  const bool halve = kernels.width == lane_width::two;
-  const auto decide = [&](int start, int n) {
-    bool within_1db = false;
-    if (settle_or_near(start, n, within_1db)) return true;
-    if (!halve || !within_1db || n < kShortestHalved) return false;
-    halve_until_decided(start, n, settle, compute);
-    return true;
   };
   split_blocks(0, K, decide, compute);
 

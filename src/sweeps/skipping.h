@@ -71,23 +71,6 @@ void split_blocks(int start, int n, Decide& decide, Compute& compute) {
   }
 }
 
-// A stretch whose bound proves it nearly decided, as one that lies within
-// 1 dB but may hold a point of level 0: halved, and each half tried again by
-// settle(start, n) (which records it when its bound decides it), down to
-// single blocks, which are computed. The points that keep it from being
-// decided are few and isolated, so the halves away from them are decided at
-// the cost of two bounds a level instead of computing the whole stretch.
-template <typename Settle, typename Compute>
-void halve_until_decided(int start, int n, Settle& settle, Compute& compute) {
-  if (n <= kSweepBlock) {
-    compute(start, n);
-    return;
-  }
-  const int half = (n / 2 + kSweepBlock - 1) / kSweepBlock * kSweepBlock;
-  if (!settle(start, half)) halve_until_decided(start, half, settle, compute);
-  if (!settle(start + half, n - half)) halve_until_decided(start + half, n - half, settle, compute);
-}
-
 // The first point with the largest value of a walk, as a walk in order finds
 // it: a later point replaces the best only when strictly larger. index -1 is
 // a best from before the walked points, which every tie keeps.
