@@ -61,10 +61,10 @@ struct walked {
   std::string netlist;
 };
 
-walked walk(const design_inputs& in, sweep_walk way) {
+walked walk(const design_inputs& in, sweep_walk way, const lane_kernels& kernels) {
   walked w;
   const walk_plan plan{way, &w.counts, &w.tables};
-  w.result = run_calculation(in, widest_kernels(), &w.I_walk, plan);
+  w.result = run_calculation(in, kernels, &w.I_walk, plan);
   w.extras = extras_after_walk(w.result, w.I_walk, plan);
   w.exact_I_alone = exact_band_I(w.result, {}, plan);
   w.netlist = spice_netlist(w.result);
@@ -91,35 +91,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const design_inputs in = inputs_from(data, size);
   walked full, skipping;
   try {
-    full = walk(in, sweep_walk::full);
+    full = walk(in, sweep_walk::full, widest_kernels());
   } catch (const std::exception&) {
     return 0;  // inputs the calculation itself refuses
   }
-  skipping = walk(in, sweep_walk::skipping);
-  require(skipping.counts.computed + skipping.counts.skipped == full.counts.computed,
-          "the points computed and skipped add up to the full walk's");
-  // The walks reach only the bandwidths; every other figure is formed before.
-  const pinet::grid_bands& a = full.result.bands;
-  const pinet::grid_bands& b = skipping.result.bands;
-  require(same_bits(&a.I, &b.I, sizeof(double)) && same_bits(&a.U, &b.U, sizeof(double)) &&
-              same_bits(&a.S11, &b.S11, sizeof(double)),
-          "the bandwidths agree");
-  require(full.tables.size() == skipping.tables.size(), "the same tables");
-  for (std::size_t t = 0; t < full.tables.size(); ++t) {
-    require(full.tables[t].size() == skipping.tables[t].size() &&
-                same_bits(full.tables[t].data(), skipping.tables[t].data(),
-                          full.tables[t].size() * sizeof(double)),
-            "every table agrees");
+  // The skipping walk takes other ways at other widths: at the widest and at
+  // 2 lanes, each against the full walk.
+  for (const lane_kernels* kernels : {&widest_kernels(), &kernels_for(lane_width::two)}) {
+    skipping = walk(in, sweep_walk::skipping, *kernels);
+    require(skipping.counts.computed + skipping.counts.skipped == full.counts.computed,
+            "the points computed and skipped add up to the full walk's");
+    // The walks reach only the bandwidths; every other figure is formed before.
+    const pinet::grid_bands& a = full.result.bands;
+    const pinet::grid_bands& b = skipping.result.bands;
+    require(same_bits(&a.I, &b.I, sizeof(double)) && same_bits(&a.U, &b.U, sizeof(double)) &&
+                same_bits(&a.S11, &b.S11, sizeof(double)),
+            "the bandwidths agree");
+    require(full.tables.size() == skipping.tables.size(), "the same tables");
+    for (std::size_t t = 0; t < full.tables.size(); ++t) {
+      require(full.tables[t].size() == skipping.tables[t].size() &&
+                  same_bits(full.tables[t].data(), skipping.tables[t].data(),
+                            full.tables[t].size() * sizeof(double)),
+              "every table agrees");
+    }
+    require(full.I_walk.points == skipping.I_walk.points &&
+                same_bits(&full.I_walk.f, &skipping.I_walk.f, sizeof(double)) &&
+                same_bits(&full.I_walk.value2, &skipping.I_walk.value2, sizeof(double)),
+            "the walk of the I response maximum agrees");
+    require(same_band(full.extras.exact_U, skipping.extras.exact_U) &&
+                same_band(full.extras.exact_I, skipping.extras.exact_I) &&
+                same_band(full.extras.exact_S11, skipping.extras.exact_S11) &&
+                same_band(full.exact_I_alone, skipping.exact_I_alone),
+            "the exact bands agree");
+    require(full.netlist == skipping.netlist, "the exports agree");
   }
-  require(full.I_walk.points == skipping.I_walk.points &&
-              same_bits(&full.I_walk.f, &skipping.I_walk.f, sizeof(double)) &&
-              same_bits(&full.I_walk.value2, &skipping.I_walk.value2, sizeof(double)),
-          "the walk of the I response maximum agrees");
-  require(same_band(full.extras.exact_U, skipping.extras.exact_U) &&
-              same_band(full.extras.exact_I, skipping.extras.exact_I) &&
-              same_band(full.extras.exact_S11, skipping.extras.exact_S11) &&
-              same_band(full.exact_I_alone, skipping.exact_I_alone),
-          "the exact bands agree");
-  require(full.netlist == skipping.netlist, "the exports agree");
   return 0;
 }

@@ -348,7 +348,7 @@ std::array<double, N> response_widths_skipping(const lane_kernels& kernels, cons
     }
     if (counts != nullptr) counts->computed += n;
   };
-  split_blocks(0, K, decide, compute);
+  split_blocks(0, K, computed_run_limit(kernels.width), decide, compute);
 
   if (first_walk != nullptr) {
     const response& first = responses[0];

@@ -120,7 +120,7 @@ double s11_band(const element_values& v, const terminations& t, const reflection
     take_block(start, freq + start, count);
     if (plan.counts != nullptr) plan.counts->computed += count;
   };
-  split_blocks(0, n, decide, compute);
+  split_blocks(0, n, computed_run_limit(k.width), decide, compute);
   const double width =
       s11_width(s11_crossings_of(s11, n, runs), [&points](int i) { return points.at(i); });
   if (plan.tables != nullptr) {

@@ -42,16 +42,26 @@ inline void copy_tables(const walk_plan& plan, const double* table, int n, int c
 // Stretch lengths adapt to the network as the walk goes up the grid
 // (stretch_length). Where even kShortestStretch blocks cannot be decided,
 // the walk computes them, and computes twice as many before each further
-// attempt while the bounds keep failing, so that a bound is not paid for at
-// every block of a region that must be computed anyway. decide(start, n)
-// returns whether the bound decided the stretch (and recorded it);
-// compute(start, n) computes a block of at most kSweepBlock points.
+// attempt while the bounds keep failing, up to longest_run blocks, so that
+// a bound is not paid for at every block of a region that must be computed
+// anyway (computed_run_limit). decide(start, n) returns whether the bound
+// decided the stretch (and recorded it); compute(start, n) computes a block
+// of at most kSweepBlock points.
 inline constexpr int kShortestStretch = 2;
 inline constexpr int kFirstStretch = 8;
 inline constexpr int kLongestStretch = 128;
 
+// The longest run of blocks computed between two attempts at a bound. At 2
+// lanes a block costs more than a bound (BM_sweep_block against
+// BM_stretch_bound), so a bound is tried again after every kShortestStretch
+// blocks; at 4 and 8 lanes a block costs about a bound or less, and the runs
+// grow while the bounds keep failing (measured with BM_run_calculation).
+inline int computed_run_limit(lane_width w) {
+  return w == lane_width::two ? kShortestStretch : kLongestStretch;
+}
+
 template <typename Decide, typename Compute>
-void split_blocks(int start, int n, Decide& decide, Compute& compute) {
+void split_blocks(int start, int n, int longest_run, Decide& decide, Compute& compute) {
   const int end = start + n;
   stretch_length lengths(kFirstStretch, kShortestStretch, kLongestStretch);
   int computed_run = kShortestStretch;
@@ -67,7 +77,7 @@ void split_blocks(int start, int n, Decide& decide, Compute& compute) {
     if (lengths.undecided() && length > kSweepBlock) continue;
     const int stop = std::min(end, at + computed_run * kSweepBlock);
     for (; at < stop; at += kSweepBlock) compute(at, std::min(kSweepBlock, stop - at));
-    computed_run = std::min(2 * computed_run, kLongestStretch);
+    computed_run = std::min(2 * computed_run, longest_run);
   }
 }
 

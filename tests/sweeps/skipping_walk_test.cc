@@ -124,10 +124,14 @@ std::vector<design_inputs> corner_designs() {
 TEST(SkippingWalk, AgreesWithTheFullWalkAtTheCornersOfTheBox) {
   const std::vector<design_inputs> corners = corner_designs();
   ASSERT_GT(corners.size(), 100u);
-  for (const design_inputs& in : corners) {
-    const std::string difference = compare_walks(in, widest_kernels(), nullptr);
-    EXPECT_EQ(difference, "") << "F " << in.F << " Rin " << in.Rin << " Rload " << in.Rload
-                              << " Qn1 " << in.Qn1 << " Qn2 " << in.Qn2;
+  // The skipping walk takes other ways at 2 lanes than at the widest width.
+  for (const lane_width width : {widest_lane_width(), lane_width::two}) {
+    for (const design_inputs& in : corners) {
+      const std::string difference = compare_walks(in, kernels_for(width), nullptr);
+      EXPECT_EQ(difference, "") << "lanes " << static_cast<int>(width) << " F " << in.F << " Rin "
+                                << in.Rin << " Rload " << in.Rload << " Qn1 " << in.Qn1 << " Qn2 "
+                                << in.Qn2;
+    }
   }
 }
 
