@@ -12,7 +12,7 @@ const pinetTexts = {
     results: "Результаты",
     coils: "Катушки",
     coils_note:
-      "Однослойные медные катушки без сердечника: провод — наименьший из ряда IEC 60317, выдерживающий ток (2.82 А/мм², поверхностный эффект учтён; при КСВ нагрузки в разделе «Детали» — наибольший ток из двух источников), длина = диаметру, шаг = 2 диаметра провода. Рисунок в масштабе, черта — 10 мм. Q — оценка по коэффициентам близости Медхерста.",
+      "Однослойные медные катушки без сердечника: проводник — наименьший провод (IEC 60317), затем трубка (EN 1057, ASTM B280), чьи собственные потери на площадь поверхности не выше 0.0534 Вт/см² (правило Маклимана, нагрев на 40 °C; при КСВ нагрузки в разделе «Детали» — по наибольшему току из двух источников), длина = диаметру, шаг = 2 диаметра провода. Рисунок в масштабе, черта — 10 мм. Q — оценка по коэффициентам близости Медхерста.",
     elements: "Элементы",
     network: "Контур",
     match: "Согласование и гармоники",
@@ -136,7 +136,7 @@ const pinetTexts = {
     results: "Results",
     coils: "Coils",
     coils_note:
-      "Single-layer air-core copper coils: the wire is the smallest of the IEC 60317 series that carries the current (2.82 A/mm², skin effect included; with a load SWR under Parts, the worst current of either source), length = diameter, pitch = 2 wire diameters. Drawn to scale, the bar is 10 mm. Q is estimated with Medhurst's proximity factors.",
+      "Single-layer air-core copper coils: the conductor is the smallest wire (IEC 60317), then tube (EN 1057, ASTM B280), whose own loss per area of its surface stays within 0.0534 W/cm² (McLyman's rule, a 40 °C rise; with a load SWR under Parts, at the worst current of either source), length = diameter, pitch = 2 wire diameters. Drawn to scale, the bar is 10 mm. Q is estimated with Medhurst's proximity factors.",
     elements: "Elements",
     network: "Network",
     match: "Match and harmonics",

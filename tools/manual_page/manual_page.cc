@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "pinet/coils.h"
 #include "pinet/inputs.h"
 #include "pinet/limits.h"
 #include "pinet/options.h"
@@ -112,6 +113,12 @@ void write_option(std::ostream& out, const option_descriptor& o) {
   if (!o.typed_unit.empty() && !o.input) out << "Typed in " << escaped(o.typed_unit) << ".\n";
   if (!o.default_value.empty()) out << "Default: " << escaped(o.default_value) << ".\n";
   if (o.required) out << "Required.\n";
+  for (const option_rule& rule : option_rules()) {
+    if (rule.kind != rule_kind::required_unless || rule.options.front() != o.cli) continue;
+    out << "Required unless";
+    for (const std::string_view other : rule.others) out << " " << escaped(other);
+    out << " is given.\n";
+  }
   if (!o.python.empty()) {
     out << "In Python: \\fB" << escaped(o.python) << "\\fR";
     if (!o.si_unit.empty() && o.si_unit != o.typed_unit) out << ", in " << escaped(o.si_unit);
@@ -160,6 +167,11 @@ void write_page(std::ostream& out) {
     if (r.refusal.en.empty()) continue;
     std::string sentence =
         filled(std::string(r.refusal.en), {{"{option}", std::string(r.options.front())}});
+    // A refusal that ends in a colon is followed by the list it names: the
+    // cores of the table.
+    if (sentence.ends_with(":")) {
+      for (const coil_core& core : coil_cores()) sentence.append(" ").append(core.name);
+    }
     out << ".IP \\(bu 2\n" << escaped(sentence) << "\n";
   }
   out << ".SH EXIT STATUS\n.TP\n.B 0\nDone.\n.TP\n.B 2\nRefused or failed: the reason is on "
@@ -187,7 +199,8 @@ void write_page(std::ostream& out) {
          "pinet\\-design \\-\\-freq 3.6,7.1,14.2 \\-\\-rin 2000 \\-\\-rload 50 "
          "\\-\\-q01 200 \\-\\-q02 200 \\-\\-pin 100 \\-\\-optimise loss \\-\\-spurious us\n"
          ".fi\n.RE\n";
-  out << ".SH SEE ALSO\n.BR pinet (1)\n(the interactive program). The documentation by task "
+  out << ".SH SEE ALSO\nThe interactive programs pinet, pinet866 and pinet1251 (docs/console.md). "
+         "The documentation by task "
          "is installed in share/doc/pinet: docs/pinet\\-design.md, docs/options.md and "
          "docs/figures.md (every figure of the outputs).\n";
 }
