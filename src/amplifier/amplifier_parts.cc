@@ -136,7 +136,10 @@ amplifier_block amplifier_parts(const design_result& design, const operating_poi
   b.blocking = blocking_of(b, request);
   b.choke = plate_choke_of(b, request);
   b.safety = safety_of(b, design, request);
-  if (request.blocking_C || request.plate_choke || request.safety_choke_L) {
+  // With C_out at or above C1 nothing can stand between the tube and the
+  // network: no analysis, and the warning c1_below_tube says why.
+  const bool C_out_fits = !request.blocking_C || request.C_out < design.elements.C1;
+  if ((request.blocking_C || request.plate_choke || request.safety_choke_L) && C_out_fits) {
     b.at_f = analyse_with_parts(design, request);
   }
 

@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "amplifier/parts_check.h"
 #include "analysis/input_match.h"
 #include "analysis/network.h"
@@ -23,12 +25,25 @@ network_with_parts analyse_with_parts(const design_result& design,
   check_parts(request);
   const design_inputs& in = design.inputs;
   const double w = kTwoPi * in.F;
-  const network_at_f x{design.synthesis.XC1,
-                       design.synthesis.XC2,
-                       design.synthesis.XL1,
-                       design.synthesis.XL2,
-                       in.Q01,
-                       in.Q02};
+  network_at_f x{design.synthesis.XC1,
+                 design.synthesis.XC2,
+                 design.synthesis.XL1,
+                 design.synthesis.XL2,
+                 in.Q01,
+                 in.Q02};
+  // The tube's output capacitance is part of the design's C1 but stands at
+  // the plate: with a blocking capacitor between them, the network's input
+  // node keeps C1 less C_out, and C_out joins the plate beside the choke.
+  const bool C_out_at_plate = request.blocking_C && request.C_out > 0;
+  if (C_out_at_plate) {
+    const double C1_at_node = 1 / (w * design.synthesis.XC1) - request.C_out;
+    if (!(C1_at_node > 0)) {
+      throw std::invalid_argument(
+          "the tube's output capacitance is not less than C1: no blocking capacitor can stand "
+          "between them");
+    }
+    x.XC1 = 1 / (w * C1_at_node);
+  }
   // The chokes as admittances: a lossless one at its parallel resonance
   // takes nothing, where its impedance would be infinite.
   const cplx one{1.0, 0.0};
@@ -48,7 +63,8 @@ network_with_parts analyse_with_parts(const design_result& design,
     const given_choke& c = *request.plate_choke;
     Y_choke = one / coil(w * c.L, c.Q) + cplx{0.0, w * c.C_self};
   }
-  const cplx Z_plate = one / (one / Z_blocked + Y_choke);
+  const cplx Y_C_out = C_out_at_plate ? one / capacitor(1 / (w * request.C_out)) : cplx{0.0, 0.0};
+  const cplx Z_plate = one / (one / Z_blocked + Y_choke + Y_C_out);
   const cplx E = design.match.E;
   const cplx Rs{in.Rin, 0.0};
   network_with_parts n;

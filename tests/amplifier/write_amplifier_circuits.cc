@@ -37,6 +37,11 @@ amplifier_parts_request parts(double blocking, double choke, double c_self, doub
   return r;
 }
 
+amplifier_parts_request with_C_out(amplifier_parts_request r, double C_out) {
+  r.C_out = C_out;
+  return r;
+}
+
 std::vector<parts_case> cases() {
   return {
       {"tetrode at 14.2 MHz, rule-sized parts",
@@ -46,6 +51,11 @@ std::vector<parts_case> cases() {
       {"3.6 MHz, small blocking capacitor and plate choke",
        {3.6e6, 2000, 50, 10, 2, 200, 200, 500},
        parts(200e-12, 80e-6, 6e-12, 50, 2e-6, 40)},
+      // The tube's output capacitance at the plate, before the blocking
+      // capacitor: the input node keeps C1 less it.
+      {"tetrode at 14.2 MHz with 20 pF of output capacitance",
+       {14.2e6, 2500 / 0.9, 50, 12, 3, 250, 250, 900},
+       with_C_out(parts(80.7e-12, 62.3e-6, 2.25e-12, 80, 11.2e-6, 60), 20e-12)},
   };
 }
 
@@ -69,6 +79,19 @@ std::string with_parts(std::string netlist, const amplifier_parts_request& r) {
   added += ".param cb=" + number(*r.blocking_C) + " lpc=" + number(c.L) +
            " cpc=" + number(c.C_self) + " qpc=" + number(*c.Q) +
            " lsc=" + number(*r.safety_choke_L) + " qsc=" + number(*r.safety_choke_Q) + "\n";
+  if (r.C_out > 0) {
+    // C1 less the tube's output capacitance at the input node; C_out at the
+    // plate, with the capacitors' loss.
+    const std::string c1 = ".param c1=";
+    const auto p = netlist.find(c1);
+    if (p == std::string::npos) throw std::runtime_error("no c1 in the netlist");
+    const auto end = netlist.find(' ', p + c1.size());
+    const double C1 = std::stod(netlist.substr(p + c1.size(), end - p - c1.size()));
+    netlist.replace(p + c1.size(), end - p - c1.size(), number(C1 - r.C_out));
+    added += ".param cout=" + number(r.C_out) + "\n";
+    added += "COUT plate cout_loss {cout}\n";
+    added += "RCOUT cout_loss 0 R={1/(" + std::string(w) + "*cout)/qc}\n";
+  }
   added += "VI_CB plate cb_sense DC 0\n";
   added += "CB cb_sense cb_loss {cb}\n";
   added += "RCB cb_loss input R={1/(" + std::string(w) + "*cb)/qc}\n";
@@ -79,7 +102,7 @@ std::string with_parts(std::string netlist, const amplifier_parts_request& r) {
   added += "VI_SC load sc_sense DC 0\n";
   added += "LSC sc_sense sc_loss {lsc}\n";
   added += "RSC sc_loss 0 R={" + std::string(w) + "*lsc/qsc}\n";
-  return netlist.replace(at, source.size(), added);
+  return netlist.replace(netlist.find(source), source.size(), added);
 }
 
 }  // namespace

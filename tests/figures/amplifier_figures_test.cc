@@ -57,7 +57,7 @@ TEST(AmplifierFigures, TheTetrodesBlock) {
 
 TEST(AmplifierFigures, GivenPartsShowTheirAnalysisAndWarnings) {
   amplifier_parts_request r;
-  r.C_out = 40e-12;  // above C1
+  r.C_out = 20e-12;
   r.blocking_C = 50e-12;
   const auto values = block_values(amplifier_figures(), tetrode_block(r));
   EXPECT_TRUE(std::get<bool>(value(values, "blocking.given")));
@@ -65,7 +65,15 @@ TEST(AmplifierFigures, GivenPartsShowTheirAnalysisAndWarnings) {
   EXPECT_GT(std::get<double>(value(values, "at_f.blocking_A")), 0);
   EXPECT_EQ(std::get<double>(value(values, "at_f.plate_choke_A")), 0);  // none given
   const auto codes = std::get<std::vector<std::string_view>>(value(values, "warnings"));
-  EXPECT_EQ(codes, (std::vector<std::string_view>{"c1_below_tube", "blocking_reactance_high"}));
+  EXPECT_EQ(codes, (std::vector<std::string_view>{"blocking_reactance_high"}));
+  // A tube whose output capacitance is above C1 leaves nothing to stand
+  // between it and the network: no analysis, and the warning says why.
+  r.C_out = 40e-12;
+  const auto above = block_values(amplifier_figures(), tetrode_block(r));
+  EXPECT_TRUE(std::holds_alternative<std::monostate>(value(above, "at_f.SWR")));
+  const auto above_codes = std::get<std::vector<std::string_view>>(value(above, "warnings"));
+  EXPECT_EQ(above_codes,
+            (std::vector<std::string_view>{"c1_below_tube", "blocking_reactance_high"}));
 }
 
 TEST(AmplifierFigures, EveryWarningHasACodeAndWords) {
