@@ -7,6 +7,11 @@
 #include <stdexcept>
 #include <system_error>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include "export_messages.h"
 #include "pinet/number_text.h"
 #include "whole_file.h"
@@ -20,6 +25,29 @@ std::optional<double> positive_number(const std::string& text) {
   double value = 0;
   if (!read_decimal(text, value) || !(value > 0) || !std::isfinite(value)) return std::nullopt;
   return value;
+}
+
+// Standard output under another name (/dev/stdout, /proc/self/fd/1, or the
+// file it is redirected to): the same file, by device and inode. Such an
+// export is standard output, so it is written there and not replaced by a
+// rename, and the design is then not shown beside it. Windows gives no
+// inodes to compare, and has no such names.
+bool names_standard_output(const std::string& path) {
+#ifdef _WIN32
+  (void)path;
+  return false;
+#else
+  struct stat named {};
+  struct stat out {};
+  return ::stat(path.c_str(), &named) == 0 && ::fstat(STDOUT_FILENO, &out) == 0 &&
+         named.st_dev == out.st_dev && named.st_ino == out.st_ino;
+#endif
+}
+
+std::string as_output(const std::string& path) {
+  return !path.empty() && path != kStandardOutput && names_standard_output(path)
+             ? std::string(kStandardOutput)
+             : path;
 }
 
 // An export's option and its file.
@@ -67,10 +95,10 @@ bool wants_exports(const export_request& request) {
 
 std::optional<export_request> read_export_request(const command_line& cl, std::ostream& err) {
   export_request request;
-  request.spice = cl.spice;
-  request.touchstone = cl.touchstone;
-  request.sweep_csv = cl.sweep_csv;
-  request.sheet = cl.sheet;
+  request.spice = as_output(cl.spice);
+  request.touchstone = as_output(cl.touchstone);
+  request.sweep_csv = as_output(cl.sweep_csv);
+  request.sheet = as_output(cl.sheet);
   if (files_clash(request, cl.lang, err)) return std::nullopt;
   if (!cl.sweep.empty()) {
     try {

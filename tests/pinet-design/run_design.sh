@@ -55,6 +55,15 @@ expect 2 empty some --freq 7.1 $rest --pin 100 --spice a --touchstone ./a
 run --freq 7.1 $rest --pin 100 --touchstone -
 head -n 1 out.txt | grep -q '^!' || fail "--touchstone -: not the Touchstone text on standard output"
 [ ! -e ./- ] || fail "--touchstone -: wrote a file named -"
+# Standard output by another name is standard output too: written in place,
+# through a pipe or into the file it is redirected to, never replaced.
+[ -e /dev/stdout ] && {
+  "$program" --freq 7.1 $rest --pin 100 --spice /dev/stdout --lang en | cat >piped.txt
+  head -n 1 piped.txt | grep -q '^\* pinet' || fail "--spice /dev/stdout through a pipe: no netlist"
+  "$program" --freq 7.1 $rest --pin 100 --spice /dev/stdout --format json --lang en >redirected.txt
+  head -n 1 redirected.txt | grep -q '^\* pinet' || fail "--spice /dev/stdout into a file: not the netlist"
+  expect 2 empty some --freq 7.1 $rest --pin 100 --spice - --sheet /dev/stdout
+}
 
 # The language of the environment: the first set of LC_ALL, LC_MESSAGES,
 # LANG; numbers keep their decimal point in every one.
