@@ -10,53 +10,29 @@ analysis rounds them). Exits 77 (skipped) without ngspice, unless CI is set.
 """
 
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "parts"))
-from check_ratings import SKIPPED, TOLERANCE, solve  # noqa: E402
+from check_ratings import check_circuits  # noqa: E402
+
+
+def parts_figures(at_f):
+    """The plate's, the input node's and the load's voltages and the three
+    parts' currents of a solution at F."""
+    return {
+        "V_plate": abs(at_f["plate"]), "V_in": abs(at_f["input"]),
+        "V_load": abs(at_f["load"]),
+        "I_blocking": abs(at_f["vi_cb#branch"]),
+        "I_plate_choke": abs(at_f["vi_pc#branch"]),
+        "I_safety_choke": abs(at_f["vi_sc#branch"]),
+    }
 
 
 def main():
     if len(sys.argv) != 2:
         print(__doc__)
         return 2
-    if not shutil.which("ngspice"):
-        if os.environ.get("CI"):
-            print("FAIL: ngspice is not installed; continuous integration needs it")
-            return 1
-        print("skipped: ngspice is not installed (Debian: ngspice)")
-        return SKIPPED
-    failures, worst, cases = [], 0.0, 0
-    with tempfile.TemporaryDirectory() as folder:
-        subprocess.run([sys.argv[1], folder], check=True)
-        stems = sorted({name.rsplit(".", 1)[0] for name in os.listdir(folder)})
-        for stem in stems:
-            with open(os.path.join(folder, stem + ".txt")) as f:
-                title = f.readline().strip()[len("case "):]
-                expected = {name: float(value) for name, value in
-                            (line.split() for line in f)}
-            at_f = solve(os.path.join(folder, stem + ".cir"))
-            spice = {
-                "V_plate": abs(at_f["plate"]), "V_in": abs(at_f["input"]),
-                "V_load": abs(at_f["load"]),
-                "I_blocking": abs(at_f["vi_cb#branch"]),
-                "I_plate_choke": abs(at_f["vi_pc#branch"]),
-                "I_safety_choke": abs(at_f["vi_sc#branch"]),
-            }
-            for name, want in expected.items():
-                difference = abs(spice[name] - want) / want
-                worst = max(worst, difference)
-                if not difference <= TOLERANCE:
-                    failures.append(f"{title}: {name}: ngspice {spice[name]}, pinet {want} "
-                                    f"(difference {difference:.3g})")
-            cases += 1
-    print(f"{cases} circuits, worst relative difference {worst:.3g}")
-    for failure in failures:
-        print("FAIL " + failure)
-    return 1 if failures or cases == 0 else 0
+    return check_circuits(sys.argv[1], parts_figures)
 
 
 if __name__ == "__main__":

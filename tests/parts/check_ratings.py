@@ -32,10 +32,11 @@ def solve(netlist):
     return one_point(lines[start:end])
 
 
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__)
-        return 2
+def check_circuits(writer, figures_of):
+    """Runs WRITER into a scratch folder and solves every case_N.cir it
+    writes with ngspice; figures_of(solution at F) gives the figures by the
+    names of case_N.txt, each compared with the library's to TOLERANCE.
+    Returns the exit status: 0, 1 for a difference, 77 without ngspice."""
     if not shutil.which("ngspice"):
         if os.environ.get("CI"):
             print("FAIL: ngspice is not installed; continuous integration needs it")
@@ -44,21 +45,14 @@ def main():
         return SKIPPED
     failures, worst, cases = [], 0.0, 0
     with tempfile.TemporaryDirectory() as folder:
-        subprocess.run([sys.argv[1], folder], check=True)
+        subprocess.run([writer, folder], check=True)
         stems = sorted({name.rsplit(".", 1)[0] for name in os.listdir(folder)})
         for stem in stems:
             with open(os.path.join(folder, stem + ".txt")) as f:
                 title = f.readline().strip()[len("case "):]
                 expected = {name: float(value) for name, value in
                             (line.split() for line in f)}
-            at_f = solve(os.path.join(folder, stem + ".cir"))
-            v = {"input": at_f["input"], "middle": at_f["middle"], "load": at_f["load"]}
-            spice = {
-                "V_C1": abs(v["input"]), "V_L1": abs(v["input"] - v["middle"]),
-                "V_C2": abs(v["middle"]), "V_L2": abs(v["middle"] - v["load"]),
-            }
-            for element in ("C1", "L1", "C2", "L2"):
-                spice["I_" + element] = abs(at_f[f"vi_{element.lower()}#branch"])
+            spice = figures_of(solve(os.path.join(folder, stem + ".cir")))
             for name, want in expected.items():
                 difference = abs(spice[name] - want) / want
                 worst = max(worst, difference)
@@ -70,6 +64,25 @@ def main():
     for failure in failures:
         print("FAIL " + failure)
     return 1 if failures or cases == 0 else 0
+
+
+def element_figures(at_f):
+    """The four elements' voltages and currents of a solution at F."""
+    v = {"input": at_f["input"], "middle": at_f["middle"], "load": at_f["load"]}
+    spice = {
+        "V_C1": abs(v["input"]), "V_L1": abs(v["input"] - v["middle"]),
+        "V_C2": abs(v["middle"]), "V_L2": abs(v["middle"] - v["load"]),
+    }
+    for element in ("C1", "L1", "C2", "L2"):
+        spice["I_" + element] = abs(at_f[f"vi_{element.lower()}#branch"])
+    return spice
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__)
+        return 2
+    return check_circuits(sys.argv[1], element_figures)
 
 
 if __name__ == "__main__":
