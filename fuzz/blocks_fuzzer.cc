@@ -24,6 +24,7 @@
 #include <string_view>
 #include <variant>
 
+#include "pinet/amplifier.h"
 #include "pinet/as_built.h"
 #include "pinet/coils.h"
 #include "pinet/design.h"
@@ -260,6 +261,62 @@ void check_coils(const design_result& d, byte_reader& in) {
   }
 }
 
+// The tube's side: an operating point gives a drive inside the box or a
+// reason; the block of the design with parts over and beyond their range is
+// sane or refused.
+void check_amplifier(const design_result& d, byte_reader& in) {
+  const unsigned flags = in.byte();
+  operating_point p;
+  p.Vp = in.or_extreme(50, 20000);
+  p.Ip = in.or_extreme(0.005, 10);
+  constexpr amplifier_class classes[] = {amplifier_class::A, amplifier_class::AB1,
+                                         amplifier_class::AB2, amplifier_class::B,
+                                         amplifier_class::C};
+  p.klass = classes[(flags / 4) % 5];
+  if (flags & 1) p.Vmin = in.or_extreme(1, 5000);
+  if (flags & 2) p.power = in.or_extreme(0.5, 50000);
+  drive_outcome drive;
+  try {
+    drive = drive_of(p);
+  } catch (...) {
+    require(false, "drive_of throws nothing");
+  }
+  require(drive.drive.has_value() == (drive.refusal == amplifier_refusal::none),
+          "a drive, or else a reason");
+  if (drive.drive) {
+    require(drive.drive->Rin >= 0.1 && drive.drive->Rin <= 100000, "the drive's Rin is in the box");
+    require(drive.drive->Pin >= 1 && drive.drive->Pin <= 25000, "the drive's Pin is in the box");
+  }
+  // The parts around the design's own network, whatever drive it was made for.
+  amplifier_drive own;
+  own.Rin = d.inputs.Rin;
+  own.Pin = d.inputs.Pin;
+  amplifier_parts_request r;
+  const unsigned parts = in.byte();
+  r.C_out = in.or_extreme(1e-13, 1e-9);
+  r.C_stray = in.or_extreme(1e-13, 1e-9);
+  if (parts & 1) r.blocking_C = in.or_extreme(1e-12, 1e-7);
+  if (parts & 2)
+    r.plate_choke = given_choke{in.or_extreme(1e-7, 1e-2), in.or_extreme(1e-13, 1e-10),
+                                std::optional<double>(in.or_extreme(5, 500))};
+  if (parts & 4) r.safety_choke_L = in.or_extreme(1e-7, 1e-2);
+  if (parts & 8) r.frequencies = {in.or_extreme(1e5, 1e8), d.inputs.F};
+  amplifier_block b;
+  try {
+    b = amplifier_parts(d, p, own, r);
+  } catch (const std::invalid_argument&) {
+    return;
+  }
+  const char* what = "the amplifier block is sane";
+  require(positive(b.blocking.C) && positive(b.blocking.current) && finite(b.blocking.rf_peak),
+          what);
+  require(positive(b.choke.L) && positive(b.safety.L) && finite(b.safety.current), what);
+  if (b.at_f) {
+    require(b.at_f->S11 >= 0 && b.at_f->S11 <= 1, what);
+    require(b.at_f->efficiency > 0 && b.at_f->efficiency <= 100, what);
+  }
+}
+
 void check_optimum(const design_inputs& inputs, byte_reader& in) {
   const unsigned flags = in.byte();
   // Thousands of designs: one input in sixteen, over an interval of Qs.
@@ -318,6 +375,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check_as_built_and_retune(d->result, in);
   check_ratings(d->result, in);
   check_coils(d->result, in);
+  check_amplifier(d->result, in);
   check_optimum(inputs, in);
   return 0;
 }

@@ -218,8 +218,8 @@ network_with_parts analyse_with_parts(const design_result& design,
 
 /// The block of a design made for the drive of `point`. Throws
 /// std::invalid_argument when a value given is not positive and finite (the
-/// capacitances C_out and C_stray: not negative), or when a frequency is not
-/// positive.
+/// capacitances C_out and C_stray: not negative), when a frequency is not
+/// positive, or when the parts carry a figure past the range of a double.
 amplifier_block amplifier_parts(const design_result& design, const operating_point& point,
                                 const amplifier_drive& drive,
                                 const amplifier_parts_request& request);

@@ -33,6 +33,29 @@ void require(bool ok, const char* what) {
   if (!ok) throw std::invalid_argument(std::string(what) + " must be a positive number");
 }
 
+bool finite(const cplx& z) {
+  return std::isfinite(z.re) && std::isfinite(z.im);
+}
+
+// Whether every figure of the block is a number: parts far beyond the range
+// of a double (a femtofarad's blocking capacitor at 1e300 Hz) carry the
+// formulas past it, and the block then refuses rather than show NaN.
+bool sane(const amplifier_block& b) {
+  const blocking_capacitor& c = b.blocking;
+  const plate_choke& k = b.choke;
+  const safety_choke& s = b.safety;
+  for (const double v : {c.C, c.reactance, c.current, c.rf_peak, c.voltage_rating, k.L, k.reactance,
+                         k.rf_peak, k.rf_current, s.L, s.reactance, s.current}) {
+    if (!std::isfinite(v)) return false;
+  }
+  if (!b.at_f) return true;
+  const network_with_parts& n = *b.at_f;
+  return finite(n.Z_plate) && std::isfinite(n.S11) && n.S11 >= 0 && n.S11 <= 1 &&
+         std::isfinite(n.Pin) && n.Pin > 0 && std::isfinite(n.Pout) && n.efficiency > 0 &&
+         n.efficiency <= 100 && finite(n.V_plate) && finite(n.V_in) && finite(n.V_load) &&
+         finite(n.I_blocking) && finite(n.I_plate_choke) && finite(n.I_safety_choke);
+}
+
 void add(std::vector<amplifier_warning>& warnings, amplifier_warning w, bool when) {
   if (when) warnings.push_back(w);
 }
@@ -162,6 +185,11 @@ amplifier_block amplifier_parts(const design_result& design, const operating_poi
   add(b.warnings, plate_choke_not_wound, !b.choke.series_resonance);
   add(b.warnings, safety_choke_reactance_low,
       b.safety.given && b.safety.reactance < kSafetyChokeMultiple * design.inputs.Rload);
+  if (!sane(b)) {
+    throw std::invalid_argument(
+        "the parts given make a network beyond the range of the calculation: its figures at F "
+        "are not finite");
+  }
   return b;
 }
 
