@@ -26,6 +26,9 @@ constexpr label_pair kTitle{
 constexpr label_pair kVersionHelp{"Показать версию и выйти", "Show the version and exit"};
 constexpr label_pair kHelpHelp{"Показать эту справку и выйти", "Show this help and exit"};
 constexpr label_pair kOptimiseGroup{"Оптимизация Qn1 и Qn2", "Optimising Qn1 and Qn2"};
+constexpr label_pair kAmplifierGroup{"Усилитель: режим лампы и детали вокруг контура",
+                                     "The amplifier: its operating point and the parts around the "
+                                     "network"};
 // After a refusal of the parser's kind: a value of the wrong kind, an
 // option missing or not known.
 constexpr label_pair kSeeHelp{"Подробнее: pinet-design --help",
@@ -130,6 +133,7 @@ void add_options(option_adder& cli, readings& r, const typed_text& named) {
     added->type_name(value_name);
     if (o.value_may_be_left_out) added->expected(0, 1);
     if (o.block == option_block::optimise) added->group(words_in(kOptimiseGroup, lang));
+    if (o.block == option_block::amplifier) added->group(words_in(kAmplifierGroup, lang));
     r.options[i] = added;
   }
 }
