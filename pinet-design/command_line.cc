@@ -309,8 +309,7 @@ void read_amplifier(const readings& r, block_requests& blocks) {
   }
   parts.blocking_C = si("--blocking-pF");
   if (const auto L = si("--plate-choke-uH")) {
-    parts.plate_choke =
-        given_choke{*L, si("--plate-choke-pF").value_or(0), si("--plate-choke-q")};
+    parts.plate_choke = given_choke{*L, si("--plate-choke-pF").value_or(0), si("--plate-choke-q")};
   }
   parts.safety_choke_L = si("--safety-choke-uH");
   parts.safety_choke_Q = si("--safety-choke-q");
@@ -325,9 +324,9 @@ std::optional<std::string> put_drive(command_line& cl) {
   const drive_outcome d = drive_of(cl.blocks.amplifier->point);
   if (!d.drive) return std::string(amplifier_refusal_text(d.refusal).in(cl.lang == language::ru));
   const auto at = [](quantity q) {
-    return static_cast<std::size_t>(std::find(std::begin(kOptionQuantities),
-                                              std::end(kOptionQuantities), q) -
-                                    std::begin(kOptionQuantities));
+    return static_cast<std::size_t>(
+        std::find(std::begin(kOptionQuantities), std::end(kOptionQuantities), q) -
+        std::begin(kOptionQuantities));
   };
   cl.values[at(quantity::Rin)] = shortest_text(d.drive->Rin);
   cl.values[at(quantity::Pin)] = shortest_text(d.drive->Pin);

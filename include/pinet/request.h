@@ -38,7 +38,7 @@ struct coils_request {
 /// The amplifier's side (the amplifier block): its operating point, which
 /// gives the design's Rin and Pin, and the parts around the network.
 struct amplifier_request {
-  operating_point point;         ///< gives Rin and Pin
+  operating_point point;          ///< gives Rin and Pin
   amplifier_parts_request parts;  ///< Cout, the strays, C1's range, the blocking capacitor, chokes
 };
 

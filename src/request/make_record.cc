@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "pinet/request.h"
 
@@ -46,10 +46,10 @@ coils_block coils_for(const design_record& r, const coil_options& options,
                       std::vector<std::string>& refusals) {
   const mismatch_ratings* rated = r.ratings ? &*r.ratings : nullptr;
   coils_block block;
-  block.L1 = wound("L1", rated_coil_request(r.network(), element_index::L1, rated), options,
-                   refusals);
-  block.L2 = wound("L2", rated_coil_request(r.network(), element_index::L2, rated), options,
-                   refusals);
+  block.L1 =
+      wound("L1", rated_coil_request(r.network(), element_index::L1, rated), options, refusals);
+  block.L2 =
+      wound("L2", rated_coil_request(r.network(), element_index::L2, rated), options, refusals);
   return block;
 }
 

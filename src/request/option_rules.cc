@@ -33,8 +33,8 @@ constexpr std::string_view kPlateChoke[] = {"--plate-choke-uH"};
 constexpr std::string_view kSafetyChoke[] = {"--safety-choke-uH"};
 
 // Groups.
-constexpr std::string_view kWinding[] = {"--former-mm",      "--wire-mm", "--shape",
-                                         "--pitch-wires",    "--turns",   "--core",
+constexpr std::string_view kWinding[] = {"--former-mm",       "--wire-mm",        "--shape",
+                                         "--pitch-wires",     "--turns",          "--core",
                                          "--current-density", "--coil-loss-w-cm2"};
 constexpr std::string_view kGivenQ0[] = {"--q01", "--q02"};
 constexpr std::string_view kAirOnly[] = {"--former-mm", "--shape", "--pitch-wires"};
@@ -49,8 +49,8 @@ constexpr std::string_view kOperatingPoint[] = {"--plate-v", "--plate-ma", "--cl
                                                 "--pa-power"};
 constexpr std::string_view kRinPin[] = {"--rin", "--pin"};
 constexpr std::string_view kAmplifierMore[] = {
-    "--plate-ma",      "--class",          "--vmin",           "--pa-power",
-    "--c-out-pF",      "--c-stray-pF",     "--c1-range",       "--blocking-pF",
+    "--plate-ma",       "--class",          "--vmin",          "--pa-power",
+    "--c-out-pF",       "--c-stray-pF",     "--c1-range",      "--blocking-pF",
     "--plate-choke-uH", "--plate-choke-pF", "--plate-choke-q", "--safety-choke-uH",
     "--safety-choke-q"};
 constexpr std::string_view kPlateChokeMore[] = {"--plate-choke-pF", "--plate-choke-q"};
