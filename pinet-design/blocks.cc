@@ -1,9 +1,11 @@
 #include "blocks.h"
 
+#include "amplifier_table.h"
 #include "coil_table.h"
 #include "design_json.h"
 #include "optimum_block.h"
 #include "parts_table.h"
+#include "pinet/amplifier_figures.h"
 #include "pinet/coil_figures.h"
 #include "pinet/parts_figures.h"
 
@@ -53,6 +55,7 @@ figure_value retune_warnings(const design_record& r) {
 }
 
 constexpr std::string_view kCoils = "coils.";
+constexpr std::string_view kAmplifier = "amplifier";
 
 }  // namespace
 
@@ -72,6 +75,11 @@ std::vector<std::string> block_columns(const block_requests& request) {
       for (const block_figure<coils_block>& entry : coil_loop_figures()) {
         columns.push_back(std::string(kCoils).append(entry.key));
       }
+    }
+  }
+  if (request.amplifier) {
+    for (const block_figure<amplifier_block>& entry : amplifier_figures()) {
+      columns.push_back(std::string(kAmplifier).append(".").append(entry.key));
     }
   }
   if (request.optimum) {
@@ -106,6 +114,12 @@ std::string block_label(std::string_view column, language lang) {
       }
     }
   }
+  if (column.starts_with(kAmplifier) && column.substr(kAmplifier.size()).starts_with(".")) {
+    const std::string_view key = column.substr(kAmplifier.size() + 1);
+    for (const block_figure<amplifier_block>& entry : amplifier_figures()) {
+      if (entry.key == key) return std::string(in(entry.label, lang));
+    }
+  }
   return {};
 }
 
@@ -130,12 +144,16 @@ void add_blocks(json& design, const design_record& record) {
       put_figures(design, "coils", block_values(coil_loop_figures(), *record.coils));
     }
   }
+  if (record.amplifier) {
+    put_figures(design, kAmplifier, block_values(amplifier_figures(), *record.amplifier));
+  }
   add_optimum(design, record);
 }
 
 std::string block_tables(const design_record& record, language lang) {
   std::string text = parts_table(record, lang);
   if (record.coils) text.append(winding_table(*record.coils, lang));
+  if (record.amplifier) text.append(amplifier_table(*record.amplifier, lang));
   if (record.optimum) text.append("\n").append(optimum_sentence(*record.optimum, lang));
   return text;
 }

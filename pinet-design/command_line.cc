@@ -1,6 +1,8 @@
 #include "command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -11,6 +13,7 @@
 #include "option_adder.h"
 #include "pinet/choice_codes.h"
 #include "pinet/coils.h"
+#include "pinet/number_text.h"
 #include "pinet/options.h"
 #include "pinet/ordered_pool.h"
 #include "pinet/version.h"
@@ -26,6 +29,9 @@ constexpr label_pair kTitle{
 constexpr label_pair kVersionHelp{"Показать версию и выйти", "Show the version and exit"};
 constexpr label_pair kHelpHelp{"Показать эту справку и выйти", "Show this help and exit"};
 constexpr label_pair kOptimiseGroup{"Оптимизация Qn1 и Qn2", "Optimising Qn1 and Qn2"};
+constexpr label_pair kAmplifierGroup{"Усилитель: режим лампы и детали вокруг контура",
+                                     "The amplifier: its operating point and the parts around the "
+                                     "network"};
 // After a refusal of the parser's kind: a value of the wrong kind, an
 // option missing or not known.
 constexpr label_pair kSeeHelp{"Подробнее: pinet-design --help",
@@ -130,6 +136,7 @@ void add_options(option_adder& cli, readings& r, const typed_text& named) {
     added->type_name(value_name);
     if (o.value_may_be_left_out) added->expected(0, 1);
     if (o.block == option_block::optimise) added->group(words_in(kOptimiseGroup, lang));
+    if (o.block == option_block::amplifier) added->group(words_in(kAmplifierGroup, lang));
     r.options[i] = added;
   }
 }
@@ -272,6 +279,60 @@ void read_coils(const readings& r, block_requests& blocks) {
   blocks.coils = request;
 }
 
+// The amplifier asked for: none without --plate-v, which the rules have
+// made come with --plate-ma and --class. Its frequencies are every --freq.
+void read_amplifier(const readings& r, block_requests& blocks) {
+  const auto plate_v = r.typed("--plate-v");
+  if (!plate_v) return;
+  const auto si = [&r](std::string_view option) -> std::optional<double> {
+    const auto text = r.typed(option);
+    if (!text) return std::nullopt;
+    return value_in_si(*find_option(option), *text);
+  };
+  amplifier_request request;
+  operating_point& p = request.point;
+  p.Vp = *si("--plate-v");
+  p.Ip = *si("--plate-ma");
+  p.klass = *amplifier_class_of_code(*r.typed("--class"));
+  p.Vmin = si("--vmin");
+  p.power = si("--pa-power");
+  amplifier_parts_request& parts = request.parts;
+  const value_list freq = read_value_list(r.typed("--freq").value_or(""), kMaxDesigns);
+  for (const double f : freq.values) parts.frequencies.push_back(f * describe(quantity::F).scale);
+  parts.C_out = si("--c-out-pF").value_or(0);
+  parts.C_stray = si("--c-stray-pF").value_or(0);
+  if (const auto range = r.typed("--c1-range")) {
+    const option_descriptor& o = *find_option("--c1-range");
+    const std::size_t colon = range->find(':');
+    parts.C1_range = capacitance_range{value_in_si(o, range->substr(0, colon)),
+                                       value_in_si(o, range->substr(colon + 1))};
+  }
+  parts.blocking_C = si("--blocking-pF");
+  if (const auto L = si("--plate-choke-uH")) {
+    parts.plate_choke = given_choke{*L, si("--plate-choke-pF").value_or(0), si("--plate-choke-q")};
+  }
+  parts.safety_choke_L = si("--safety-choke-uH");
+  parts.safety_choke_Q = si("--safety-choke-q");
+  blocks.amplifier = std::move(request);
+}
+
+// Rin and Pin typed as the operating point gives them, so that every
+// design, screened and run, is the operating point's; or why it gives none,
+// naming the figure.
+std::optional<std::string> put_drive(command_line& cl) {
+  if (!cl.blocks.amplifier) return std::nullopt;
+  const drive_outcome d = drive_of(cl.blocks.amplifier->point);
+  if (!d.drive) return std::string(amplifier_refusal_text(d.refusal).in(cl.lang == language::ru));
+  const auto at = [](quantity q) {
+    return static_cast<std::size_t>(
+        std::find(std::begin(kOptionQuantities), std::end(kOptionQuantities), q) -
+        std::begin(kOptionQuantities));
+  };
+  cl.values[at(quantity::Rin)] = shortest_text(d.drive->Rin);
+  cl.values[at(quantity::Pin)] = shortest_text(d.drive->Pin);
+  return std::nullopt;
+}
+
 // The optimiser's options as typed.
 optimise_request read_optimise(const readings& r) {
   optimise_request request;
@@ -329,6 +390,7 @@ command_line run_of(const readings& r, language lang) {
   cl.z0 = typed("--z0").value_or("");
   read_parts(r, cl.blocks);
   read_coils(r, cl.blocks);
+  read_amplifier(r, cl.blocks);
   cl.optimise = read_optimise(r);
   return cl;
 }
@@ -382,7 +444,12 @@ command_line_outcome read_command_line(int argc, const char* const* argv, std::o
     err << *refusal << "\n";
     return {std::nullopt, 2};
   }
-  return {run_of(r, lang), 0};
+  command_line run = run_of(r, lang);
+  if (const std::optional<std::string> no_drive = put_drive(run)) {
+    err << *no_drive << "\n";
+    return {std::nullopt, 2};
+  }
+  return {std::move(run), 0};
 }
 
 }  // namespace pinet::designer

@@ -1,5 +1,6 @@
 #include "optimise_run.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
@@ -132,6 +133,14 @@ std::optional<optimise_problem> read_optimise_problem(const command_line& cl, st
       !read_limit("--pa-h2", r.pa_h2, p.pa_H2_dBc, lang, err) ||
       !read_limit("--pa-h3", r.pa_h3, p.pa_H3_dBc, lang, err)) {
     return std::nullopt;
+  }
+  // C1 holds the tube's output capacitance and the strays, and a variable
+  // capacitor of its range: on every band C1 must be at least their sum, and
+  // at least --min-c1-pF too.
+  if (const auto& amplifier = cl.blocks.amplifier) {
+    const amplifier_parts_request& parts = amplifier->parts;
+    const double least = parts.C_out + parts.C_stray + (parts.C1_range ? parts.C1_range->min : 0);
+    if (least > 0) l.min_C1 = std::max(l.min_C1.value_or(0), least);
   }
   if (!r.spurious.empty()) p.spurious = value_of_code<spurious_rule>(r.spurious);
   p.drive = *value_of_code<harmonic_drive>(r.drive);

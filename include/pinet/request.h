@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "pinet/amplifier.h"
 #include "pinet/as_built.h"
 #include "pinet/coil_figures.h"
 #include "pinet/coils.h"
@@ -34,12 +35,22 @@ struct coils_request {
   bool estimated_q = false;  ///< Q01 and Q02 from the coils themselves, to a fixed point
 };
 
+/// The amplifier's side (the amplifier block): its operating point, which
+/// gives the design's Rin and Pin, and the parts around the network.
+struct amplifier_request {
+  operating_point point;          ///< gives Rin and Pin
+  amplifier_parts_request parts;  ///< Cout, the strays, C1's range, the blocking capacitor, chokes
+};
+
 /// The opt-in blocks asked for, each with its options; a block not asked for
 /// is neither computed nor written.
 struct block_requests {
   std::optional<parts_request> parts;  ///< as_built and retune
   std::optional<double> ratings;       ///< the load SWR of the ratings block
   std::optional<coils_request> coils;  ///< coils
+  /// The amplifier: with it, the design's Rin and Pin are its operating
+  /// point's, whatever the inputs hold.
+  std::optional<amplifier_request> amplifier;
   /// The optimum: computed once for a run by optimise(), not per design, and
   /// carried by each design of its chart.
   bool optimum = false;
@@ -63,6 +74,7 @@ struct design_record {
   retune_failure retune_failed = retune_failure::none;  ///< why there is no retune
   std::optional<mismatch_ratings> ratings;              ///< with ratings
   std::optional<coils_block> coils;                     ///< with coils
+  std::optional<amplifier_block> amplifier;             ///< with amplifier
   /// Why a coil of the block is nothing, a line a coil, naming it.
   std::vector<std::string> coil_refusals;
 
@@ -71,11 +83,14 @@ struct design_record {
 };
 
 /// The design and its blocks in the one order in which each depends on the
-/// ones before it: the design (at the coils' Qs when they are estimated),
+/// ones before it: the operating point's Rin and Pin (with amplifier), the
+/// design (at the coils' Qs when they are estimated),
 /// as built, retune, ratings (of the network built), coils (wound for the
 /// larger of the current at F and the ratings' worst; a coil that cannot be
-/// wound is nothing, its reason in coil_refusals). Throws
-/// std::invalid_argument as design() does, and with estimated Qs where the
+/// wound is nothing, its reason in coil_refusals), the amplifier's parts
+/// (around the network built). Throws std::invalid_argument as design()
+/// and amplifier_parts() do, and where the operating point gives no drive
+/// (its words name the figure), and with estimated Qs where the
 /// coils cannot be wound; std::runtime_error where the estimated Qs do not
 /// settle.
 design_record make_record(const design_request& request);

@@ -1,7 +1,8 @@
 #include <algorithm>
+#include <stdexcept>
 #include <string>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "pinet/request.h"
 
@@ -45,11 +46,23 @@ coils_block coils_for(const design_record& r, const coil_options& options,
                       std::vector<std::string>& refusals) {
   const mismatch_ratings* rated = r.ratings ? &*r.ratings : nullptr;
   coils_block block;
-  block.L1 = wound("L1", rated_coil_request(r.network(), element_index::L1, rated), options,
-                   refusals);
-  block.L2 = wound("L2", rated_coil_request(r.network(), element_index::L2, rated), options,
-                   refusals);
+  block.L1 =
+      wound("L1", rated_coil_request(r.network(), element_index::L1, rated), options, refusals);
+  block.L2 =
+      wound("L2", rated_coil_request(r.network(), element_index::L2, rated), options, refusals);
   return block;
+}
+
+// The design's inputs: with the amplifier, Rin and Pin its operating
+// point's.
+design_inputs inputs_of(const design_request& request) {
+  design_inputs inputs = request.inputs;
+  if (!request.blocks.amplifier) return inputs;
+  const drive_outcome d = drive_of(request.blocks.amplifier->point);
+  if (!d.drive) throw std::invalid_argument(std::string(amplifier_refusal_text(d.refusal).en));
+  inputs.Rin = d.drive->Rin;
+  inputs.Pin = d.drive->Pin;
+  return inputs;
 }
 
 }  // namespace
@@ -63,8 +76,9 @@ design_record make_record(const design_request& request) {
   // With Qs estimated from the coils, the coils come from the loop, wound
   // for the design's own currents.
   const bool estimated = blocks.coils && blocks.coils->estimated_q;
-  design_record record = estimated ? estimated_record(request.inputs, blocks.coils->options)
-                                   : plain_record(request.inputs);
+  const design_inputs inputs = inputs_of(request);
+  design_record record =
+      estimated ? estimated_record(inputs, blocks.coils->options) : plain_record(inputs);
   if (blocks.parts) {
     record.as_built = as_built(record.result, blocks.parts->choice);
     record.retune = retune(*record.as_built, blocks.parts->retune_band, &record.retune_failed);
@@ -72,6 +86,11 @@ design_record make_record(const design_request& request) {
   if (blocks.ratings) record.ratings = ratings(record.network(), *blocks.ratings);
   if (blocks.coils && !estimated) {
     record.coils = coils_for(record, blocks.coils->options, record.coil_refusals);
+  }
+  if (blocks.amplifier) {
+    const operating_point& point = blocks.amplifier->point;
+    record.amplifier =
+        amplifier_parts(record.network(), point, *drive_of(point).drive, blocks.amplifier->parts);
   }
   return record;
 }

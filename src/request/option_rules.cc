@@ -24,10 +24,17 @@ constexpr std::string_view kSpurious[] = {"--spurious"};
 constexpr std::string_view kSweep[] = {"--sweep"};
 constexpr std::string_view kZ0[] = {"--z0"};
 constexpr std::string_view kTouchstone[] = {"--touchstone"};
+constexpr std::string_view kRin[] = {"--rin"};
+constexpr std::string_view kPin[] = {"--pin"};
+constexpr std::string_view kPlateV[] = {"--plate-v"};
+constexpr std::string_view kPlateMa[] = {"--plate-ma"};
+constexpr std::string_view kClass[] = {"--class"};
+constexpr std::string_view kPlateChoke[] = {"--plate-choke-uH"};
+constexpr std::string_view kSafetyChoke[] = {"--safety-choke-uH"};
 
 // Groups.
-constexpr std::string_view kWinding[] = {"--former-mm",      "--wire-mm", "--shape",
-                                         "--pitch-wires",    "--turns",   "--core",
+constexpr std::string_view kWinding[] = {"--former-mm",       "--wire-mm",        "--shape",
+                                         "--pitch-wires",     "--turns",          "--core",
                                          "--current-density", "--coil-loss-w-cm2"};
 constexpr std::string_view kGivenQ0[] = {"--q01", "--q02"};
 constexpr std::string_view kAirOnly[] = {"--former-mm", "--shape", "--pitch-wires"};
@@ -38,14 +45,27 @@ constexpr std::string_view kLimits[] = {
     "--min-kf2",    "--min-kf3",        "--min-band-kHz", "--max-s11", "--min-c1-pF", "--max-c2-pF",
     "--max-peak-v", "--min-efficiency", "--spurious",     "--drive",   "--pa-h2",     "--pa-h3"};
 constexpr std::string_view kExports[] = {"--spice", "--touchstone", "--sweep-csv"};
+constexpr std::string_view kOperatingPoint[] = {"--plate-v", "--plate-ma", "--class", "--vmin",
+                                                "--pa-power"};
+constexpr std::string_view kRinPin[] = {"--rin", "--pin"};
+constexpr std::string_view kAmplifierMore[] = {
+    "--plate-ma",       "--class",          "--vmin",          "--pa-power",
+    "--c-out-pF",       "--c-stray-pF",     "--c1-range",      "--blocking-pF",
+    "--plate-choke-uH", "--plate-choke-pF", "--plate-choke-q", "--safety-choke-uH",
+    "--safety-choke-q"};
+constexpr std::string_view kPlateChokeMore[] = {"--plate-choke-pF", "--plate-choke-q"};
+constexpr std::string_view kSafetyChokeMore[] = {"--safety-choke-q"};
 
 constexpr label_pair kRequired{"{option}: обязателен", "{option} is required"};
 constexpr label_pair kQ0Required{"{option}: обязателен (или --q0 estimated с --coil air)",
                                  "{option} is required (or --q0 estimated with --coil air)"};
 
-// In the order they are checked: the loaded Qs, the coils', the parts', the
-// optimiser's, then the exports'.
+// In the order they are checked: Rin and Pin, the loaded Qs, the coils',
+// the parts', the optimiser's, the exports', then the amplifier's.
 const option_rule kRules[] = {
+    // Rin and Pin are typed, or the operating point gives them: one way.
+    {required_unless, kRin, kPlateV, {}, kRequired},
+    {required_unless, kPin, kPlateV, {}, kRequired},
     {required_unless, kQn1, kOptimise, {}, kRequired},
     {required_unless, kQn2, kOptimise, {}, kRequired},
     {needs,
@@ -142,6 +162,44 @@ const option_rule kRules[] = {
      {},
      {"--z0 действует только вместе с --touchstone", "--z0 applies only with --touchstone"}},
     {one_design, kExports, {}, {}, {}},
+    {excludes,
+     kOperatingPoint,
+     kRinPin,
+     {},
+     {"режим лампы (--plate-v, --plate-ma, --class, --vmin, --pa-power) дает Rвх и Pвх: --rin и "
+      "--pin с ним не задаются",
+      "the operating point (--plate-v, --plate-ma, --class, --vmin, --pa-power) gives Rin and "
+      "Pin: --rin and --pin are not given with it"}},
+    {needs,
+     kAmplifierMore,
+     kPlateV,
+     {},
+     {"параметры усилителя требуют режима лампы: --plate-v, --plate-ma и --class",
+      "the amplifier's options need its operating point: --plate-v, --plate-ma and --class"}},
+    {needs,
+     kPlateV,
+     kPlateMa,
+     {},
+     {"--plate-v требует --plate-ma (ток анода при полной мощности)",
+      "--plate-v needs --plate-ma (the plate current at full output)"}},
+    {needs,
+     kPlateV,
+     kClass,
+     {},
+     {"--plate-v требует --class (A, AB1, AB2, B или C)",
+      "--plate-v needs --class (A, AB1, AB2, B or C)"}},
+    {needs,
+     kPlateChokeMore,
+     kPlateChoke,
+     {},
+     {"--plate-choke-pF и --plate-choke-q - для дросселя, заданного --plate-choke-uH",
+      "--plate-choke-pF and --plate-choke-q are for a choke given by --plate-choke-uH"}},
+    {needs,
+     kSafetyChokeMore,
+     kSafetyChoke,
+     {},
+     {"--safety-choke-q - для дросселя, заданного --safety-choke-uH",
+      "--safety-choke-q is for a choke given by --safety-choke-uH"}},
 };
 
 }  // namespace

@@ -64,10 +64,19 @@ bool names_a_value(std::span<const std::string_view> names) {
                      [](std::string_view n) { return n.find('=') != std::string_view::npos; });
 }
 
+// Whether a rule lifts the requirement of an option marked required, as the
+// operating point lifts --rin's.
+bool lifted(const option_descriptor& o, const typed_text& typed) {
+  return std::any_of(option_rules().begin(), option_rules().end(), [&](const option_rule& r) {
+    return r.kind == rule_kind::required_unless && r.options.front() == o.cli &&
+           any_given(r.others, typed);
+  });
+}
+
 }  // namespace
 
 bool plainly_required(const option_descriptor& o, const typed_text& typed) {
-  if (o.required) return true;
+  if (o.required) return !lifted(o, typed);
   for (const option_rule& r : option_rules()) {
     if (r.kind == rule_kind::required_unless && r.options.front() == o.cli &&
         !names_a_value(r.others) && !any_given(r.others, typed)) {
@@ -79,7 +88,7 @@ bool plainly_required(const option_descriptor& o, const typed_text& typed) {
 
 std::optional<rule_breach> check_rules(const typed_text& typed, bool ru) {
   for (const option_descriptor& o : option_descriptors()) {
-    if (o.required && !typed(o.cli)) {
+    if (o.required && !typed(o.cli) && !lifted(o, typed)) {
       constexpr label_pair kRequired{": обязателен", " is required"};
       return rule_breach{std::string(o.cli).append(kRequired.in(ru)), true};
     }

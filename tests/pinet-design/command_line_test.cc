@@ -15,6 +15,9 @@ using in_process::run_output;
 const std::string kOne =
     "--freq 7.1 --rin 2000 --rload 50 --qn1 12 --qn2 3 --q01 200 --q02 200 --pin 100";
 const std::string kUnchosen = "--freq 7 --rin 2000 --rload 50 --q01 200 --q02 200 --pin 100";
+// A design whose Rin and Pin come from the operating point.
+const std::string kNoDrive = "--freq 14.2 --rload 50 --qn1 12 --qn2 3 --q01 250 --q02 250";
+const std::string kTetrode = kNoDrive + " --plate-v 2500 --plate-ma 600 --class AB1";
 const std::string kSee = "Run with --help for more information.\n";
 const std::string kSeeRu = "Подробнее: pinet-design --help\n";
 
@@ -134,6 +137,68 @@ TEST(CommandLine, EveryRefusalInEitherLanguage) {
        {},
        "--z0 applies only with --touchstone\n",
        "--z0 действует только вместе с --touchstone\n"},
+      // The amplifier: one of the two ways to Rin and Pin, the operating
+      // point whole, and one that gives a Rin or Pin outside the limits.
+      {kTetrode + " --rin 2000",
+       {},
+       "the operating point (--plate-v, --plate-ma, --class, --vmin, --pa-power) gives Rin and "
+       "Pin: --rin and --pin are not given with it\n",
+       "режим лампы (--plate-v, --plate-ma, --class, --vmin, --pa-power) дает Rвх и Pвх: --rin и "
+       "--pin с ним не задаются\n"},
+      {kOne + " --pa-power 500",
+       {},
+       "the operating point (--plate-v, --plate-ma, --class, --vmin, --pa-power) gives Rin and "
+       "Pin: --rin and --pin are not given with it\n",
+       "режим лампы (--plate-v, --plate-ma, --class, --vmin, --pa-power) дает Rвх и Pвх: --rin и "
+       "--pin с ним не задаются\n"},
+      {kNoDrive, {}, "--rin is required\n" + kSee, "--rin: обязателен\n" + kSeeRu},
+      {kOne + " --c-out-pF 20",
+       {},
+       "the amplifier's options need its operating point: --plate-v, --plate-ma and --class\n",
+       "параметры усилителя требуют режима лампы: --plate-v, --plate-ma и --class\n"},
+      {kNoDrive + " --plate-v 2500 --class AB1",
+       {},
+       "--plate-v needs --plate-ma (the plate current at full output)\n",
+       "--plate-v требует --plate-ma (ток анода при полной мощности)\n"},
+      {kNoDrive + " --plate-v 2500 --plate-ma 600",
+       {},
+       "--plate-v needs --class (A, AB1, AB2, B or C)\n",
+       "--plate-v требует --class (A, AB1, AB2, B или C)\n"},
+      {kTetrode + " --plate-choke-pF 3",
+       {},
+       "--plate-choke-pF and --plate-choke-q are for a choke given by --plate-choke-uH\n",
+       "--plate-choke-pF и --plate-choke-q - для дросселя, заданного --plate-choke-uH\n"},
+      {kTetrode + " --safety-choke-q 100",
+       {},
+       "--safety-choke-q is for a choke given by --safety-choke-uH\n",
+       "--safety-choke-q - для дросселя, заданного --safety-choke-uH\n"},
+      {kNoDrive + " --plate-v 2500 --plate-ma 600 --class AB3",
+       {},
+       "--class: AB3 not in {A,AB1,AB2,B,C}\n" + kSee,
+       "--class: «AB3» — нужно одно из: A, AB1, AB2, B, C\n" + kSeeRu},
+      {kTetrode + " --c1-range 300:25",
+       {},
+       "--c1-range: \"300:25\" is not MIN:MAX in pF with 0 < MIN < MAX\n",
+       "--c1-range: «300:25» — нужно МИН:МАКС в пФ, 0 < МИН < МАКС\n"},
+      {kTetrode + " --c-out-pF -1",
+       {},
+       "--c-out-pF: \"-1\" is not a number, 0 or more\n",
+       "--c-out-pF: «-1» — нужно число не меньше 0\n"},
+      // 2500 V at 1 uA is 1.7 Mohm; 20 V at 10 mA, 0.12 W; Vmin above Vp.
+      {kNoDrive + " --plate-v 2500 --plate-ma 0.001 --class AB1",
+       {},
+       "The operating point gives a Rin outside the inputs' limits (0.1 to 100000 ohm)\n",
+       "Режим лампы даёт Rвх вне допустимого (от 0.1 до 100000 Ом)\n"},
+      {kNoDrive + " --plate-v 20 --plate-ma 10 --class AB1",
+       {},
+       "The operating point gives a Pin outside the inputs' limits (1 to 25000 W)\n",
+       "Режим лампы даёт Pвх вне допустимого (от 1 до 25000 Вт)\n"},
+      {kTetrode + " --vmin 2500",
+       {},
+       "The operating point is not physical: Vp and Ip must be above 0, Vmin from 0 to below "
+       "Vp, the power above 0\n",
+       "Режим лампы невозможен: Uа и Iа должны быть больше 0, Uмин от 0 до Uа, мощность больше "
+       "0\n"},
       // An empty or blank value: ignored, or read as the next argument.
       {kOne + " --spice", {""}, "--spice: no value given\n", "--spice: значение не задано\n"},
       {"--rin 2000 --rload 50 --qn1 12 --qn2 3 --q01 200 --q02 200 --pin 100 --freq",

@@ -238,6 +238,13 @@ TEST(DesignJson, KeysAsTheSchemaDocumentsThem) {
   coils.coils->options.kind = coil_kind::toroid;
   coils.coils->options.core = "T-200-2";
   design_record toroid = make_record({testing::typical_inputs(), coils});
+  // The amplifier's block, without and with the parts given.
+  block_requests amplifier;
+  amplifier.amplifier = amplifier_request{{2500, 0.6, amplifier_class::AB1, {}, {}}, {}};
+  design_record tube = make_record({testing::typical_inputs(), amplifier});
+  amplifier.amplifier->parts.blocking_C = 1e-9;
+  amplifier.amplifier->parts.C1_range = capacitance_range{10e-12, 300e-12};
+  design_record tube_with_parts = make_record({testing::typical_inputs(), amplifier});
   // With the opt-in optimum block, limits and notes in it.
   optimise_problem problem;
   problem.inputs = testing::typical_inputs();
@@ -248,7 +255,7 @@ TEST(DesignJson, KeysAsTheSchemaDocumentsThem) {
   ASSERT_EQ(with_optimum.optimum->constraints.size(), 3u);
   ASSERT_FALSE(with_optimum.optimum->notes.empty());
   for (const design_record* r : {&with_all_bands, &without_s11, &with_blocks, &without_retune, &air,
-                                 &estimated, &toroid, &with_optimum}) {
+                                 &estimated, &toroid, &with_optimum, &tube, &tube_with_parts}) {
     expect_keys_as_schema(written(*r), defs["design"], defs, "");
   }
 }

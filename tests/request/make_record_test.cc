@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "pinet/request.h"
 #include "support/fixed_design.h"
@@ -34,6 +36,29 @@ TEST(MakeRecord, EachBlockReadsTheBlocksBeforeIt) {
   const coil_winding L1 = wind_coil({built.elements.L1, built.inputs.F, worst_L1}, {});
   EXPECT_EQ(record.coils->L1->wire_diameter, L1.wire_diameter);
   EXPECT_EQ(record.coils->L1->turns, L1.turns);
+}
+
+// The operating point gives the design's Rin and Pin, whatever the inputs
+// hold; the amplifier's parts are of the network as built; a point whose
+// Rin lies outside the box is refused, naming it.
+TEST(MakeRecord, TheOperatingPointGivesRinAndPinBeforeTheDesign) {
+  design_request request{testing::typical_inputs(), {}};
+  request.blocks.amplifier = amplifier_request{{2500, 0.6, amplifier_class::C, {}, {}}, {}};
+  request.blocks.parts = parts_request{};
+  request.blocks.parts->choice.series = e_series::E6;
+  const design_record record = make_record(request);
+  EXPECT_EQ(record.result.inputs.Rin, 2500 / (2 * 0.6));
+  EXPECT_EQ(record.result.inputs.Pin, 0.75 * 2500 * 0.6);
+  ASSERT_TRUE(record.amplifier && record.as_built);
+  EXPECT_EQ(record.amplifier->C1_variable, record.as_built->result.elements.C1);
+
+  request.blocks.amplifier->point.Ip = 1e-9;
+  try {
+    make_record(request);
+    ADD_FAILURE() << "a Rin of 1.25e12 ohm was designed for";
+  } catch (const std::invalid_argument& e) {
+    EXPECT_NE(std::string(e.what()).find("Rin"), std::string::npos) << e.what();
+  }
 }
 
 TEST(MakeRecord, WithoutBlocksIsTheDesignAlone) {

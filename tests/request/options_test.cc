@@ -201,6 +201,22 @@ TEST(OptionRules, RequirementsAndDefaultsFollowTheModes) {
   EXPECT_TRUE(check_rules(typed_of(toroid), false)
                   ->message.starts_with("--coil toroid needs a --core of: T-50-2 T-68-2 "));
 
+  // The operating point gives Rin and Pin: it lifts their requirement, and
+  // excludes them.
+  auto tube = design;
+  tube.erase("--rin");
+  tube.erase("--pin");
+  EXPECT_TRUE(plainly_required(*find_option("--rin"), typed_of(tube)));
+  EXPECT_EQ(check_rules(typed_of(tube), false)->message, "--rin is required");
+  tube["--plate-v"] = "2500";
+  tube["--plate-ma"] = "600";
+  tube["--class"] = "AB1";
+  EXPECT_FALSE(plainly_required(*find_option("--rin"), typed_of(tube)));
+  EXPECT_FALSE(plainly_required(*find_option("--pin"), typed_of(tube)));
+  EXPECT_FALSE(check_rules(typed_of(tube), false));
+  tube["--pin"] = "100";
+  EXPECT_TRUE(check_rules(typed_of(tube), false)->message.starts_with("the operating point"));
+
   auto spurious = unchosen;
   spurious["--spurious"] = "us";
   EXPECT_EQ(mode_default("--drive", typed_of(spurious)), "both");

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pinet/amplifier_figures.h"
 #include "pinet/coil_figures.h"
 #include "pinet/figures.h"
 #include "pinet/optimum_figures.h"
@@ -50,6 +51,7 @@ std::vector<figure_block> blocks() {
       {"The coils", "coils.", "with `--coil`", rows_of(coil_figures())},
       {"The coils' estimated Qs", "coils.", "with `--coil` and `--q0 estimated`",
        rows_of(coil_loop_figures())},
+      {"The amplifier", "amplifier.", "with `--plate-v`", rows_of(amplifier_figures())},
       {"The optimum", "optimum.", "with `--optimise`", rows_of(optimum_figures())},
       {"Each limit of the optimum", "optimum.constraints[].", "with `--optimise`",
        rows_of(constraint_figures())},

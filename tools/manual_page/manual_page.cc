@@ -54,6 +54,8 @@ std::string_view block_title(option_block block) {
       return "Coils";
     case option_block::optimise:
       return "Optimising Qn1 and Qn2";
+    case option_block::amplifier:
+      return "The amplifier: its operating point and the parts around the network";
   }
   return "";
 }

@@ -1,0 +1,153 @@
+// The amplifier block through the program: the operating point gives the
+// design's Rin and Pin, C1 less the tube and the strays, the blocking
+// capacitor and the chokes, and what the optimiser does with C1's range.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "pinet/amplifier.h"
+#include "pinet/number_text.h"
+#include "pinet/request.h"
+#include "program_run.h"
+
+namespace pinet::designer {
+namespace {
+
+using json = nlohmann::ordered_json;
+using in_process::run_words;
+using in_process::words_of;
+
+const std::string kAmplifierQs = "--rload 50 --qn1 12 --qn2 3 --q01 250 --q02 250 ";
+// The tetrode of the docs: 2,500 V, 0.6 A, class AB1, 20 pF out, 10 pF of
+// strays.
+const std::string kTetrodePoint = "--plate-v 2500 --plate-ma 600 --class AB1 ";
+const std::string kTubeC = "--c-out-pF 20 --c-stray-pF 10 ";
+
+json amplifier_designs(const std::string& command_line) {
+  const auto r = run_words(words_of(command_line + " --format json"));
+  EXPECT_EQ(r.status, 0) << r.err;
+  return json::parse(r.out);
+}
+
+// Rin = 2500/(1.5 * 0.6) = 2,778 ohm and Pin = 0.60 * 2500 * 0.6 = 900 W, and
+// the design is the very one typed with that Rin and Pin.
+TEST(AmplifierBlock, TheOperatingPointGivesTheDesignsRinAndPin) {
+  const json d = amplifier_designs("--freq 14.2 " + kAmplifierQs + kTetrodePoint + kTubeC).at(0);
+  const json& a = d.at("amplifier");
+  EXPECT_NEAR(d["inputs"]["Rin_ohm"].get<double>(), 2777.78, 0.005);
+  EXPECT_EQ(d["inputs"]["Rin_ohm"].get<double>(), 2500 / (1.5 * 0.6));
+  EXPECT_EQ(d["inputs"]["Pin_W"].get<double>(), 900);
+  EXPECT_EQ(a["Rin_ohm"], d["inputs"]["Rin_ohm"]);
+  EXPECT_EQ(a["formula"], "Rin = Vp/(K*Ip)");
+  EXPECT_EQ(a["K"], 1.5);
+  EXPECT_EQ(a["efficiency_pct"], 60.0);
+  EXPECT_NEAR(a["C1_variable_pF"].get<double>(), d["C1_pF"].get<double>() - 30, 1e-9);
+
+  json typed = amplifier_designs("--freq 14.2 " + kAmplifierQs + "--rin " +
+                                 shortest_text(d["inputs"]["Rin_ohm"].get<double>()) + " --pin 900")
+                   .at(0);
+  json same = d;
+  same.erase("amplifier");
+  EXPECT_EQ(same, typed);
+
+  // The block is the library's, for the network the program designed.
+  block_requests blocks;
+  blocks.amplifier = amplifier_request{{2500, 0.6, amplifier_class::AB1, {}, {}}, {}};
+  blocks.amplifier->parts.C_out = 20e-12;
+  blocks.amplifier->parts.C_stray = 10e-12;
+  const design_record r = make_record(
+      {{.F = 14.2e6, .Rload = 50, .Qn1 = 12, .Qn2 = 3, .Q01 = 250, .Q02 = 250}, blocks});
+  const amplifier_block& b = *r.amplifier;
+  EXPECT_EQ(a["blocking"]["C_pF"].get<double>(), b.blocking.C * 1e12);
+  EXPECT_EQ(a["blocking"]["rating_V"].get<double>(), b.blocking.voltage_rating);
+  EXPECT_EQ(a["plate_choke"]["L_uH"].get<double>(), b.choke.L * 1e6);
+  EXPECT_EQ(a["plate_choke"]["dc_A"].get<double>(), 0.6);
+  EXPECT_EQ(a["safety_choke"]["current_A"].get<double>(), b.safety.current);
+  EXPECT_TRUE(a["at_f"]["SWR"].is_null());  // no part given: no analysis with them
+
+  // Without the operating point there is no block.
+  EXPECT_FALSE(typed.contains("amplifier"));
+}
+
+// The residual voltage and the power given: Rin = (2800 - 200)^2/(2 * 2600)
+// = 1,300 ohm, Pin the power given.
+TEST(AmplifierBlock, ResidualVoltageAndPowerGiven) {
+  const json d = amplifier_designs("--freq 7.1 " + kAmplifierQs +
+                                   "--plate-v 2800 --plate-ma 1500 --class AB2 --vmin 200 " +
+                                   "--pa-power 2600")
+                     .at(0);
+  EXPECT_EQ(d["inputs"]["Rin_ohm"].get<double>(), 1300);
+  EXPECT_EQ(d["inputs"]["Pin_W"].get<double>(), 2600);
+  EXPECT_EQ(d["amplifier"]["formula"], "Rin = (Vp - Vmin)^2/(2*Pin)");
+  EXPECT_TRUE(d["amplifier"]["K"].is_null());
+  EXPECT_TRUE(d["amplifier"]["efficiency_pct"].is_null());
+}
+
+// A list of frequencies: every design's block reckons the parts from the
+// lowest and the highest of them; the parts given enter the analysis at F.
+// A 90 uH choke is 2,036 ohm at 3.6 MHz, below 2 Rin: a warning.
+TEST(AmplifierBlock, AListOfFrequenciesAndThePartsGiven) {
+  const json designs = amplifier_designs(
+      "--freq 7.1,3.6,14.2 " + kAmplifierQs + kTetrodePoint +
+      "--blocking-pF 1000 --plate-choke-uH 90 --plate-choke-pF 2 --safety-choke-uH 500");
+  ASSERT_EQ(designs.size(), 3u);
+  for (const json& d : designs) {
+    const json& a = d["amplifier"];
+    EXPECT_NEAR(a["f_low_MHz"].get<double>(), 3.6, 1e-12);
+    EXPECT_NEAR(a["f_high_MHz"].get<double>(), 14.2, 1e-12);
+    EXPECT_EQ(a["blocking"]["given"], true);
+    EXPECT_EQ(a["plate_choke"]["C_self_pF"].get<double>(), 2);
+    EXPECT_GT(a["at_f"]["SWR"].get<double>(), 1.01);
+    EXPECT_EQ(a["warnings"], json::parse(R"(["plate_choke_reactance_low"])"));
+  }
+}
+
+// The top band: at 28.5 MHz and 1,300 ohm with Qn1 13, C1 is 39.4 pF, and a
+// tube of 35 pF leaves 4.4 pF for a variable of 25 pF least: a warning. The
+// optimiser holds C1 at 35 + 25 pF at least on every band, and raises Qn1.
+TEST(AmplifierBlock, TheTopBandAgainstTheVariablesRange) {
+  const std::string tube =
+      "--freq 28.5 --rload 50 --q01 250 --q02 250 --plate-v 1950 --plate-ma 1000 --class AB1 "
+      "--c-out-pF 35 --c1-range 25:300 ";
+  const json fixed = amplifier_designs(tube + "--qn1 13 --qn2 2").at(0);
+  EXPECT_EQ(fixed["inputs"]["Rin_ohm"].get<double>(), 1300);
+  EXPECT_NEAR(fixed["C1_pF"].get<double>(), 39.41, 0.01);
+  EXPECT_EQ(fixed["amplifier"]["warnings"], json::parse(R"(["c1_variable_outside_range"])"));
+  EXPECT_EQ(fixed["amplifier"]["C1_range_pF"], json::parse("[25.0, 300.0]"));
+
+  for (const std::string limit : {"", "--min-c1-pF 50 ", "--min-c1-pF 70 "}) {
+    const json optimised = amplifier_designs(tube + limit + "--optimise").at(0);
+    const double least = limit.find("70") == std::string::npos ? 60 : 70;
+    EXPECT_GE(optimised["C1_pF"].get<double>(), least - 1e-9) << limit;
+    EXPECT_GT(optimised["inputs"]["Qn1"].get<double>(), 13) << limit;
+    EXPECT_EQ(optimised["optimum"]["constraints"][0]["limit"].get<double>(), least) << limit;
+    EXPECT_EQ(optimised["amplifier"]["warnings"], json::array()) << limit;
+  }
+}
+
+// CSV carries the block's columns; a single design's table its section.
+TEST(AmplifierBlock, CsvColumnsAndTheTable) {
+  const auto csv =
+      run_words(words_of("--freq 14.2 " + kAmplifierQs + kTetrodePoint + "--format csv"));
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  const std::string header = csv.out.substr(0, csv.out.find("\r\n"));
+  EXPECT_NE(header.find(",amplifier.operating_class,"), std::string::npos);
+  EXPECT_NE(header.find(",amplifier.plate_choke.series_resonance_MHz,"), std::string::npos);
+  EXPECT_TRUE(header.ends_with(",amplifier.warnings"));
+
+  for (const bool ru : {false, true}) {
+    const auto table = run_words(words_of("--freq 14.2 " + kAmplifierQs + kTetrodePoint + kTubeC +
+                                          "--lang " + (ru ? "ru" : "en")));
+    ASSERT_EQ(table.status, 0) << table.err;
+    const std::string section =
+        table.out.substr(table.out.find(ru ? "\nУсилитель\n" : "\nAmplifier\n"));
+    EXPECT_NE(section.find(ru ? "Rвх, Ом" : "Rin, ohm"), std::string::npos) << section;
+    EXPECT_NE(section.find("2777.78"), std::string::npos) << section;
+    EXPECT_NE(section.find(ru ? "Мощность задана" : "Power given"), std::string::npos);
+    EXPECT_NE(section.find(ru ? "нет" : "no"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace pinet::designer
